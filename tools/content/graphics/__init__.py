@@ -1,0 +1,1 @@
+"""Drawing, packing and animating: the parts that several steps share."""

@@ -1,0 +1,1 @@
+"""What runs the steps: jobs, the cache and the incremental build."""
