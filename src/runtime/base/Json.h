@@ -1,0 +1,15 @@
+#pragma once
+
+#include "runtime/base/Result.h"
+#include "runtime/base/Value.h"
+
+namespace vavar {
+
+/// Refuses malformed text, and nesting deep enough to endanger the stack.
+Result<Value> parseJson(std::string_view text);
+
+/// Absent members are left out; absent items, NaN and the infinities are written as null.
+/// An indent of 0 or more spreads the text over lines.
+[[nodiscard]] std::string toJson(const Value& value, int indent = -1);
+
+} // namespace vavar

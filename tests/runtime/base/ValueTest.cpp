@@ -1,0 +1,75 @@
+#include "runtime/base/Json.h"
+#include "runtime/base/Numbers.h"
+#include "runtime/base/Strings.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vavar {
+namespace {
+
+TEST(Value, Coercions) {
+    struct Case {
+        Value value;
+        bool truth;
+        int integer;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {{}, false, 0, ""},
+        {nullptr, false, 0, ""},
+        {true, true, 1, "true"},
+        {-2.9, true, -2, "-2.9"},
+        {4294967298.0, true, 2, "4294967298"},
+        {2147483648.0, true, INT32_MIN, "2147483648"},
+        {std::nan(""), false, 0, "NaN"},
+        {1e21, true, -559939584, "1e+21"},
+        {1e-7, true, 0, "1e-7"},
+        {"", false, 0, ""},
+        {"0", true, 0, "0"},
+        {" 12 ", true, 12, " 12 "},
+        {"12px", true, 0, "12px"},
+        {"0xa9350a", true, 0xa9350a, "0xa9350a"},
+        {Value::array({1, "a"}), true, 0, "1,a"},
+    };
+    for (const auto& [value, truth, integer, text] : cases) {
+        EXPECT_EQ(value.toBool(), truth) << value;
+        EXPECT_EQ(value.toInt(), integer) << value;
+        EXPECT_EQ(value.toString(), text) << value;
+    }
+}
+
+TEST(Value, LeadingNumbers) {
+    EXPECT_EQ(parseLeadingNumber(" -1.5e2px"), -150);
+    EXPECT_EQ(parseLeadingInteger("+12.9px"), 12);
+    EXPECT_EQ(parseLeadingInteger("0x1Fz"), 31);
+    for (const char* text : {"", "px", "nan", "inf", "--1", "."}) {
+        EXPECT_TRUE(std::isnan(parseLeadingNumber(text))) << text;
+    }
+}
+
+TEST(Json, KeepsOrderWithNumericKeysFirstAndWritesWholeNumbersPlainly) {
+    Value value = *parseJson(R"({"b":1,"10":[null,0.5],"a":1800000000000,"9":{},"b":"é"})");
+    value.set("2", false);
+    value.set("gone", {});
+    EXPECT_EQ(toJson(value), R"({"2":false,"9":{},"10":[null,0.5],"b":"é","a":1800000000000})");
+    EXPECT_TRUE(value["10"][0].isNull());
+    EXPECT_TRUE(value["10"][2]["deeper"].isAbsent());
+}
+
+TEST(Json, RefusesBadText) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "{\"a\":", "[1,]", "1 2", "\"\xff\"", std::string(100000, '[')}) {
+        EXPECT_FALSE(parseJson(text)) << text.substr(0, 20);
+    }
+}
+
+TEST(Strings, CaseAndMalformedUtf8) {
+    EXPECT_EQ(toLower("ÉCOLE Ёжик ×"), "école ёжик ×");
+    EXPECT_EQ(toUpper("twig я 🍒"), "TWIG Я 🍒");
+    EXPECT_TRUE(decodeUtf8("a\xC0\x80\xE2\x82z") == U"a\uFFFD\uFFFDz");
+}
+
+} // namespace
+} // namespace vavar
