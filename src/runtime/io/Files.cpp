@@ -1,0 +1,89 @@
+#include "runtime/io/Files.h"
+
+#include <fmt/core.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <fstream>
+#include <unistd.h>
+
+namespace vavar {
+namespace {
+
+namespace fs = std::filesystem;
+
+Failure failure(std::string_view action, const fs::path& path, std::error_code error) {
+    return {fmt::format("Cannot {} {}: {}", action, path.string(), error.message())};
+}
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code writeAndSync(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        } else if (errno != EINTR) {
+            return lastError();
+        }
+    }
+    return ::fsync(file) == 0 ? std::error_code() : lastError();
+}
+
+// A rename lasts through a power cut only once its folder is on the disk too.
+void syncFolder(const fs::path& path) {
+    const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+} // namespace
+
+Result<std::string> readFile(const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) {
+        return failure("read", path, error);
+    }
+    if (size > LARGEST_FILE) {
+        return failure("read", path, std::make_error_code(std::errc::file_too_large));
+    }
+    std::string bytes(size, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) {
+        return failure("read", path, lastError());
+    }
+    return bytes;
+}
+
+Result<void> replaceFile(const fs::path& path, std::string_view bytes) {
+    std::error_code error;
+    const fs::path folder = fs::absolute(path, error).parent_path();
+    fs::create_directories(folder, error);
+    if (error) {
+        return failure("write", path, error);
+    }
+
+    std::string draft = path.string() + ".XXXXXX";
+    const int file = ::mkstemp(draft.data());
+    if (file < 0) {
+        return failure("write", path, lastError());
+    }
+    error = writeAndSync(file, bytes);
+    ::close(file);
+    if (!error) {
+        fs::rename(draft, path, error);
+    }
+    if (error) {
+        ::unlink(draft.c_str());
+        return failure("write", path, error);
+    }
+    syncFolder(folder);
+    return {};
+}
+
+} // namespace vavar

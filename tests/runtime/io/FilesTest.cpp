@@ -1,0 +1,64 @@
+#include "support/io/TestDevice.h"
+
+#include <gmock/gmock.h>
+
+namespace vavar {
+namespace {
+
+using namespace std::string_view_literals;
+using testing::ElementsAre;
+
+TEST(Directory, AddressesStayInside) {
+    const TemporaryFolder folder;
+    folder.write("package/img/a.png", "inside");
+    folder.write("secret", "outside");
+    const Directory package(folder.path() / "package");
+
+    for (const auto address : {"img/a.png", "/img/a.png", "//img//a.png?1?2", "/data/../img/./a.png"}) {
+        EXPECT_EQ(*package.read(address), "inside") << address;
+    }
+    const std::string absolute = folder.path() / "secret";
+    for (const auto address : {"../secret"sv, "/../secret"sv, "img/../../secret"sv, std::string_view(absolute), ""sv,
+                               "/img"sv, "img/a.png\0.txt"sv}) {
+        EXPECT_FALSE(package.read(address)) << address;
+        EXPECT_FALSE(package.exists(address)) << address;
+    }
+    EXPECT_FALSE(package.write("../secret", "changed"));
+    EXPECT_THAT(package.list(".."), ElementsAre());
+}
+
+TEST(Directory, ReplacesFilesAndLeavesNoDraftBehind) {
+    const TemporaryFolder folder;
+    const Directory storage(folder.path() / "new/");
+
+    EXPECT_TRUE(storage.write("data/state.json", "a long first state"));
+    EXPECT_TRUE(storage.write("data/state.json", "second"));
+    EXPECT_TRUE(storage.write("a", ""));
+    EXPECT_FALSE(storage.write("data", "a folder is in the way"));
+    EXPECT_FALSE(storage.write("a/b", "a file is in the way"));
+
+    EXPECT_EQ(*storage.read("data/state.json"), "second");
+    EXPECT_THAT(storage.list(), ElementsAre("/a", "/data/state.json"));
+    EXPECT_THAT(storage.list("/data/"), ElementsAre("/data/state.json"));
+}
+
+TEST(KeyValueStore, KeepsWhatWasFlushedAndSurvivesDamage) {
+    TestDevice device;
+    device.storage.write("stores/damaged.json", "{\"id\":");
+    device.files.store("../odd").set("id", 7);
+    EXPECT_TRUE(device.files.store("../odd").flush());
+    device.files.store("../odd").set("id", 8);
+
+    FileSystem nextRun(device.package.path(), device.storage.path());
+    EXPECT_EQ(FileSystem::current().store("../odd").get("id"), Value(7));
+    EXPECT_TRUE(nextRun.store("damaged").get("id").isAbsent());
+    EXPECT_EQ(nextRun.storage().list("stores").size(), 2);
+}
+
+TEST(FileSystem, FindsThePackageFromTheExecutable) {
+    std::filesystem::current_path("/");
+    EXPECT_TRUE(std::filesystem::equivalent(FileSystem::defaultPackage(), builtPackage()));
+}
+
+} // namespace
+} // namespace vavar
