@@ -1,0 +1,63 @@
+#pragma once
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Stage.h"
+
+namespace vavar {
+
+class GraphicsDevice;
+class Surface;
+
+/// Draws two display trees: the game's stage, and above it the native stage, a plain layer that
+/// is measured in the window's points. Making an engine installs it as its thread's current one.
+class DisplayEngine final : public EventDispatcher {
+public:
+    static constexpr std::string_view ROOT_CREATED = "rootCreated";
+
+    /// Null if this thread has none.
+    [[nodiscard]] static DisplayEngine* current();
+
+    explicit DisplayEngine(Surface& surface);
+    ~DisplayEngine() override;
+
+    [[nodiscard]] Stage& stage() const { return *_stage; }
+    [[nodiscard]] Stage& nativeStage() const { return *_nativeStage; }
+
+    /// Soon after, makes the root, puts it on the stage and sends "rootCreated".
+    void createRoot(std::function<Ref<DisplayObject>()> factory);
+    [[nodiscard]] DisplayObject* root() const { return _root; }
+
+    /// While the engine is stopped no frames run. It begins started.
+    void start() { _started = true; }
+    void stop() { _started = false; }
+    [[nodiscard]] bool isStarted() const { return _started; }
+
+    /// Takes the window's new size in points, and sends "resize" on both stages. The game's stage
+    /// keeps its size and viewport until a listener sets them.
+    void resize(Size window, double density);
+
+    /// Draws both stages on the screen, and returns the number of draw calls.
+    int render();
+    /// Does all that `render` does except touch a pixel.
+    int renderDry();
+    /// An opaque picture of the window. Its scale is the screen's pixels to a stage unit.
+    [[nodiscard]] Bitmap snapshot(bool withNativeStage = true);
+
+    /// A painter for drawing into textures, also in the middle of a frame.
+    [[nodiscard]] Painter makePainter();
+
+private:
+    struct Painters;
+
+    int paintStages(Painter& painter, class TexturePage* target, bool withNativeStage);
+
+    Surface& _surface;
+    DisplayEngine* _previous;
+    Ref<Stage> _stage;
+    Ref<Stage> _nativeStage;
+    Ref<DisplayObject> _root;
+    std::unique_ptr<Painters> _painters;
+    bool _started = true;
+};
+
+} // namespace vavar
