@@ -1,0 +1,1 @@
+"""Lays out and paints the level map from one description."""
