@@ -1,0 +1,79 @@
+#pragma once
+
+#include "runtime/base/Clock.h"
+#include "runtime/controls/LayoutGroup.h"
+#include "runtime/input/Gesture.h"
+
+namespace vavar {
+
+class List;
+class WheelEvent;
+
+/// What a row of a list is, besides a display object.
+class IListItemRenderer {
+public:
+    virtual ~IListItemRenderer() = default;
+
+    /// A row is used again when the items change, so these may be called many times.
+    virtual void setOwner(List* /*owner*/) {}
+    virtual void setIndex(int /*index*/) {}
+    virtual void setData(Object* item) = 0;
+};
+
+/// A column with a row for each item. It is as high as its rows up to a maximum, and beyond that
+/// scrolls by finger, with inertia, and by the wheel. Rows out of view are hidden.
+class List final : public Control {
+public:
+    /// Makes a row, which must be an `IListItemRenderer`.
+    using RowFactory = std::function<Ref<DisplayObject>()>;
+    using Items = std::vector<Ref<Object>>;
+
+    explicit List(RowFactory makeRow) : _makeRow(std::move(makeRow)) {}
+
+    [[nodiscard]] const Items& dataProvider() const { return _items; }
+    /// Takes any range of objects, and keeps the scroll position as far as it can.
+    void setDataProvider(const auto& items) {
+        _items.assign(std::begin(items), std::end(items));
+        fillRows();
+    }
+
+    void setGap(double gap);
+    void setMaxHeight(double height);
+
+    [[nodiscard]] double verticalScrollPosition() const { return _position; }
+    [[nodiscard]] double maxVerticalScrollPosition() const;
+    /// Both keep within the ends of the list.
+    void setVerticalScrollPosition(double position);
+    void scrollToPosition(double position, Seconds duration);
+
+protected:
+    void onCreate() override;
+    Size arrange() override;
+    [[nodiscard]] DisplayObject* objectAt(Point point) override;
+
+private:
+    void fillRows();
+    void showFrom(double position, double viewHeight);
+    void stopScrolling();
+
+    void onTouch(TouchEvent& event);
+    void onWheel(WheelEvent& event);
+    void onDragBegan();
+    void onDragChanged();
+    void onDragEnded();
+    void coast(Seconds elapsed);
+
+    RowFactory _makeRow;
+    Items _items;
+    Ref<LayoutGroup> _rows;
+    Ref<VerticalLayout> _column;
+    Ref<TransformGesture> _drag;
+    std::optional<double> _maxHeight;
+    double _position = 0;
+    /// In units a second.
+    double _speed = 0;
+    Seconds _draggedAt = 0;
+    Timer _coasting;
+};
+
+} // namespace vavar

@@ -1,0 +1,127 @@
+#include "runtime/text/TextLayout.h"
+
+#include <limits>
+
+namespace vavar {
+
+namespace {
+
+constexpr double SMALLEST_POINTS = 4;
+/// A text that shrinks to fit leaves this much of its box free.
+constexpr double MARGIN_POINTS = 4;
+constexpr double UNLIMITED = std::numeric_limits<double>::infinity();
+/// Lets a text fit a box that was measured from it.
+constexpr double TOLERANCE = 1e-6;
+
+bool isLineBreak(char32_t character) {
+    return character == U'\n' || character == U'\r';
+}
+
+/// The characters from `begin` up to `end`. The width leaves out blanks at which the line was wrapped.
+struct Run {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    double width = 0;
+    bool splitsWord = false;
+};
+
+/// Sets a text at one font size.
+class Typesetter {
+public:
+    Typesetter(std::u32string_view text, const FontMetrics& font, const TextFormat& format, double size, double room)
+        : _text(text), _font(&font), _format(&format), _size(size) {
+        do {
+            _runs.push_back(nextRun(_runs.empty() ? 0 : _runs.back().end, format.wordWrap ? room : UNLIMITED));
+        } while (_runs.back().end < text.size());
+        if (!text.empty() && isLineBreak(text.back())) {
+            _runs.push_back({text.size(), text.size()});
+        }
+    }
+
+    [[nodiscard]] Size extent() const {
+        const double widest = std::ranges::max(_runs, {}, &Run::width).width;
+        return {widest, static_cast<double>(_runs.size()) * lineStep() - _format->leading};
+    }
+
+    [[nodiscard]] bool fits(Size room) const {
+        const Size size = extent();
+        return size.width <= room.width + TOLERANCE && size.height <= room.height + TOLERANCE &&
+               std::ranges::none_of(_runs, &Run::splitsWord);
+    }
+
+    [[nodiscard]] TextLayout place(const TextBox& box) const {
+        const Size size = extent();
+        TextLayout layout{.fontSize = _size, .box = {box.width.value_or(size.width), box.height.value_or(size.height)}};
+        layout.textBounds = {alignedOffset(_format->hAlign, layout.box.width - size.width),
+                             alignedOffset(_format->vAlign, layout.box.height - size.height), size.width, size.height};
+        layout.letters.reserve(_text.size());
+        double baseline = layout.textBounds.y + _font->ascent() * _size;
+        for (const Run& run : _runs) {
+            Point pen{alignedOffset(_format->hAlign, layout.box.width - run.width), baseline};
+            layout.lines.push_back({pen, run.width});
+            for (std::size_t index = run.begin; index < run.end; ++index) {
+                pen.x += kerningBefore(index, run.begin);
+                layout.letters.push_back({_text[index], pen});
+                pen.x += advanceOf(index);
+            }
+            baseline += lineStep();
+        }
+        return layout;
+    }
+
+private:
+    [[nodiscard]] double lineStep() const { return _font->lineHeight() * _size + _format->leading; }
+
+    [[nodiscard]] double advanceOf(std::size_t index) const {
+        return isLineBreak(_text[index]) ? 0 : _font->advance(_text[index]) * _size + _format->letterSpacing;
+    }
+
+    [[nodiscard]] double kerningBefore(std::size_t index, std::size_t lineStart) const {
+        return _format->kerning && index > lineStart ? _font->kerning(_text[index - 1], _text[index]) * _size : 0;
+    }
+
+    [[nodiscard]] Run nextRun(std::size_t begin, double room) const {
+        std::optional<Run> atLastBlank;
+        double pen = 0;
+        double wordEnd = 0;
+        for (std::size_t index = begin; index < _text.size(); ++index) {
+            if (isLineBreak(_text[index])) {
+                return {begin, index + (_text.substr(index).starts_with(U"\r\n") ? 2 : 1), pen};
+            }
+            pen += kerningBefore(index, begin) + advanceOf(index);
+            if (_text[index] == U' ') {
+                atLastBlank = Run{begin, index + 1, wordEnd};
+            } else if (pen > room + TOLERANCE && index > begin) {
+                return atLastBlank.value_or(Run{begin, index, wordEnd, true});
+            } else {
+                wordEnd = pen;
+            }
+        }
+        return {begin, _text.size(), pen};
+    }
+
+    std::u32string_view _text;
+    const FontMetrics* _font;
+    const TextFormat* _format;
+    double _size;
+    std::vector<Run> _runs;
+};
+
+} // namespace
+
+TextLayout layOutText(std::u32string_view text, const FontMetrics& font, const TextFormat& format, const TextBox& box) {
+    const double point = 1 / box.pointsPerUnit;
+    const double margin = format.autoScale ? MARGIN_POINTS * point : 0;
+    const Size room{box.width.value_or(UNLIMITED) - margin, box.height.value_or(UNLIMITED) - margin};
+    const double smallest = SMALLEST_POINTS * point;
+
+    double size = format.size;
+    Typesetter typesetter(text, font, format, size, room.width);
+    while (format.autoScale && size > smallest && !typesetter.fits(room)) {
+        size = std::max(size - point, smallest);
+        typesetter = Typesetter(text, font, format, size, room.width);
+    }
+    return typesetter.place(box);
+}
+
+} // namespace vavar

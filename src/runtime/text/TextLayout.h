@@ -1,0 +1,48 @@
+#pragma once
+
+#include "runtime/text/FontMetrics.h"
+#include "runtime/text/TextFormat.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace vavar {
+
+/// The room that a text has. A side that is not given grows with the text.
+struct TextBox {
+    std::optional<double> width;
+    std::optional<double> height;
+    /// How many points make a unit. A text that must shrink does so a point at a time.
+    double pointsPerUnit = 1;
+
+    bool operator==(const TextBox&) const = default;
+};
+
+/// Where every character of a text goes in its box. It does not depend on the screen's density,
+/// so a text breaks at the same words on every device.
+struct TextLayout {
+    struct Letter {
+        char32_t character;
+        /// The left end of its baseline.
+        Point origin;
+    };
+
+    struct Line {
+        Point origin;
+        double width;
+    };
+
+    /// One for each character of the text, blanks and line breaks included.
+    std::vector<Letter> letters;
+    std::vector<Line> lines;
+    /// Smaller than the format's if the text had to shrink.
+    double fontSize = 0;
+    Size box;
+    Rectangle textBounds;
+};
+
+[[nodiscard]] TextLayout layOutText(std::u32string_view text, const FontMetrics& font, const TextFormat& format,
+                                    const TextBox& box);
+
+} // namespace vavar
