@@ -1,0 +1,21 @@
+#pragma once
+
+namespace vavar {
+
+/// How loud a sound is, and where.
+struct SoundTransform {
+    /// From 0 to 1.
+    double volume = 1;
+    /// From -1 (left) to 1 (right).
+    double pan = 0;
+};
+
+/// A sound that a back end is playing. It falls silent when it is destroyed.
+class Voice {
+public:
+    virtual ~Voice() = default;
+
+    virtual void setTransform(SoundTransform transform) = 0;
+};
+
+} // namespace vavar

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "runtime/audio/Voice.h"
+#include "runtime/base/Callback.h"
+#include "runtime/base/Timer.h"
+
+#include <SDL_mixer.h>
+
+namespace vavar {
+
+/// The mixer plays on a thread of its own. A voice looks for its end from the loop instead of
+/// being told, so that no code of the game runs there.
+class MixerVoice : public Voice, public Owner {
+protected:
+    explicit MixerVoice(Callback<> onEnd);
+
+    [[nodiscard]] virtual bool isPlaying() const = 0;
+
+private:
+    void poll();
+
+    Callback<> _onEnd;
+    Timer _pollTimer;
+};
+
+/// A decoded sound on one of the mixer's channels.
+class EffectVoice final : public MixerVoice {
+public:
+    EffectVoice(std::shared_ptr<Mix_Chunk> samples, int channel, int repetitions, SoundTransform transform, Callback<> onEnd);
+    ~EffectVoice() override;
+
+    void setTransform(SoundTransform transform) override;
+
+private:
+    [[nodiscard]] bool isPlaying() const override;
+
+    std::shared_ptr<Mix_Chunk> _samples;
+    int _channel;
+};
+
+/// The one sound that the mixer can decode as it plays. It repeats without a gap, and has no pan.
+class StreamVoice final : public MixerVoice {
+public:
+    /// Takes the music over.
+    StreamVoice(Mix_Music* music, int repetitions, SoundTransform transform, Callback<> onEnd);
+    ~StreamVoice() override;
+
+    void setTransform(SoundTransform transform) override;
+
+private:
+    [[nodiscard]] bool isPlaying() const override;
+
+    Mix_Music* _music;
+};
+
+} // namespace vavar

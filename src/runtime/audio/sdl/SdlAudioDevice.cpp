@@ -1,0 +1,127 @@
+#include "runtime/audio/sdl/SdlAudioDevice.h"
+
+#include "runtime/audio/null/NullAudioDevice.h"
+#include "runtime/audio/sdl/MixerVoices.h"
+#include "runtime/base/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+
+namespace vavar {
+namespace {
+
+constexpr int SAMPLE_RATE = 44'100;
+constexpr int STEREO = 2;
+constexpr int BUFFER_FRAMES = 1024;
+// An effect is decoded whole, which takes ten times its size or more.
+constexpr std::size_t LARGEST_EFFECT = std::size_t{4} << 20;
+
+SDL_RWops* readerOf(const Sound& sound) {
+    return SDL_RWFromConstMem(sound.bytes().data(), static_cast<int>(sound.bytes().size()));
+}
+
+Failure undecodable() {
+    return {fmt::format("Cannot decode the sound: {}", Mix_GetError())};
+}
+
+class SdlAudioDevice final : public AudioDevice {
+public:
+    SdlAudioDevice() { Mix_AllocateChannels(MOST_CHANNELS); }
+
+    ~SdlAudioDevice() override {
+        stopAll();
+        _decoded.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+protected:
+    Result<std::unique_ptr<Voice>> startVoice(Sound& sound, int repetitions, SoundTransform transform,
+                                              Callback<> onEnd) override {
+        if (sound.isStreamed() && transform.pan == 0 && _streamTaken.expired()) {
+            return startStream(sound, repetitions, transform, std::move(onEnd));
+        }
+        return startEffect(sound, repetitions, transform, std::move(onEnd));
+    }
+
+private:
+    struct Decoded {
+        Weak<Sound> sound;
+        std::shared_ptr<Mix_Chunk> samples;
+    };
+
+    Result<std::unique_ptr<Voice>> startStream(Sound& sound, int repetitions, SoundTransform transform,
+                                               Callback<> onEnd) {
+        Mix_Music* music = Mix_LoadMUS_RW(readerOf(sound), SDL_TRUE);
+        if (!music) {
+            return undecodable();
+        }
+        auto voice = std::make_unique<StreamVoice>(music, repetitions, transform, std::move(onEnd));
+        _streamTaken = voice->token();
+        return {std::move(voice)};
+    }
+
+    Result<std::unique_ptr<Voice>> startEffect(Sound& sound, int repetitions, SoundTransform transform,
+                                               Callback<> onEnd) {
+        const auto samples = decode(sound);
+        if (!samples) {
+            return samples.failure();
+        }
+        const auto free = std::ranges::find_if(_channelTaken, &Owner::Token::expired);
+        const int channel = static_cast<int>(free - _channelTaken.begin());
+        auto voice = std::make_unique<EffectVoice>(*samples, channel, repetitions, transform, std::move(onEnd));
+        *free = voice->token();
+        return {std::move(voice)};
+    }
+
+    Result<std::shared_ptr<Mix_Chunk>> decode(Sound& sound) {
+        std::erase_if(_decoded, [](const Decoded& entry) { return !entry.sound; });
+        for (const Decoded& entry : _decoded) {
+            if (entry.sound.get() == &sound) {
+                return entry.samples;
+            }
+        }
+        if (sound.bytes().size() > LARGEST_EFFECT) {
+            return Failure{"The sound is too long to be decoded whole"};
+        }
+        const std::shared_ptr<Mix_Chunk> samples(Mix_LoadWAV_RW(readerOf(sound), SDL_TRUE), Mix_FreeChunk);
+        if (!samples) {
+            return undecodable();
+        }
+        _decoded.push_back({&sound, samples});
+        return samples;
+    }
+
+    std::vector<Decoded> _decoded;
+    // A place is taken for as long as its voice lives, not just while it sounds; otherwise a voice
+    // whose end has not been noticed yet would stop its successor.
+    std::array<Owner::Token, MOST_CHANNELS> _channelTaken;
+    Owner::Token _streamTaken;
+};
+
+bool openMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return false;
+    }
+    // Trying to open a card that is not there makes the system's driver complain on the terminal.
+    if (SDL_GetNumAudioDevices(SDL_FALSE) == 0 || Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_FRAMES) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<AudioDevice> openAudioDevice() {
+    if (!openMixer()) {
+        logDebug("No sound device, so the game is silent: {}", SDL_GetError());
+        return std::make_unique<NullAudioDevice>();
+    }
+    return std::make_unique<SdlAudioDevice>();
+}
+
+} // namespace vavar
