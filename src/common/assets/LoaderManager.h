@@ -10,7 +10,9 @@ public:
     /// Goes before their paths. It is empty for the package.
     [[nodiscard]] static const std::string& remoteAssetFolder() { return current()._remoteFolder; }
 
-    void initialize(std::string remoteFolder, bool /*keepOldAssets*/ = false) { _remoteFolder = std::move(remoteFolder); }
+    void initialize(std::string remoteFolder, bool /*keepOldAssets*/ = false) {
+        _remoteFolder = std::move(remoteFolder);
+    }
 
     /// Assets are loaded one by one where they are needed, so there is no list to load or search.
     void loadAssetList() {}

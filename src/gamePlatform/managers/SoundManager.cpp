@@ -119,7 +119,9 @@ void SoundManager::setVolume(std::string_view id, double volume) {
 
 void SoundManager::tweenVolume(std::string_view id, double target, Seconds duration) {
     Playing& sound = playing(id);
-    tween(&sound, duration).to(&Playing::volume, [this](Playing* faded, double volume) { applyVolume(*faded, volume); }, target);
+    tween(&sound, duration)
+        .to(
+            &Playing::volume, [this](Playing* faded, double volume) { applyVolume(*faded, volume); }, target);
 }
 
 double SoundManager::getSoundVolume(std::string_view id) const {

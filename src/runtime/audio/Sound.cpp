@@ -9,7 +9,8 @@ Ref<Sound> Sound::stream(const std::string& address) {
     const auto sound = make<Sound>(std::string());
     sound->_state = State::loading;
     sound->_streamed = true;
-    fetch(address, {sound, [self = sound.get(), address](Result<std::string>& bytes) { self->onFetched(address, bytes); }});
+    fetch(address,
+          {sound, [self = sound.get(), address](Result<std::string>& bytes) { self->onFetched(address, bytes); }});
     return sound;
 }
 

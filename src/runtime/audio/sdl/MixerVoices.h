@@ -26,7 +26,8 @@ private:
 /// A decoded sound on one of the mixer's channels.
 class EffectVoice final : public MixerVoice {
 public:
-    EffectVoice(std::shared_ptr<Mix_Chunk> samples, int channel, int repetitions, SoundTransform transform, Callback<> onEnd);
+    EffectVoice(std::shared_ptr<Mix_Chunk> samples, int channel, int repetitions, SoundTransform transform,
+                Callback<> onEnd);
     ~EffectVoice() override;
 
     void setTransform(SoundTransform transform) override;

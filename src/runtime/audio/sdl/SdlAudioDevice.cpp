@@ -107,7 +107,8 @@ bool openMixer() {
         return false;
     }
     // Trying to open a card that is not there makes the system's driver complain on the terminal.
-    if (SDL_GetNumAudioDevices(SDL_FALSE) == 0 || Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_FRAMES) != 0) {
+    if (SDL_GetNumAudioDevices(SDL_FALSE) == 0 ||
+        Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_FRAMES) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
