@@ -21,3 +21,7 @@ pkg_check_modules(gles2 REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(harfbuzz REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(libzip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# These pass on macros that the game has no use for, and that do not go with its precompiled headers.
+set_target_properties(PkgConfig::sdl2 PkgConfig::sdl2_image PkgConfig::sdl2_mixer
+  PROPERTIES INTERFACE_COMPILE_OPTIONS "")

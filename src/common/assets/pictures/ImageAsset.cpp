@@ -1,0 +1,30 @@
+#include "common/assets/pictures/ImageAsset.h"
+
+#include "runtime/assets/PictureDecoder.h"
+
+namespace vavar {
+
+ImageAsset::ImageAsset(std::optional<AssetInfo> info) : Asset(std::move(info)) {}
+
+ImageAsset::~ImageAsset() = default;
+
+void ImageAsset::decode(const std::string& bytes) {
+    _decoder = std::make_unique<PictureDecoder>(bytes, PictureDecoder::Completion(this, &ImageAsset::onDecoded));
+}
+
+void ImageAsset::releaseContent() {
+    _decoder.reset();
+    _bitmap.reset();
+}
+
+void ImageAsset::onDecoded(Result<Bitmap>& picture) {
+    _decoder.reset();
+    if (picture) {
+        _bitmap = std::move(*picture);
+        setAsseetAsReady();
+    } else {
+        fail(picture.error());
+    }
+}
+
+} // namespace vavar
