@@ -54,7 +54,7 @@ public:
 
     // The steps of the loop, for whoever runs it on another clock.
     void handle(WindowInput input);
-    [[nodiscard]] bool wantsFrames() const { return _active && _engine.isStarted(); }
+    [[nodiscard]] bool wantsFrames() const { return _active && !_ended && _engine.isStarted(); }
     void advanceFrame(Seconds elapsed);
 
 private:

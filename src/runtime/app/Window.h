@@ -23,6 +23,8 @@ using WindowInput = std::variant<PointerInput, KeyboardEvent, TextInputEvent, Wh
 /// The screen of the phone and what its system offers around it. A port implements this.
 class Window : public Surface {
 public:
+    static constexpr Size DEFAULT_SIZE{540, 960};
+
     /// In points.
     [[nodiscard]] virtual Size size() const = 0;
     /// Pixels to a point.

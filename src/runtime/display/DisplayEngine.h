@@ -5,8 +5,8 @@
 
 namespace vavar {
 
-class GraphicsDevice;
 class Surface;
+class TexturePage;
 
 /// Draws two display trees: the game's stage, and above it the native stage, a plain layer that
 /// is measured in the window's points. Making an engine installs it as its thread's current one.
@@ -17,7 +17,8 @@ public:
     /// Null if this thread has none.
     [[nodiscard]] static DisplayEngine* current();
 
-    explicit DisplayEngine(Surface& surface);
+    /// Both stages begin as large as the window.
+    DisplayEngine(Surface& surface, Size window, double density);
     ~DisplayEngine() override;
 
     [[nodiscard]] Stage& stage() const { return *_stage; }
@@ -49,7 +50,9 @@ public:
 private:
     struct Painters;
 
-    int paintStages(Painter& painter, class TexturePage* target, bool withNativeStage);
+    [[nodiscard]] int widthInPixels() const;
+    [[nodiscard]] int heightInPixels() const;
+    int paintStages(Painter& painter, TexturePage* target, bool withNativeStage);
 
     Surface& _surface;
     DisplayEngine* _previous;

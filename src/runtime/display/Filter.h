@@ -2,6 +2,7 @@
 
 #include "runtime/display/GraphicsDevice.h"
 #include "runtime/display/LayerPool.h"
+#include "runtime/display/Matrix.h"
 
 namespace vavar {
 
@@ -33,6 +34,8 @@ public:
     void present(const FilterPass& pass);
 
 private:
+    [[nodiscard]] Matrix pixelsToTexture() const;
+
     Painter& _painter;
     Layer _source;
     Rectangle _area;

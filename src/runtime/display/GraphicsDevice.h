@@ -26,7 +26,7 @@ struct Shader {
     std::string_view source;
 };
 
-using ShaderConstants = std::array<std::array<float, 4>, 5>;
+using ShaderConstants = std::array<std::array<double, 4>, 5>;
 
 /// Everything that the quads of one draw call have in common.
 struct DrawState {

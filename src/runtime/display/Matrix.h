@@ -39,6 +39,8 @@ struct Matrix {
     [[nodiscard]] constexpr double determinant() const { return a * d - b * c; }
     /// A mapping that flattens the plane cannot be undone; its inverse maps everything to the origin.
     [[nodiscard]] Matrix inverted() const;
+    /// How much it enlarges the axis that it enlarges most.
+    [[nodiscard]] double largestScale() const { return std::sqrt(std::max(a * a + b * b, c * c + d * d)); }
     /// True if it neither turns nor skews.
     [[nodiscard]] constexpr bool isUpright() const { return b == 0 && c == 0; }
 

@@ -8,6 +8,7 @@
 namespace vavar {
 
 class DisplayObject;
+struct FilterPass;
 
 /// What display objects draw through. It carries the mapping, alpha, blend mode and clip that an
 /// object inherits, so an object draws in its own units. Quads that follow each other on one
@@ -57,7 +58,7 @@ public:
     /// From the present units to the target's pixels.
     [[nodiscard]] const Matrix& matrix() const { return _state.matrix; }
     /// How many pixels one of the present units covers: the scale at which to rasterise text.
-    [[nodiscard]] double pixelsPerUnit() const;
+    [[nodiscard]] double pixelsPerUnit() const { return _state.matrix.largestScale(); }
 
     /// Starts on a page, or on the screen for null. With a colour the target is cleared first.
     void begin(TexturePage* target, int width, int height, std::optional<Pixel> clearColor);
@@ -69,15 +70,27 @@ public:
 private:
     friend class FilterCanvas;
 
+    /// Puts a fresh layer in place of an area of the target for as long as it lives.
+    class Detour {
+    public:
+        Detour(Painter& painter, const Rectangle& area);
+        ~Detour();
+
+        [[nodiscard]] const Layer& layer() const { return _layer; }
+
+    private:
+        Painter& _painter;
+        Scope _scope;
+        QuadBatcher::Target _target;
+        Layer _layer;
+    };
+
     void drawMasked(DisplayObject& object);
     void drawFiltered(DisplayObject& object);
     /// The whole pixels that the object's drawing touches, as far as they can matter.
     [[nodiscard]] Rectangle pixelsCoveredBy(const DisplayObject& object, double margin) const;
-    /// Runs `paint` with a layer in place of that area of the target.
-    template <class Function>
-    Layer paintLayer(const Rectangle& area, Function paint);
-    /// Draws a layer back over the area that it stood in for.
-    void compose(const Rectangle& area, DrawState state);
+    /// Draws layers through a shader, over the area that they stood in for.
+    void compose(const FilterPass& pass, const Rectangle& area);
 
     void addQuad(TexturePage& page, const Rectangle& region, const Rectangle& area, const Matrix& matrix,
                  const Paint& paint);

@@ -34,6 +34,8 @@ public:
     int takeDrawCalls() { return std::exchange(_drawCalls, 0); }
 
 private:
+    GraphicsDevice& device();
+
     GraphicsDevice& _device;
     Target _target;
     std::vector<Vertex> _corners;

@@ -21,7 +21,6 @@ public:
 
 private:
     void onTouch(TouchEvent& event);
-    void setPressed(bool pressed);
 
     Ref<Image> _picture;
     double _alphaWhenDisabled = 0.5;

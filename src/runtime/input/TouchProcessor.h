@@ -31,7 +31,6 @@ private:
     void advance(int id, TouchPhase phase, Point global, bool cancelled);
     void hover(int id, Point global);
     void retarget(Contact& contact) const;
-    void setHover(std::optional<Touch> touch);
 
     Stage& _stage;
     std::vector<Contact> _contacts;

@@ -21,7 +21,7 @@ struct FrameCost {
 /// Positions are in the window's pixels.
 class Simulator {
 public:
-    static constexpr Size DEFAULT_SIZE{540, 960};
+    static constexpr Size DEFAULT_SIZE = Window::DEFAULT_SIZE;
 
     explicit Simulator(Size size = DEFAULT_SIZE, Milliseconds now = VirtualClock::DEFAULT_START);
     virtual ~Simulator() = default;

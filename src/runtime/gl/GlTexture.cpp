@@ -1,0 +1,70 @@
+#include "runtime/gl/GlTexture.h"
+
+namespace vavar {
+namespace {
+
+GLint minFilterFor(Smoothing smoothing, bool useMipmaps) {
+    if (smoothing == Smoothing::none) {
+        return GL_NEAREST;
+    }
+    if (!useMipmaps) {
+        return GL_LINEAR;
+    }
+    return smoothing == Smoothing::trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+}
+
+} // namespace
+
+GlTexture::GlTexture(int width, int height, const Bitmap& pixels, Owner::Token context)
+    : _context(std::move(context)), _width(width), _height(height) {
+    glGenTextures(1, &_id);
+    glBindTexture(GL_TEXTURE_2D, _id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Some drivers set room aside for mipmaps unless the filter rules them out.
+    bindForSampling(Smoothing::bilinear, false);
+
+    const Bitmap blank = pixels.empty() ? Bitmap(width, height) : Bitmap();
+    const Pixel* data = (pixels.empty() ? blank : pixels).pixels().data();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+}
+
+GlTexture::~GlTexture() {
+    if (!_context.expired()) {
+        glDeleteFramebuffers(1, &_frameBuffer);
+        glDeleteTextures(1, &_id);
+    }
+}
+
+void GlTexture::upload(const Bitmap& pixels, int x, int y) {
+    glBindTexture(GL_TEXTURE_2D, _id);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.pixels().data());
+    _mipmapsAreCurrent = false;
+}
+
+void GlTexture::bindForSampling(Smoothing smoothing, bool useMipmaps) {
+    glBindTexture(GL_TEXTURE_2D, _id);
+    if (useMipmaps && !std::exchange(_mipmapsAreCurrent, true)) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    const GLint minFilter = minFilterFor(smoothing, useMipmaps);
+    if (std::exchange(_minFilter, minFilter) != minFilter) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smoothing == Smoothing::none ? GL_NEAREST : GL_LINEAR);
+    }
+}
+
+void GlTexture::bindAsTarget() {
+    const bool isNew = _frameBuffer == 0;
+    if (isNew) {
+        glGenFramebuffers(1, &_frameBuffer);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
+    if (isNew) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _id, 0);
+    }
+    _mipmapsAreCurrent = false;
+}
+
+} // namespace vavar
