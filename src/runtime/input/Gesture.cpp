@@ -1,5 +1,6 @@
 #include "runtime/input/Gesture.h"
 
+#include "runtime/base/Errors.h"
 #include "runtime/display/Stage.h"
 
 namespace vavar {

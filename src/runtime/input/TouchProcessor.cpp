@@ -1,5 +1,6 @@
 #include "runtime/input/TouchProcessor.h"
 
+#include "runtime/base/Errors.h"
 #include "runtime/base/Scheduler.h"
 
 namespace vavar {
