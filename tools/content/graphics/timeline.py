@@ -13,12 +13,13 @@ CHANNELS = ("red", "green", "blue")
 AT_REST = NUMBERS | dict.fromkeys(CHANNELS, 1)
 KEYED = (*NUMBERS, "color", "part")
 COPIED = ("id", "name", "parent", "mask", "timeline", "text", "filter", "maxSize")
+EXTENTS = ("stage", "bounds", "debugRegions")
 ACTION_KINDS = {"stop": 0, "play": 1, "gotoAndStop": 2, "gotoAndPlay": 3, "event": 4}
 
 
 def compile_timeline(ident, source, parts, timelines):
     """`parts` and `timelines` are the names that layers may show."""
-    check_keys(source, ("fps", "stage", "layers", "sequences", "frames", "keys", "actions"), f"'{ident}'")
+    check_keys(source, ("fps", "layers", "sequences", "frames", "keys", "actions", *EXTENTS), f"'{ident}'")
     whole = {key: source[key] for key in ("frames", "keys", "actions") if key in source}
     sequences = source["sequences"] or {None: {"frames": 1} | whole}
     _check_references(source["layers"], sequences, timelines)
@@ -31,9 +32,7 @@ def compile_timeline(ident, source, parts, timelines):
             result["sequences"].append({"name": name, "start": start, "end": result["frames"]})
         result["actions"] += [_action(action, start, sequence, sequences) for action in sequence.get("actions", [])]
     result["layers"] = [entry for layer in source["layers"] for entry in _compile_layer(layer, sequences, parts)]
-    if "stage" in source:
-        result["stage"] = source["stage"]
-    return result
+    return result | {key: source[key] for key in EXTENTS if key in source}
 
 
 def _check_references(layers, sequences, timelines):

@@ -1,0 +1,170 @@
+#include "runtime/timeline/TimelineArchive.h"
+
+#include "runtime/base/Json.h"
+#include "runtime/base/Numbers.h"
+#include "runtime/base/Strings.h"
+#include "runtime/io/Xml.h"
+#include "runtime/io/ZipArchive.h"
+#include "runtime/timeline/TimelineReader.h"
+
+#include <map>
+
+namespace vavar {
+
+namespace {
+
+constexpr std::size_t MAX_PAGES = 8;
+constexpr std::size_t MAX_INSTANCES = 1'000'000;
+constexpr std::size_t MAX_NESTING = 16;
+/// Nesting multiplies, so a few small timelines could otherwise ask a reel for billions of parts.
+constexpr std::size_t MAX_PARTS = 10'000;
+
+std::optional<Rectangle> readGrid(const Xml& entry) {
+    if (!entry.hasAttribute("grid")) {
+        return std::nullopt;
+    }
+    std::vector<double> numbers;
+    for (const std::string& word : split(entry.attribute("grid"), " ")) {
+        numbers.push_back(parseNumber(word));
+    }
+    if (numbers.size() != 4 || !std::ranges::all_of(numbers, [](double number) { return std::isfinite(number); })) {
+        throw Error("a grid is malformed");
+    }
+    return Rectangle{numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+TimelineRegion readRegion(const Xml& entry, const Texture& page) {
+    const Rectangle area{entry.number("x"), entry.number("y"), entry.number("width"), entry.number("height")};
+    if (area.isEmpty() || page.region().intersection(area) != area) {
+        throw Error(fmt::format("the region '{}' lies outside its page", entry.attribute("name")));
+    }
+    const Rectangle frame{entry.number("frameX"), entry.number("frameY"), entry.number("frameWidth", area.width),
+                          entry.number("frameHeight", area.height)};
+    return {page.subTexture(area, frame), {entry.number("pivotX"), entry.number("pivotY")}, readGrid(entry)};
+}
+
+/// Reads each timeline of one archive when it is first needed, so that nested ones come first.
+class ArchiveReader final : private TimelineSupplies {
+public:
+    ArchiveReader(const ZipArchive& archive, double scale, double contentScaleFactor)
+        : _archive(archive), _scale(scale), _contentScaleFactor(contentScaleFactor) {}
+
+    Timelines readAll() {
+        std::vector<std::string> ids;
+        for (const auto& [name, bytes] : _archive.entries()) {
+            if (name.ends_with(".xml")) {
+                readPage(*Xml::parse(bytes));
+            } else if (name.ends_with(".jiv")) {
+                Value source = *parseJson(bytes);
+                ids.push_back(source["id"].toString());
+                _entries[ids.back()].source = std::move(source);
+            }
+        }
+        if (ids.empty()) {
+            throw Error("the archive holds no timeline");
+        }
+        Timelines timelines;
+        for (const std::string& id : ids) {
+            timelines.push_back(nestedTimeline(id));
+        }
+        return timelines;
+    }
+
+private:
+    struct Entry {
+        Value source;
+        Ref<Timeline> timeline;
+        /// With those of the nested timelines.
+        std::size_t parts = 0;
+        std::size_t depth = 1;
+    };
+
+    void readPage(const Xml& index) {
+        const ZipArchive::Entry* picture = _archive.find(index.attribute("imagePath"));
+        if (!picture) {
+            throw Error(fmt::format("the page '{}' is missing", index.attribute("imagePath")));
+        }
+        if (++_pages > MAX_PAGES) {
+            throw Error("the archive has too many pages");
+        }
+        const Ref<Texture> page = *Texture::fromBytes(picture->bytes);
+        for (const Xml& entry : index.children("SubTexture")) {
+            _regions[entry.attribute("name")] = readRegion(entry, *page);
+        }
+    }
+
+    TimelineRegion region(const std::string& name) override {
+        const auto found = _regions.find(name);
+        if (found == _regions.end()) {
+            throw Error(fmt::format("the region '{}' is missing", name));
+        }
+        return found->second;
+    }
+
+    Ref<Timeline> nestedTimeline(const std::string& id) override {
+        const auto found = _entries.find(id);
+        if (found == _entries.end()) {
+            throw Error(fmt::format("the timeline '{}' is missing", id));
+        }
+        Entry& entry = found->second;
+        if (!entry.timeline) {
+            read(id, entry);
+        }
+        return entry.timeline;
+    }
+
+    void reserve(std::size_t instances) override {
+        _instances += instances;
+        if (_instances > MAX_INSTANCES) {
+            throw Error("the archive has too many frames");
+        }
+    }
+
+    void read(const std::string& id, Entry& entry) {
+        if (std::ranges::find(_beingRead, id) != _beingRead.end()) {
+            throw Error(fmt::format("the timeline '{}' nests itself", id));
+        }
+        refuseExcess(id, _beingRead.size(), 0);
+        _beingRead.push_back(id);
+        entry.timeline = make<Timeline>(readTimeline(entry.source, *this), _scale, _contentScaleFactor);
+        _beingRead.pop_back();
+
+        for (const TimelineObject& object : entry.timeline->config().objects) {
+            ++entry.parts;
+            if (const auto* nested = std::get_if<Ref<Timeline>>(&object.content)) {
+                const Entry& inner = _entries.at((*nested)->id());
+                entry.parts += inner.parts;
+                entry.depth = std::max(entry.depth, inner.depth + 1);
+            }
+        }
+        refuseExcess(id, entry.depth, entry.parts);
+    }
+
+    static void refuseExcess(const std::string& id, std::size_t depth, std::size_t parts) {
+        if (depth > MAX_NESTING || parts > MAX_PARTS) {
+            throw Error(fmt::format("the timeline '{}' nests too much", id));
+        }
+    }
+
+    const ZipArchive& _archive;
+    double _scale;
+    double _contentScaleFactor;
+    std::map<std::string, TimelineRegion> _regions;
+    std::map<std::string, Entry> _entries;
+    std::vector<std::string> _beingRead;
+    std::size_t _pages = 0;
+    std::size_t _instances = 0;
+};
+
+} // namespace
+
+Result<Timelines> decodeTimelineArchive(std::string_view bytes, double scale, double contentScaleFactor) {
+    try {
+        const ZipArchive archive = *ZipArchive::unpack(bytes);
+        return ArchiveReader(archive, scale, contentScaleFactor).readAll();
+    } catch (const Error& error) {
+        return Failure{error.what()};
+    }
+}
+
+} // namespace vavar
