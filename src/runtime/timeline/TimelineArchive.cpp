@@ -1,5 +1,6 @@
 #include "runtime/timeline/TimelineArchive.h"
 
+#include "runtime/assets/TextureAtlas.h"
 #include "runtime/base/Json.h"
 #include "runtime/base/Numbers.h"
 #include "runtime/base/Strings.h"
@@ -31,16 +32,6 @@ std::optional<Rectangle> readGrid(const Xml& entry) {
         throw Error("a grid is malformed");
     }
     return Rectangle{numbers[0], numbers[1], numbers[2], numbers[3]};
-}
-
-TimelineRegion readRegion(const Xml& entry, const Texture& page) {
-    const Rectangle area{entry.number("x"), entry.number("y"), entry.number("width"), entry.number("height")};
-    if (area.isEmpty() || page.region().intersection(area) != area) {
-        throw Error(fmt::format("the region '{}' lies outside its page", entry.attribute("name")));
-    }
-    const Rectangle frame{entry.number("frameX"), entry.number("frameY"), entry.number("frameWidth", area.width),
-                          entry.number("frameHeight", area.height)};
-    return {page.subTexture(area, frame), {entry.number("pivotX"), entry.number("pivotY")}, readGrid(entry)};
 }
 
 /// Reads each timeline of one archive when it is first needed, so that nested ones come first.
@@ -88,8 +79,11 @@ private:
             throw Error("the archive has too many pages");
         }
         const Ref<Texture> page = *Texture::fromBytes(picture->bytes);
+        const Ref<TextureAtlas> atlas = *TextureAtlas::read(index, *page);
         for (const Xml& entry : index.children("SubTexture")) {
-            _regions[entry.attribute("name")] = readRegion(entry, *page);
+            const std::string name = entry.attribute("name");
+            _regions[name] = {
+                atlas->getTexture(name), {entry.number("pivotX"), entry.number("pivotY")}, readGrid(entry)};
         }
     }
 
