@@ -10,7 +10,7 @@
 
 namespace vavar {
 
-class LevelPrototypeConfig;
+class ILevelPrototypeConfig;
 
 /// The settings of the whole run. The launchers write them during start-up and everybody reads
 /// them; a text that nobody has set is empty.
@@ -45,7 +45,7 @@ public:
     static inline std::string ENV_UID;
 
     /// Turns the text of a level file into its configuration.
-    static inline Result<Ref<LevelPrototypeConfig>> (*LEVELCONFIG_IMPLEMENTATION)(std::string_view text) = nullptr;
+    static inline Result<Ref<ILevelPrototypeConfig>> (*LEVELCONFIG_IMPLEMENTATION)(std::string_view text) = nullptr;
     static inline std::map<std::string, std::string> ADDITIONAL_MODULES_CONFIGS;
 
     static inline double DIALOG_SHADOW_ALPHA = 0.85;

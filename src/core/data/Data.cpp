@@ -10,7 +10,7 @@ namespace vavar {
 
 std::string Data::toLocaleString() const {
     const std::string className = ClassUtils::getClassName(*this);
-    return _name.empty() ? fmt::format("[{}]", className) : fmt::format("[{} name=\"{}\"]", className, _name);
+    return name().empty() ? fmt::format("[{}]", className) : fmt::format("[{} name=\"{}\"]", className, name());
 }
 
 std::string Data::toString() const {

@@ -13,7 +13,7 @@ class Data : public EventDispatcher {
 public:
     [[nodiscard]] DataContainer* parent() const { return _parent; }
 
-    [[nodiscard]] const std::string& name() const { return _name; }
+    [[nodiscard]] virtual std::string name() const { return _name; }
     virtual void setName(std::string name) { _name = std::move(name); }
 
     /// The node alone: `[UserData name="7"]`.

@@ -23,14 +23,6 @@ protected:
 
     virtual void deserialize(const Value& /*input*/) {}
     virtual void serialize(Value& /*output*/) const {}
-
-    /// Makes a child that this record keeps for good: `Ref<Part> _part = makeChild<Part>();`
-    template <class T, class... Args>
-    Ref<T> makeChild(Args&&... args) {
-        Ref<T> child = make<T>(std::forward<Args>(args)...);
-        addChild(child);
-        return child;
-    }
 };
 
 } // namespace vavar

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "gamePlatform/data/quests/UserQuestData.h"
+
+#include <map>
+
+namespace vavar {
+
+/// A player's quests. They come from the quest service and are never saved. Reading an answer ends
+/// with a "change" that does not bubble.
+class UserQuestCollection final : public DataValueObjectContainer {
+public:
+    using Filter = bool (*)(const UserQuestData* quest);
+
+    [[nodiscard]] static bool isNew(const UserQuestData* quest) { return quest->isNew(); }
+    [[nodiscard]] static bool isCompleted(const UserQuestData* quest) { return quest->state() == UserQuestState::COMPLETED; }
+    [[nodiscard]] static bool isUnrewarded(const UserQuestData* quest) { return quest->state() != UserQuestState::REWARDED; }
+    [[nodiscard]] static bool isCrossQuest(const UserQuestData* quest) { return quest->isCrossQuest(); }
+    [[nodiscard]] static bool isNonCrossQuest(const UserQuestData* quest) { return !quest->isCrossQuest(); }
+
+    UserQuestData* getOrCreateQuestById(int id, bool markAsNew = false);
+    /// The quests that pass every one of the filters, by id.
+    [[nodiscard]] std::vector<Ref<UserQuestData>> toArray(std::initializer_list<Filter> filters = {}) const;
+
+    /// While this is set, the quests that a read brings for the first time are new.
+    [[nodiscard]] bool markAddedQuestsAsNew() const { return _markAddedQuestsAsNew; }
+    void setMarkAddedQuestsAsNew(bool mark) { _markAddedQuestsAsNew = mark; }
+
+protected:
+    void deserialize(const Value& input) override;
+
+private:
+    bool _markAddedQuestsAsNew = false;
+    std::map<int, Ref<UserQuestData>> _questById;
+};
+
+} // namespace vavar

@@ -1,0 +1,66 @@
+#include "gamePlatform/data/user/SavedState.h"
+
+#include "gamePlatform/ApplicationProperties.h"
+#include "runtime/base/Json.h"
+
+#include <fmt/core.h>
+#include <sys/utsname.h>
+
+namespace vavar {
+
+namespace {
+
+DeviceFacts askSystem() {
+    utsname system{};
+    ::uname(&system);
+    return {
+        .cpuArchitecture = system.machine,
+        .os = fmt::format("{} {}", system.sysname, system.release),
+        .manufacturer = fmt::format("Vavar {}", system.sysname),
+    };
+}
+
+} // namespace
+
+Result<Value> parseSavedState(std::string_view text) {
+    Result<Value> file = parseJson(text);
+    if (!file) {
+        return file;
+    }
+    Value player = file->items().empty() ? *file : file->items().front();
+    if (player.members().empty()) {
+        return Failure{"it holds no player"};
+    }
+    return player;
+}
+
+std::string formatSavedState(const Value& player) {
+    return toJson(Value::array({player}));
+}
+
+DeviceFacts& DeviceFacts::current() {
+    static DeviceFacts facts = askSystem();
+    return facts;
+}
+
+void DeviceFacts::writeExternal(Value& output) const {
+    constexpr bool IS_64_BIT = sizeof(void*) == 8;
+    const std::string& clientVersion = ApplicationProperties::CLIENT_VERSION;
+
+    // The runtime has no camera, microphone or video decoder.
+    output.set("avHardwareDisable", true);
+    output.set("cpuArchitecture", cpuArchitecture);
+    output.set("hasStreamingAudio", true);
+    output.set("manufacturer", manufacturer);
+    output.set("maxLevelIDC", "0");
+    output.set("os", os);
+    output.set("playerType", "Native");
+    output.set("screenResolutionX", screenResolutionX);
+    output.set("screenResolutionY", screenResolutionY);
+    output.set("supports32BitProcesses", !IS_64_BIT);
+    output.set("supports64BitProcesses", IS_64_BIT);
+    output.set("version", "1.0");
+    output.set("CLIENT_VERSION", clientVersion.empty() ? Value(nullptr) : Value(clientVersion));
+}
+
+} // namespace vavar

@@ -1,0 +1,246 @@
+#include "gamePlatform/data/user/UserData.h"
+
+#include "gamePlatform/ApplicationProperties.h"
+#include "gamePlatform/data/DataServices.h"
+#include "gamePlatform/data/WorldData.h"
+#include "gamePlatform/data/user/SavedState.h"
+#include "gamePlatform/utils/BinaryHeap.h"
+#include "runtime/base/Numbers.h"
+
+#include <algorithm>
+
+namespace vavar {
+
+namespace {
+
+constexpr Milliseconds DAY = 86'400'000;
+constexpr int LEVELS_BEFORE_SALE = 4;
+
+Seconds secondsUntil(Milliseconds moment) {
+    return static_cast<double>(moment - currentServerTime()) / 1000;
+}
+
+} // namespace
+
+MoneyData* UserData::getMoneyDataByType(std::string_view type) const {
+    const auto found = std::ranges::find(_money, type, &MoneyData::type);
+    return found == _money.end() ? nullptr : found->get();
+}
+
+bool UserData::hasSalePack() const {
+    const ISalePolicy* shop = ISalePolicy::installed();
+    if (!shop || !shop->NEED_SALE_PACK() || _lastPurchasedSalePack == CURRENT_SALE_ID) {
+        return false;
+    }
+    const Milliseconds now = currentServerTime();
+    return now >= CURRENT_SALE_TIME_BEGIN && now <= CURRENT_SALE_TIME_END && _levels->amount() >= LEVELS_BEFORE_SALE;
+}
+
+Seconds UserData::saleTimeout() const {
+    return secondsUntil(CURRENT_SALE_TIME_END);
+}
+
+void UserData::setLives(int lives) {
+    readExternal(Value::object({{"lives", std::max(lives, 0)}}));
+}
+
+int UserData::maximumLives() const {
+    if (!worldData()) {
+        throw Error("A player has no lives outside a world");
+    }
+    return worldData()->energySettings()->getMaximumLivesAfterLevel(_levels->last()->proto()->number());
+}
+
+Seconds UserData::godModeSeconds() const {
+    return secondsUntil(_godModeUntil);
+}
+
+std::string UserData::name() const {
+    return _profile->name().empty() ? firstName() + " " + lastName() : _profile->name();
+}
+
+Value UserData::currencyObject() const {
+    return _profile->currencyObject().hasValue() ? _profile->currencyObject() : Value::object({{"usd_exchange", 1}});
+}
+
+int UserData::getSecondsFromLastLogin() const {
+    return saturate(toInt64(-secondsUntil(_lastLoginTime)));
+}
+
+void UserData::markAsGifted(Idents ids) {
+    strikeOff(_nonGiftedFriendsIDs, ids, UserDataEvent::REMOVE_FROM_NON_GIFTED_LIST);
+}
+
+void UserData::markAsInvited(Idents ids) {
+    strikeOff(_profile->nonAppFriendsIDs(), ids, UserDataEvent::REMOVE_FROM_NON_INVITED_LIST);
+}
+
+void UserData::dispatchUserEvent(std::string_view type) {
+    if (type == UserDataEvent::REMOVE_FROM_NON_GIFTED_LIST || type == UserDataEvent::REMOVE_FROM_NON_INVITED_LIST) {
+        dispatchEvent(UserDataEvent(type));
+    }
+}
+
+std::vector<Ref<UserData>> UserData::getFriendsByRelevance(int limit) const {
+    BinaryHeap<UserData*> queue([this](const UserData* a, const UserData* b) { return relevanceOf(*b) - relevanceOf(*a); });
+    const auto enqueue = [&](const Idents& ids) {
+        for (const std::string& id : ids) {
+            if (UserData* candidate = knownUser(id); candidate && !queue.hasElement(candidate)) {
+                queue.addElement(candidate);
+            }
+        }
+    };
+    enqueue(_nonGiftedFriendsIDs);
+    if (ApplicationProperties::CUSTOM_INVITE_DIALOG()) {
+        enqueue(nonAppFriendsIDs());
+    }
+
+    std::vector<Ref<UserData>> friends;
+    while (queue.length() > 0 && std::ssize(friends) < limit) {
+        friends.emplace_back(*queue.shift());
+    }
+    return friends;
+}
+
+void UserData::deserialize(const Value& input) {
+    const Ref self(this);
+    // The levels come before the lives, whose maximum depends on the frontier.
+    const std::initializer_list<IExternalizableObject*> parts = {_profile, _levels, _boosters, _amulets, _gifts, _settings, _crossPromo};
+    for (IExternalizableObject* part : parts) {
+        part->readExternal(input);
+    }
+    readOwnValues(input);
+    dispatchChange();
+}
+
+void UserData::serialize(Value& output) const {
+    writeOwnValues(output);
+    DeviceFacts::current().writeExternal(output);
+    _levels->writeExternal(output);
+    _boosters->writeExternal(output);
+    if (_amulets->numChildren() > 0) {
+        _amulets->writeExternal(output);
+    }
+    _settings->writeExternal(output);
+}
+
+void UserData::onCreate() {
+    addEventListener(DataBaseEvent::ADDED, {this, &UserData::onTreeChange}, WIRING_PRIORITY);
+    addEventListener(DataBaseEvent::REMOVED, {this, &UserData::onTreeChange}, WIRING_PRIORITY);
+
+    for (const auto& balance : _money) {
+        addChild(balance);
+    }
+    const std::initializer_list<Data*> parts = {_levels, _boosters, _amulets, _gifts, _crossPromo, _quests, _profile, _settings};
+    for (Data* part : parts) {
+        addChild(part);
+    }
+}
+
+void UserData::readOwnValues(const Value& input) {
+    for (const auto& balance : _money) {
+        if (input.has(balance->type())) {
+            balance->setValue(input[balance->type()].toInt64());
+        }
+    }
+    if (input.has("lives")) {
+        _lives = std::min(saturate(input["lives"].toInt64()), maximumLives());
+    }
+    readField(input, "lastLifeTimer", _lastLifeTimer);
+    readField(input, "hasOpenedLevel", _hasOpenedLevel);
+    readField(input, "lastShowInviteWindowTimer", _lastShowInviteWindowTimer);
+    parseField(input, "lastPurchasedSalePack", _lastPurchasedSalePack);
+    if (input.has("godModeUntil")) {
+        _godModeUntil = toMoment(parseLeadingNumber(input["godModeUntil"].toString()));
+    }
+    readField(input, "lastLoginTime", _lastLoginTime);
+    readField(input, "dateCreated", _dateCreated);
+    readField(input, "_isCommunityLiked", _isCommunityLiked);
+    if (input.has("windowsConfig")) {
+        _windowsConfig = static_cast<std::uint32_t>(input["windowsConfig"].toInt());
+    }
+    readField(input, "nonGiftedFriends", _nonGiftedFriendsIDs);
+    readField(input, "hasStarterPack", _hasStarterPack);
+    readField(input, "hasWelcomeGift", _hasWelcomeGift);
+    readField(input, "familiarObstacles", _familiarObstacles);
+    readField(input, "familiarLocations", _familiarLocations);
+    if (input.has("additionalModulesData")) {
+        _additionalModulesData = input["additionalModulesData"].members();
+    }
+    readField(input, "unlockHelpers", _unlockHelpers);
+    if (input.has("levelLockTimes")) {
+        _levelLockTimes.clear();
+        for (const auto& [level, time] : input["levelLockTimes"].members()) {
+            _levelLockTimes[parseInteger(level)] = toMoment(time.toNumber());
+        }
+    }
+    readField(input, "payments", _payments);
+}
+
+void UserData::writeOwnValues(Value& output) const {
+    for (const auto& balance : _money) {
+        output.set(balance->type(), balance->value());
+    }
+    output.set("lives", _lives);
+    output.set("lastLifeTimer", _lastLifeTimer);
+    output.set("hasOpenedLevel", _hasOpenedLevel);
+    output.set("lastShowInviteWindowTimer", _lastShowInviteWindowTimer);
+    output.set("_isCommunityLiked", _isCommunityLiked);
+    output.set("windowsConfig", _windowsConfig);
+    output.set("hasStarterPack", _hasStarterPack);
+    output.set("hasWelcomeGift", _hasWelcomeGift);
+    output.set("familiarObstacles", listOf(_familiarObstacles));
+    output.set("familiarLocations", listOf(_familiarLocations));
+    output.set("additionalModulesData", _additionalModulesData);
+    output.set("unlockHelpers", listOf(_unlockHelpers));
+    output.set("levelLockTimes", Value::object());
+    for (const auto& [level, time] : _levelLockTimes) {
+        output.at("levelLockTimes").set(std::to_string(level), time);
+    }
+    output.set("lastPurchasedSalePack", _lastPurchasedSalePack);
+    output.set("godModeUntil", _godModeUntil);
+}
+
+void UserData::onTreeChange(Event& event) {
+    if (auto* asset = as<IUserDataAsset>(event.target())) {
+        asset->setUser(event.type() == DataBaseEvent::ADDED ? this : nullptr);
+    }
+}
+
+UserData* UserData::knownUser(std::string_view id) const {
+    return worldData() ? worldData()->getUserById(id) : nullptr;
+}
+
+void UserData::strikeOff(Idents& list, const Idents& ids, std::string_view eventType) {
+    for (const std::string& id : ids) {
+        const auto found = std::ranges::find(list, id);
+        if (found == list.end()) {
+            continue;
+        }
+        list.erase(found);
+        if (UserData* other = knownUser(id)) {
+            other->dispatchUserEvent(eventType);
+        }
+    }
+}
+
+int UserData::relevanceOf(const UserData& other) const {
+    enum Relevance { none, newcomer, drifting, lapsed };
+    constexpr Milliseconds A_WHILE = 3 * DAY;
+    constexpr Milliseconds LONG = 14 * DAY;
+
+    if (std::ranges::find(appFriendsIDs(), other.id()) == appFriendsIDs().end()) {
+        return none;
+    }
+    const Milliseconds away = currentServerTime() - other._lastLoginTime;
+    const Milliseconds age = currentServerTime() - other._dateCreated;
+    if (away > LONG) {
+        return lapsed;
+    }
+    if (away > A_WHILE && away < LONG) {
+        return drifting;
+    }
+    return age > A_WHILE && age < LONG ? newcomer : none;
+}
+
+} // namespace vavar

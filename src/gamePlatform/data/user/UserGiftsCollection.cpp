@@ -1,0 +1,71 @@
+#include "gamePlatform/data/user/UserGiftsCollection.h"
+
+#include "runtime/base/Errors.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vavar {
+
+std::vector<Ref<UserGiftData>> UserGiftsCollection::toArray() const {
+    auto mails = records();
+    std::ranges::reverse(mails);
+    return mails;
+}
+
+void UserGiftsCollection::removeGifts(const std::vector<Ref<UserGiftData>>& gifts) {
+    updateAsOne([&] {
+        for (const auto& gift : gifts) {
+            if (gift && gift->parent() == this) {
+                _byIdent.erase(gift->id());
+                removeChild(gift);
+            }
+        }
+    });
+}
+
+void UserGiftsCollection::deserialize(const Value& input) {
+    if (input[FIELD].hasValue()) {
+        updateAsOne([&] { replaceWith(input[FIELD].items()); });
+    }
+}
+
+void UserGiftsCollection::onCreate() {
+    addEventListener(DataBaseEvent::ADDED, {this, &UserGiftsCollection::onMailMoved});
+    addEventListener(DataBaseEvent::REMOVED, {this, &UserGiftsCollection::onMailMoved});
+}
+
+void UserGiftsCollection::updateAsOne(const std::function<void()>& update) {
+    const bool wasUpdating = std::exchange(_updating, true);
+    try {
+        update();
+    } catch (...) {
+        _updating = wasUpdating;
+        throw;
+    }
+    _updating = wasUpdating;
+    dispatchChange();
+}
+
+void UserGiftsCollection::replaceWith(const ValueArray& entries) {
+    auto earlier = _byIdent;
+    clear();
+    for (const Value& entry : entries) {
+        if (!entry["mid"].hasValue()) {
+            throw Error("Gift must have MID field");
+        }
+        const std::string id = entry["mid"].toString();
+        if (!find(id)) {
+            file(id, earlier.contains(id) ? earlier[id] : make<UserGiftData>());
+        }
+        find(id)->readExternal(entry);
+    }
+}
+
+void UserGiftsCollection::onMailMoved() {
+    if (!_updating) {
+        dispatchChange();
+    }
+}
+
+} // namespace vavar

@@ -1,0 +1,110 @@
+#include "gamePlatform/data/user/UserLevelData.h"
+
+#include "gamePlatform/data/DataServices.h"
+#include "gamePlatform/data/Fields.h"
+#include "gamePlatform/data/WorldData.h"
+#include "runtime/base/Errors.h"
+
+#include <algorithm>
+
+namespace vavar {
+
+void UserLevelData::writePass(int points, int stars) {
+    ++_inSessionPlayCount;
+    readExternal(Value::object({
+        {"points", std::max(points, _points)},
+        {"starsNum", std::max(stars, _starsNum)},
+        {"attempts", 0},
+    }));
+}
+
+void UserLevelData::writeLose() {
+    ++_inSessionPlayCount;
+    readExternal(Value::object({{"attempts", saturate(std::int64_t{_attempts} + 1)}}));
+}
+
+bool UserLevelData::isUnlocked() const {
+    const UserLevelData* before = prev();
+    return !before || before->isPassed();
+}
+
+UserLevelGateStatus UserLevelData::gateStatus() const {
+    using enum UserLevelGateStatus;
+    const UserData& player = owner();
+    const int number = _proto->number();
+    if (!ownersWorld() || player.levels()->last()->proto()->number() != number) {
+        return ABSENT;
+    }
+    const Milliseconds wait = ownersWorld()->gatesSettings()->getDurationByLevel(number);
+    if (wait == 0) {
+        return ABSENT;
+    }
+    if (player.unlockHelpers().size() >= HELPERS_NEEDED) {
+        return OPENED_BY_FRIENDS;
+    }
+    const auto met = player.levelLockTimes().find(number);
+    if (met == player.levelLockTimes().end()) {
+        return LOCKED;
+    }
+    if (met->second == 0) {
+        return ABSENT;
+    }
+    return met->second + wait < currentServerTime() ? OPENED_BY_TIME : LOCKED;
+}
+
+std::vector<Ref<UserData>> UserLevelData::getFriendsStuckOnThisLevel() const {
+    return friendsWhose([](const UserLevelData& record) { return record.isUnlocked() && !record.isPassed(); });
+}
+
+std::vector<Ref<UserData>> UserLevelData::getFriendsPassThisLevel() const {
+    auto friends = friendsWhose([](const UserLevelData& record) { return record.isPassed(); });
+    std::ranges::stable_sort(friends, std::greater(), [this](const UserData* player) { return recordOf(player, _proto)->points(); });
+    return friends;
+}
+
+bool UserLevelData::isCrowned() const {
+    if (!isPassed()) {
+        return false;
+    }
+    const auto rivals = getFriendsPassThisLevel();
+    return rivals.empty() || recordOf(rivals.front(), _proto)->points() <= _points;
+}
+
+void UserLevelData::deserialize(const Value& input) {
+    if (input.has("ident") && input["ident"].toString() != _proto->ident()) {
+        throw Error("Can't update level: idents are different");
+    }
+    readField(input, "points", _points);
+    readField(input, "starsNum", _starsNum);
+    readField(input, "attempts", _attempts);
+    // The screens pick a picture by this number, and it may come from a friend's server record.
+    _starsNum = std::clamp(_starsNum, 0, LevelPrototypesCollectionData::STARS_PER_LEVEL);
+    dispatchChange();
+}
+
+void UserLevelData::serialize(Value& output) const {
+    output.set("ident", _proto->ident());
+    output.set("points", _points);
+    output.set("starsNum", _starsNum);
+    output.set("attempts", _attempts);
+}
+
+UserLevelData* UserLevelData::recordOf(const UserData* player, const LevelPrototypeData* level) {
+    return player && level ? player->levels()->getLevelByIdent(level->ident()) : nullptr;
+}
+
+std::vector<Ref<UserData>> UserLevelData::friendsWhose(bool (*test)(const UserLevelData&)) const {
+    if (!ownersWorld()) {
+        return {};
+    }
+    std::vector<Ref<UserData>> friends;
+    for (const std::string& id : owner().appFriendsIDs()) {
+        UserData* player = ownersWorld()->getUserById(id);
+        if (const UserLevelData* record = recordOf(player, _proto); record && test(*record)) {
+            friends.emplace_back(player);
+        }
+    }
+    return friends;
+}
+
+} // namespace vavar
