@@ -11,9 +11,17 @@ UserData* WorldData::getUserById(std::string_view id) const {
 
 void WorldData::deserialize(const Value& input) {
     // The maps come first: they say which levels exist, and the boosters name levels.
-    const std::initializer_list<IExternalizableObject*> readers = {
-        _maps, _boosterPrototypes, _amuletPrototypes, _obstaclePrototypes, _collectionPrototypes, _comixPrototypes,
-        _promoPrototypes, _gameSettings, _gatesSettings, _energySettings, _rewardPrototypes};
+    const std::initializer_list<IExternalizableObject*> readers = {_maps,
+                                                                   _boosterPrototypes,
+                                                                   _amuletPrototypes,
+                                                                   _obstaclePrototypes,
+                                                                   _collectionPrototypes,
+                                                                   _comixPrototypes,
+                                                                   _promoPrototypes,
+                                                                   _gameSettings,
+                                                                   _gatesSettings,
+                                                                   _energySettings,
+                                                                   _rewardPrototypes};
     try {
         for (IExternalizableObject* reader : readers) {
             reader->readExternal(input);
@@ -28,9 +36,19 @@ void WorldData::onCreate() {
     addEventListener(DataBaseEvent::ADDED, {this, &WorldData::onTreeChange}, UserData::WIRING_PRIORITY);
     addEventListener(DataBaseEvent::REMOVED, {this, &WorldData::onTreeChange}, UserData::WIRING_PRIORITY);
 
-    const std::initializer_list<Data*> members = {
-        _maps, _levelPrototypes, _boosterPrototypes, _amuletPrototypes, _collectionPrototypes, _comixPrototypes,
-        _promoPrototypes, _gameSettings, _gatesSettings, _energySettings, _obstaclePrototypes, _dailyBonus, _rewardPrototypes};
+    const std::initializer_list<Data*> members = {_maps,
+                                                  _levelPrototypes,
+                                                  _boosterPrototypes,
+                                                  _amuletPrototypes,
+                                                  _collectionPrototypes,
+                                                  _comixPrototypes,
+                                                  _promoPrototypes,
+                                                  _gameSettings,
+                                                  _gatesSettings,
+                                                  _energySettings,
+                                                  _obstaclePrototypes,
+                                                  _dailyBonus,
+                                                  _rewardPrototypes};
     for (Data* member : members) {
         addChild(member);
     }

@@ -16,6 +16,9 @@ public:
 
     [[nodiscard]] virtual std::string getLocale(std::string_view section, std::string_view key,
                                                 const ValueArray& values = {}) const = 0;
+    [[nodiscard]] virtual bool hasLocale(std::string_view section, std::string_view key) const = 0;
+    /// "en_US"
+    [[nodiscard]] virtual const std::string& localeIdent() const = 0;
 };
 
 /// The text with the values in its placeholders; "section|key" if there is no such text.

@@ -31,7 +31,8 @@ public:
     virtual Ident loadPlayerInfo() = 0;
     virtual Ident savePlayerInfo(const Value& state, std::string_view locale) = 0;
     /// Uploads the state. It answers through the callbacks only.
-    virtual Ident facebookSync(const Value& state, TextCallback onComplete = nullptr, TextCallback onFailure = nullptr) = 0;
+    virtual Ident facebookSync(const Value& state, TextCallback onComplete = nullptr,
+                               TextCallback onFailure = nullptr) = 0;
     /// Answers with the list of those players' records. With no ids the ident is empty and no answer comes.
     virtual Ident loadFriendsInfo(const Idents& ids) = 0;
 
@@ -49,7 +50,8 @@ public:
     virtual Ident getGiftsFriends() = 0;
     /// The recipients' ids are joined by commas.
     virtual Ident sendGift(std::string_view giftId, std::string_view recipients) = 0;
-    virtual Ident sendRequest(std::string_view requestId, std::string_view recipients, const Value& extraData = {}, bool readOnly = false) = 0;
+    virtual Ident sendRequest(std::string_view requestId, std::string_view recipients, const Value& extraData = {},
+                              bool readOnly = false) = 0;
 
     virtual Ident questCheckUser() = 0;
     virtual Ident questGetAvailable() = 0;

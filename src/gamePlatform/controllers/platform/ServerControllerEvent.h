@@ -11,7 +11,8 @@ public:
     static constexpr std::string_view REQUEST_COMPLETE = "requestComplete";
     static constexpr std::string_view FATAL_ERROR = "fatalError";
 
-    explicit ServerControllerEvent(std::string_view type, std::string_view ident = {}, Value data = {}, bool bubbles = false)
+    explicit ServerControllerEvent(std::string_view type, std::string_view ident = {}, Value data = {},
+                                   bool bubbles = false)
         : Event(type, bubbles), _ident(ident), _data(std::move(data)) {}
 
     /// What the call that made the request returned.

@@ -17,7 +17,8 @@ void AmuletPrototype::deserialize(const Value& input) {
     _levelTo = rangeEnd(1);
 }
 
-AmuletPrototypesCollection::Amulets AmuletPrototypesCollection::getAmuletProtosUnlockOnLevel(const LevelPrototypeData* level) const {
+AmuletPrototypesCollection::Amulets
+AmuletPrototypesCollection::getAmuletProtosUnlockOnLevel(const LevelPrototypeData* level) const {
     Amulets amulets = records();
     std::erase_if(amulets, [&](const auto& amulet) { return !level || amulet->levelFrom() != level->number(); });
     return amulets;
@@ -25,7 +26,8 @@ AmuletPrototypesCollection::Amulets AmuletPrototypesCollection::getAmuletProtosU
 
 AmuletPrototypesCollection::Amulets AmuletPrototypesCollection::getAmuletProtosByLevelNumber(int number) const {
     Amulets amulets = records();
-    std::erase_if(amulets, [&](const auto& amulet) { return number < amulet->levelFrom() || number > amulet->levelTo(); });
+    std::erase_if(amulets,
+                  [&](const auto& amulet) { return number < amulet->levelFrom() || number > amulet->levelTo(); });
     return amulets;
 }
 

@@ -27,7 +27,8 @@ void LevelPrototypeData::loadConfig(ConfigCallback callback) {
     if (!ILevelFiles::installed() || !ApplicationProperties::LEVELCONFIG_IMPLEMENTATION) {
         throw Error("Levels cannot be loaded before their source and their format are set");
     }
-    ILevelFiles::installed()->load(url(), {this, [this, deliver](Result<std::string>& file) { deliver(takeConfig(file)); }});
+    ILevelFiles::installed()->load(url(),
+                                   {this, [this, deliver](Result<std::string>& file) { deliver(takeConfig(file)); }});
 }
 
 void LevelPrototypeData::setStartReward(BoosterPrototype* booster, int count) {
@@ -41,7 +42,8 @@ void LevelPrototypeData::deserialize(const Value& input) {
 }
 
 LevelPrototypeData* LevelPrototypeData::neighbour(int step) const {
-    return worldData() ? worldData()->levelPrototypes()->getProtoByNumber(saturate(std::int64_t{_number} + step)) : nullptr;
+    return worldData() ? worldData()->levelPrototypes()->getProtoByNumber(saturate(std::int64_t{_number} + step))
+                       : nullptr;
 }
 
 Result<void> LevelPrototypeData::takeConfig(const Result<std::string>& file) {

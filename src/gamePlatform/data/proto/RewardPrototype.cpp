@@ -11,7 +11,7 @@ namespace vavar {
 namespace {
 /// Gives the draw a chance of yielding nothing.
 constexpr std::string_view BLANK = "empty";
-}
+} // namespace
 
 void RewardPrototype::deserialize(const Value& input) {
     RewardPrototypeData bundle;

@@ -69,7 +69,8 @@ void RewardPrototypeData::parseQuestFormat(const Value& entries) {
 
 void RewardPrototypeData::merge(const RewardPrototypeData& other) {
     // Copies of a bundle share their entries, so the sums go into new ones.
-    RewardPrototypeData sum{saturate(std::int64_t{lives} + other.lives), unlockKey.empty() ? other.unlockKey : unlockKey};
+    RewardPrototypeData sum{saturate(std::int64_t{lives} + other.lives),
+                            unlockKey.empty() ? other.unlockKey : unlockKey};
     for (const RewardPrototypeData* part : {&std::as_const(*this), &other}) {
         for (const auto& booster : part->boosters) {
             if (UserBoosterData* known = sum.findBooster(booster->ident())) {

@@ -28,7 +28,8 @@ void QuestProgress::push(int more) {
 }
 
 Value QuestProgress::toJSON() const {
-    return Value::object({{"itemType", itemType}, {"itemId", itemId}, {"count", count}, {"mode", mode}, {"area", area}});
+    return Value::object(
+        {{"itemType", itemType}, {"itemId", itemId}, {"count", count}, {"mode", mode}, {"area", area}});
 }
 
 } // namespace vavar

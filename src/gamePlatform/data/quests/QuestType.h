@@ -62,7 +62,9 @@ public:
     [[nodiscard]] static std::optional<std::string> getTypeName(int type);
     /// 0 for a number that is not registered.
     [[nodiscard]] static int getTypeMode(int type);
-    [[nodiscard]] static int getObstacle(std::string_view name) { return getObstacleCallback ? getObstacleCallback(name) : 0; }
+    [[nodiscard]] static int getObstacle(std::string_view name) {
+        return getObstacleCallback ? getObstacleCallback(name) : 0;
+    }
 };
 
 } // namespace vavar

@@ -13,8 +13,12 @@ public:
     using Filter = bool (*)(const UserQuestData* quest);
 
     [[nodiscard]] static bool isNew(const UserQuestData* quest) { return quest->isNew(); }
-    [[nodiscard]] static bool isCompleted(const UserQuestData* quest) { return quest->state() == UserQuestState::COMPLETED; }
-    [[nodiscard]] static bool isUnrewarded(const UserQuestData* quest) { return quest->state() != UserQuestState::REWARDED; }
+    [[nodiscard]] static bool isCompleted(const UserQuestData* quest) {
+        return quest->state() == UserQuestState::COMPLETED;
+    }
+    [[nodiscard]] static bool isUnrewarded(const UserQuestData* quest) {
+        return quest->state() != UserQuestState::REWARDED;
+    }
     [[nodiscard]] static bool isCrossQuest(const UserQuestData* quest) { return quest->isCrossQuest(); }
     [[nodiscard]] static bool isNonCrossQuest(const UserQuestData* quest) { return !quest->isCrossQuest(); }
 

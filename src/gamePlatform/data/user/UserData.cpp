@@ -82,7 +82,8 @@ void UserData::dispatchUserEvent(std::string_view type) {
 }
 
 std::vector<Ref<UserData>> UserData::getFriendsByRelevance(int limit) const {
-    BinaryHeap<UserData*> queue([this](const UserData* a, const UserData* b) { return relevanceOf(*b) - relevanceOf(*a); });
+    BinaryHeap<UserData*> queue(
+        [this](const UserData* a, const UserData* b) { return relevanceOf(*b) - relevanceOf(*a); });
     const auto enqueue = [&](const Idents& ids) {
         for (const std::string& id : ids) {
             if (UserData* candidate = knownUser(id); candidate && !queue.hasElement(candidate)) {
@@ -105,7 +106,8 @@ std::vector<Ref<UserData>> UserData::getFriendsByRelevance(int limit) const {
 void UserData::deserialize(const Value& input) {
     const Ref self(this);
     // The levels come before the lives, whose maximum depends on the frontier.
-    const std::initializer_list<IExternalizableObject*> parts = {_profile, _levels, _boosters, _amulets, _gifts, _settings, _crossPromo};
+    const std::initializer_list<IExternalizableObject*> parts = {_profile, _levels,   _boosters,  _amulets,
+                                                                 _gifts,   _settings, _crossPromo};
     for (IExternalizableObject* part : parts) {
         part->readExternal(input);
     }
@@ -131,7 +133,8 @@ void UserData::onCreate() {
     for (const auto& balance : _money) {
         addChild(balance);
     }
-    const std::initializer_list<Data*> parts = {_levels, _boosters, _amulets, _gifts, _crossPromo, _quests, _profile, _settings};
+    const std::initializer_list<Data*> parts = {_levels,     _boosters, _amulets, _gifts,
+                                                _crossPromo, _quests,   _profile, _settings};
     for (Data* part : parts) {
         addChild(part);
     }

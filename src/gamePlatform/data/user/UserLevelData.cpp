@@ -58,7 +58,8 @@ std::vector<Ref<UserData>> UserLevelData::getFriendsStuckOnThisLevel() const {
 
 std::vector<Ref<UserData>> UserLevelData::getFriendsPassThisLevel() const {
     auto friends = friendsWhose([](const UserLevelData& record) { return record.isPassed(); });
-    std::ranges::stable_sort(friends, std::greater(), [this](const UserData* player) { return recordOf(player, _proto)->points(); });
+    std::ranges::stable_sort(friends, std::greater(),
+                             [this](const UserData* player) { return recordOf(player, _proto)->points(); });
     return friends;
 }
 

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "gamePlatform/controllers/platform/IServerController.h"
+#include "mobile/StateFile.h"
+#include "runtime/io/HttpClient.h"
+
+#include <deque>
+#include <optional>
+
+namespace vavar {
+
+/// The phone's back end. The player's state lives in a file on the device; mail, friends, quests and
+/// the synchronisation go to the game server over HTTP. A request that fails is answered without data.
+class ServerControllerMobile final : public IServerController {
+public:
+    /// Set by the launcher before it makes the client.
+    static inline std::string state_file_path = "data/state.json";
+
+    void init() override;
+    /// Runs on from `init` whatever is done to the device's calendar.
+    [[nodiscard]] Milliseconds serverTime() const override;
+    [[nodiscard]] bool hasWiFi() const override;
+
+    Ident loadPlayerInfo() override;
+    /// The state is on the disk when this returns. No answer follows.
+    Ident savePlayerInfo(const Value& state, std::string_view locale) override;
+    Ident facebookSync(const Value& state, TextCallback onComplete = nullptr,
+                       TextCallback onFailure = nullptr) override;
+    /// The answer also holds the records of every earlier load.
+    Ident loadFriendsInfo(const Idents& ids) override;
+
+    // These reach the server only once the synchronisation has brought a token.
+    Ident checkGifts() override;
+    Ident takeGiftsById(const Idents& mailIds) override;
+    Ident getGiftsFriends() override;
+    Ident sendGift(std::string_view giftId, std::string_view recipients) override;
+    Ident sendRequest(std::string_view requestId, std::string_view recipients, const Value& extraData = {},
+                      bool readOnly = false) override;
+
+    // What the server answers to these is not announced.
+    Ident askRewardForUnlock(std::string_view type, std::string_view value) override;
+    Ident questCheckUser() override;
+    Ident questGetAvailable() override;
+    Ident questGetInfos(const std::vector<int>& questIds) override;
+    Ident questTrack(const std::vector<QuestProgress>& progress) override;
+    Ident questComplete(int questId) override;
+
+    // These belong to the web builds: on a phone they do nothing and are never answered.
+    Ident checkServerPayment(std::string_view /*paymentId*/) override { return millisecondIdent(); }
+    Ident checkOffers() override { return "checkOffers"; }
+    Ident checkMail() override { return "mailbox"; }
+    Ident takeGifts() override { return "takeGifts"; }
+    Ident discardGifts() override { return {}; }
+    Ident getMoney(std::string_view /*signedRequest*/, std::string_view /*paymentId*/) { return millisecondIdent(); }
+    void resetPlayer() {}
+
+private:
+    [[nodiscard]] static Ident millisecondIdent();
+
+    Ident send(const Ident& ident, const HttpRequest& request);
+    Ident sendIfSignedIn(std::string_view ident, const HttpRequest& request);
+    Ident sendQuestRequest(std::string_view operation, const std::string& path, std::optional<FormFields> body = {});
+    void onResponse(const Ident& ident, const HttpResponse& response);
+
+    void requestFriendsBatch();
+    void onFriendsBatch(const HttpResponse& response);
+
+    void answer(std::string_view ident, Value data = {});
+    void answerNextFrame(std::string_view ident, Value data = {});
+
+    StateFile _stateFile{state_file_path};
+    std::optional<Milliseconds> _serverTime;
+
+    std::deque<std::string> _friensQueryList;
+    ValueArray _friendsResponseList;
+    Ident _friendsLoaderIdent;
+    bool _loadingFriends = false;
+};
+
+} // namespace vavar

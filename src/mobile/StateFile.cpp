@@ -1,0 +1,77 @@
+#include "mobile/StateFile.h"
+
+#include "gamePlatform/data/user/SavedState.h"
+#include "runtime/base/Log.h"
+#include "runtime/io/FileSystem.h"
+
+namespace vavar {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+Result<std::string> readState(const Directory& folder, std::string_view address) {
+    Result<std::string> text = folder.read(address);
+    if (!text) {
+        return text;
+    }
+    const Result<Value> player = parseSavedState(*text);
+    return player ? text : player.failure();
+}
+
+} // namespace
+
+std::string StateFile::load() {
+    const Directory& storage = FileSystem::current().storage();
+    _blocked = false;
+    if (storage.exists(_address)) {
+        Result<std::string> text = readState(storage, _address);
+        if (text) {
+            return *std::move(text);
+        }
+        logWarning("StateFile ERROR! {} is damaged ({}); starting from the default state", _address, text.error());
+        _blocked = true;
+    }
+    return startAfresh();
+}
+
+void StateFile::save(const Value& player) {
+    write(formatSavedState(player));
+}
+
+std::string StateFile::startAfresh() {
+    Result<std::string> text = readState(FileSystem::current().package(), _address);
+    if (!text) {
+        throw FatalError(fmt::format("Cannot use the packaged {}: {}", _address, text.error()));
+    }
+    write(*text);
+    return *std::move(text);
+}
+
+Result<void> StateFile::setAside() const {
+    const fs::path file = *FileSystem::current().storage().resolve(_address);
+    std::error_code error;
+    fs::path kept;
+    for (int number = 1; kept.empty() || fs::exists(kept, error); ++number) {
+        kept = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    fs::rename(file, kept, error);
+    if (error && error != std::errc::no_such_file_or_directory) {
+        return Failure{"the damaged file cannot be set aside: " + error.message()};
+    }
+    logWarning("StateFile WARNING! The damaged file is kept as {}", kept.string());
+    return {};
+}
+
+void StateFile::write(std::string_view text) {
+    Result<void> outcome = _blocked ? setAside() : Result<void>();
+    if (outcome) {
+        _blocked = false;
+        outcome = FileSystem::current().storage().write(_address, text);
+    }
+    if (!outcome) {
+        logError("StateFile ERROR! The player was not saved: {}", outcome.error());
+    }
+}
+
+} // namespace vavar
