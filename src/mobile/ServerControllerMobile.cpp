@@ -25,7 +25,7 @@ std::string segment(std::string_view text) {
     return "/" + (text.empty() ? "null" : encodeUriComponent(text));
 }
 
-std::string token() {
+std::string tokenSegment() {
     return segment(ApplicationProperties::LOCAL_TOKEN);
 }
 
@@ -100,7 +100,7 @@ IServerController::Ident ServerControllerMobile::facebookSync(const Value& state
         }
     };
     const FormFields body = {{"data", toJson(state)}, {"id", state["id"].toString()}};
-    HttpClient::current().send(requestTo("/player/sync" + token(), body), {this, report});
+    HttpClient::current().send(requestTo("/player/sync" + tokenSegment(), body), {this, report});
     return "sync_" + millisecondIdent();
 }
 
@@ -123,22 +123,23 @@ IServerController::Ident ServerControllerMobile::checkGifts() {
     if (!isSignedIn()) {
         answerNextFrame(EVENT_SERVER_CHECK_GIFTS, Value::object());
     }
-    return sendIfSignedIn(EVENT_SERVER_CHECK_GIFTS, requestTo("/mail/list/3" + token()));
+    return sendIfSignedIn(EVENT_SERVER_CHECK_GIFTS, requestTo("/mail/list/3" + tokenSegment()));
 }
 
 IServerController::Ident ServerControllerMobile::takeGiftsById(const Idents& mailIds) {
-    return sendIfSignedIn(EVENT_SERVER_TAKE_GIFTS_BY_ID, requestTo("/mail/get" + token() + segments(mailIds)));
+    return sendIfSignedIn(EVENT_SERVER_TAKE_GIFTS_BY_ID, requestTo("/mail/get" + tokenSegment() + segments(mailIds)));
 }
 
 IServerController::Ident ServerControllerMobile::getGiftsFriends() {
     if (!isSignedIn()) {
         answerNextFrame(EVENT_SERVER_GET_GIFTS_FRIENDS);
     }
-    return sendIfSignedIn(EVENT_SERVER_GET_GIFTS_FRIENDS, requestTo("/player/get/giftsSent" + token()));
+    return sendIfSignedIn(EVENT_SERVER_GET_GIFTS_FRIENDS, requestTo("/player/get/giftsSent" + tokenSegment()));
 }
 
 IServerController::Ident ServerControllerMobile::sendGift(std::string_view giftId, std::string_view recipients) {
-    return sendIfSignedIn("sendGift", requestTo("/player/sendGift" + token(), messageFields(giftId, recipients)));
+    return sendIfSignedIn("sendGift",
+                          requestTo("/player/sendGift" + tokenSegment(), messageFields(giftId, recipients)));
 }
 
 IServerController::Ident ServerControllerMobile::sendRequest(std::string_view requestId, std::string_view recipients,
@@ -150,22 +151,22 @@ IServerController::Ident ServerControllerMobile::sendRequest(std::string_view re
     if (readOnly) {
         body.push_back({"readOnly", "true"});
     }
-    return sendIfSignedIn("sendRequest", requestTo("/player/sendRequest" + token(), std::move(body)));
+    return sendIfSignedIn("sendRequest", requestTo("/player/sendRequest" + tokenSegment(), std::move(body)));
 }
 
 IServerController::Ident ServerControllerMobile::askRewardForUnlock(std::string_view type, std::string_view value) {
     const std::string unlocked = segment(fmt::format("{}_{}", type, value));
     // The reward arrives by mail, so not even a failure is announced.
-    HttpClient::current().send(requestTo("/player/rewardUnlock" + unlocked + token()), {this, [] {}});
+    HttpClient::current().send(requestTo("/player/rewardUnlock" + unlocked + tokenSegment()), {this, [] {}});
     return Ident(EVENT_SERVER_REWARD_UNLOCK);
 }
 
 IServerController::Ident ServerControllerMobile::questCheckUser() {
-    return sendQuestRequest("questCheckUser", "/quester/checkuser" + token());
+    return sendQuestRequest("questCheckUser", "/quester/checkuser" + tokenSegment());
 }
 
 IServerController::Ident ServerControllerMobile::questGetAvailable() {
-    return sendQuestRequest("questGetAvailable", "/quester/getuserquests" + token());
+    return sendQuestRequest("questGetAvailable", "/quester/getuserquests" + tokenSegment());
 }
 
 IServerController::Ident ServerControllerMobile::questGetInfos(const std::vector<int>& questIds) {
@@ -173,7 +174,7 @@ IServerController::Ident ServerControllerMobile::questGetInfos(const std::vector
     for (const int id : questIds) {
         ids.push_back(std::to_string(id));
     }
-    return sendQuestRequest("questGetInfos", "/quester/getquest" + token() + segments(ids));
+    return sendQuestRequest("questGetInfos", "/quester/getquest" + tokenSegment() + segments(ids));
 }
 
 IServerController::Ident ServerControllerMobile::questTrack(const std::vector<QuestProgress>& progress) {
@@ -181,11 +182,12 @@ IServerController::Ident ServerControllerMobile::questTrack(const std::vector<Qu
     for (const QuestProgress& item : progress) {
         body.push_back({std::to_string(body.size()), toJson(item.toJSON())});
     }
-    return sendQuestRequest("questTrack", "/quester/batchprogress" + token(), std::move(body));
+    return sendQuestRequest("questTrack", "/quester/batchprogress" + tokenSegment(), std::move(body));
 }
 
 IServerController::Ident ServerControllerMobile::questComplete(int questId) {
-    return sendQuestRequest("questComplete", "/quester/completeQuest" + token() + segment(std::to_string(questId)));
+    return sendQuestRequest("questComplete",
+                            "/quester/completeQuest" + tokenSegment() + segment(std::to_string(questId)));
 }
 
 IServerController::Ident ServerControllerMobile::millisecondIdent() {
