@@ -1,0 +1,121 @@
+#include "mobile/social/FacebookMobileEnvironmentMediator.h"
+
+#include "runtime/base/Random.h"
+#include "runtime/base/Strings.h"
+
+namespace vavar {
+
+namespace {
+
+SocialExtension& extension() {
+    if (!SocialExtension::installed()) {
+        throw Error("The social network is not supported on this device");
+    }
+    return *SocialExtension::installed();
+}
+
+/// The request dialog takes only so many; of more, a random choice is asked.
+std::string limitRecipients(const std::string& to) {
+    auto ids = split(to, ",");
+    if (ids.size() < FacebookMobileEnvironmentMediator::MAX_RECIPIENTS) {
+        return to;
+    }
+    Random::shared().shuffle(ids);
+    ids.resize(FacebookMobileEnvironmentMediator::MAX_RECIPIENTS);
+    return join(ids, ",");
+}
+
+SocialAnswer answerOf(const Result<Value>& outcome) {
+    if (!outcome) {
+        return {.error = outcome.error().empty() ? "The request failed" : outcome.error()};
+    }
+    const Value& body = *outcome;
+    if (!body.isObject() || body.has("error")) {
+        return {.error = "The social network refused the request"};
+    }
+    SocialAnswer answer{.request = body["request"].toString(), .id = body["id"].toString()};
+    for (const Value& id : body["to"].items()) {
+        answer.to.push_back(id.toString());
+    }
+    return answer;
+}
+
+} // namespace
+
+FacebookMobileEnvironmentMediator::FacebookMobileEnvironmentMediator(const std::string& fbAppId,
+                                                                     std::string_view fbOpenGraphPrototypes,
+                                                                     IFacebookSyncControllerContext* syncContext)
+    : _syncController(make<FacebookSyncController>(syncContext)), _prototypes(fbOpenGraphPrototypes) {
+    _syncController->addEventListener(FacebookSyncEvent::COMPLETE,
+                                      {this, &FacebookMobileEnvironmentMediator::onSyncComplete});
+    if (SocialExtension::installed()) {
+        extension().initFacebook(fbAppId);
+    }
+}
+
+void FacebookMobileEnvironmentMediator::executeFunction(const SocialRequest& params) {
+    std::visit([this](const auto& request) { work(request); }, params);
+}
+
+void FacebookMobileEnvironmentMediator::work(const InviteRequest& request) {
+    SocialExtension::GameRequest dialog{request.message, request.title, limitRecipients(request.to)};
+    if (!request.data.action_type.empty()) {
+        dialog.actionType = request.data.action_type;
+        dialog.objectId = request.data.object_id;
+    }
+    extension().showRequestDialog(dialog, completion());
+}
+
+void FacebookMobileEnvironmentMediator::work(const WallPostRequest& request) {
+    extension().showShareDialog(
+        {request.gameTitle, request.caption, request.description, request.gameLink, request.pictureUrl}, completion());
+}
+
+void FacebookMobileEnvironmentMediator::work(const LinkPostRequest&) {
+    // The phone posts no links, and an answer would be counted as a post.
+    callback();
+}
+
+void FacebookMobileEnvironmentMediator::work(const OpenGraphRequest& request) {
+    const bool synchronized = _syncController->isSynchronized();
+    if (!synchronized && !request.isExplicit) {
+        callback();
+        return;
+    }
+    auto post = _prototypes.createSendObject(request);
+    if (synchronized) {
+        publish(std::move(post.graphPath), std::move(post.sendObject));
+    } else {
+        _postWaitsForSync = true;
+        _syncController->synchronize();
+    }
+}
+
+void FacebookMobileEnvironmentMediator::work(const StatusRequest& request) {
+    publish("/me/feed", Value::object({{"method", "POST"}, {"message", request.text}}));
+}
+
+void FacebookMobileEnvironmentMediator::publish(std::string path, Value parameters) {
+    extension().requestGraph({std::move(path), "POST", std::move(parameters), "publish_actions"}, completion());
+}
+
+SocialExtension::Completion FacebookMobileEnvironmentMediator::completion() {
+    return {this, &FacebookMobileEnvironmentMediator::handler_facebookEvent};
+}
+
+void FacebookMobileEnvironmentMediator::handler_facebookEvent(const Result<Value>& outcome) {
+    answer(answerOf(outcome));
+}
+
+void FacebookMobileEnvironmentMediator::onSyncComplete(FacebookSyncEvent& event) {
+    if (!std::exchange(_postWaitsForSync, false)) {
+        return;
+    }
+    if (event.success) {
+        nextRequest();
+    } else {
+        answer({.error = event.info});
+    }
+}
+
+} // namespace vavar

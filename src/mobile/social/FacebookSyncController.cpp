@@ -1,0 +1,258 @@
+#include "mobile/social/FacebookSyncController.h"
+
+#include "mobile/social/formatUserInfo.h"
+#include "runtime/base/Json.h"
+#include "runtime/base/Log.h"
+#include "runtime/base/Numbers.h"
+#include "runtime/base/Scheduler.h"
+#include "runtime/base/Strings.h"
+#include "runtime/io/FileSystem.h"
+#include "runtime/io/HttpClient.h"
+
+namespace vavar {
+
+namespace {
+
+constexpr const char* STORE = "fbSyncConfig";
+constexpr const char* DONE_KEY = "synchronisationDone";
+constexpr const char* PERMISSIONS = "public_profile, user_friends, publish_actions, email";
+constexpr const char* FRIEND_FIELDS = "first_name, last_name, picture, installed, gender, locale, link";
+constexpr std::array LOGIN_OUTCOMES{"Logged in", "Login cancelled", "Login failed"};
+
+SocialExtension& extension() {
+    return *SocialExtension::installed();
+}
+
+void storeDone(bool done) {
+    KeyValueStore& store = FileSystem::current().store(STORE);
+    store.set(DONE_KEY, done);
+    store.flush();
+}
+
+Value profileWithPublicPicture(const Value& user) {
+    return formatUserInfo(user, extension().pictureAddress(user["id"].toString()));
+}
+
+} // namespace
+
+FacebookSyncController::FacebookSyncController(IFacebookSyncControllerContext* context, Seconds timeout, bool verbose)
+    : _context(context), _timeout(toInt64(timeout * 1000)), _verbose(verbose) {}
+
+bool FacebookSyncController::isSynchronized() const {
+    return FileSystem::current().store(STORE).get(DONE_KEY).toBool();
+}
+
+void FacebookSyncController::synchronize() {
+    if (_synchronizing) {
+        return;
+    }
+    if (SocialExtension::installed()) {
+        synchronize_begin();
+    } else {
+        fail(FacebookSyncEvent::NET_REACH_NOT_SUPPORTED);
+    }
+}
+
+void FacebookSyncController::synchronize_begin() {
+    storeDone(false);
+    _synchronizing = true;
+    _tries = 0;
+    dispatchEvent(FacebookSyncEvent(FacebookSyncEvent::BEGIN));
+
+    if (!_context->hasGod()) {
+        failSoon(FacebookSyncEvent::GOD_NOT_EXISTS);
+    } else if (!_context->hasWiFi()) {
+        failSoon(FacebookSyncEvent::WIFI_NOT_AVAILABLE);
+    } else {
+        synchronize_facebookAuthentication();
+    }
+}
+
+void FacebookSyncController::synchronize_facebookAuthentication() {
+    log("Start facebook authentication");
+    if (extension().isLoggedIn()) {
+        log("Already authenticated");
+        synchronize_facebookAuthenticationEnd();
+        return;
+    }
+    log("Open facebook for authentication");
+    using Outcome = SocialExtension::LoginOutcome;
+    extension().logIn(PERMISSIONS, duringSync<Outcome>([this](Outcome outcome) {
+                          log(LOGIN_OUTCOMES.at(static_cast<std::size_t>(outcome)));
+                          synchronize_facebookAuthenticationEnd();
+                      }));
+}
+
+void FacebookSyncController::synchronize_facebookAuthenticationEnd() {
+    log("End facebook authentication");
+    if (!extension().isLoggedIn()) {
+        fail(FacebookSyncEvent::NET_REACH_AUTHORIZATION_FAIL);
+        return;
+    }
+    _data.facebookToken = extension().accessToken();
+    log("Start server authorization");
+    Scheduler::current().after(_timeout, duringSync<>([this] { fail(FacebookSyncEvent::TIMEOUT); }));
+    synchronize_serverAuthorization();
+}
+
+void FacebookSyncController::synchronize_serverAuthorization() {
+    if (_tries >= CONNECTION_MAX_TRIES) {
+        log(fmt::format("Server exhausted after {} tries", _tries));
+        fail(FacebookSyncEvent::SERVER_AUTH_FAIL);
+        return;
+    }
+    log(fmt::format("Server authorization try #{}", _tries++));
+    HttpClient::current().send(
+        {.url = _context->BASE_SERVER_URL() + "/fb/auth/" + encodeUriComponent(*_data.facebookToken)},
+        duringSync<const HttpResponse&>(&FacebookSyncController::handler_serverAuthEvent));
+}
+
+void FacebookSyncController::handler_serverAuthEvent(const HttpResponse& response) {
+    if (!response.ok()) {
+        log("Server authorization request fail");
+        synchronize_serverAuthorization();
+        return;
+    }
+    log("Server authorization response");
+    const auto answer = parseJson(response.body);
+    if (!answer || answer->isNull()) {
+        fail(FacebookSyncEvent::SERVER_INVALID_JSON);
+        return;
+    }
+    _data.serverToken = (*answer)["token"].toString();
+    _context->set_SERVER_TOKEN(*_data.serverToken);
+    if (_data.serverToken->empty()) {
+        fail(FacebookSyncEvent::SERVER_TOKEN_IS_NULL);
+    } else {
+        synchronize_fetch();
+    }
+}
+
+void FacebookSyncController::synchronize_fetch() {
+    _context->facebookSync(duringSync<const std::string&>(&FacebookSyncController::handler_serverSyncSuccess),
+                           duringSync<>([this] { fail(FacebookSyncEvent::SERVER_CALL_FACEBOOK_SYNC_FAIL); }));
+    _context->getGiftedFriends(duringSync<const Value&>(&FacebookSyncController::handler_serverGetGiftedFriends));
+
+    const Value fields = Value::object({{"fields", FRIEND_FIELDS}});
+    askGraph("/me", {}, &FacebookSyncController::handler_fbProfile);
+    askGraph("/me/friends", fields, &FacebookSyncController::handler_fbFriends);
+    askGraph("/me/invitable_friends", fields, &FacebookSyncController::handler_fbInvitableFriends);
+}
+
+void FacebookSyncController::askGraph(std::string path, Value parameters,
+                                      void (FacebookSyncController::*handler)(const Value&)) {
+    const auto onAnswer = [this, handler](const Result<Value>& answer) {
+        if (answer) {
+            (this->*handler)(*answer);
+        } else {
+            fail(FacebookSyncEvent::NET_REACH_REQUEST_FAIL);
+        }
+    };
+    extension().requestGraph({.path = std::move(path), .parameters = std::move(parameters)},
+                             duringSync<const Result<Value>&>(onAnswer));
+}
+
+void FacebookSyncController::handler_serverSyncSuccess(const std::string& text) {
+    const auto answer = parseJson(text.empty() ? "{}" : text);
+    if (!answer || answer->has("error")) {
+        fail(FacebookSyncEvent::SERVER_CALL_FACEBOOK_SYNC_FAIL);
+        return;
+    }
+    log("Server call facebookSync() success");
+    _data.godServerState = Value::object();
+    for (const char* key : {"id", "levels"}) {
+        if ((*answer)[key].toBool()) {
+            _data.godServerState->set(key, (*answer)[key]);
+        }
+    }
+    synchronize_checkComplete();
+}
+
+void FacebookSyncController::handler_serverGetGiftedFriends(const Value& data) {
+    log("Server call giftedFriends() success");
+    auto& ids = _data.giftedFriendsId.emplace();
+    if (const auto list = parseJson(data.toString())) {
+        for (const Value& id : list->items()) {
+            ids.push_back(id.toString());
+        }
+    }
+    synchronize_checkComplete();
+}
+
+void FacebookSyncController::handler_fbProfile(const Value& user) {
+    log("Facebook /me success");
+    _data.godSocialState = profileWithPublicPicture(user);
+    synchronize_checkComplete();
+}
+
+void FacebookSyncController::handler_fbFriends(const Value& answer) {
+    auto& profiles = _data.appFriendsSocialState.emplace();
+    std::vector<std::string> ids;
+    for (const Value& user : answer["data"].items()) {
+        profiles.push_back(profileWithPublicPicture(user));
+        ids.push_back(user["id"].toString());
+    }
+    log(fmt::format("Facebook /friends success, friends count = {}", ids.size()));
+    if (ids.empty()) {
+        _data.appFriendsServerState.emplace();
+    } else {
+        _context->loadFriendsInfo(ids, duringSync<const Value&>(&FacebookSyncController::handler_serverFriendsInfo));
+    }
+    synchronize_checkComplete();
+}
+
+void FacebookSyncController::handler_fbInvitableFriends(const Value& answer) {
+    auto& profiles = _data.invitableFriendsSocialState.emplace();
+    for (const Value& user : answer["data"].items()) {
+        profiles.push_back(formatUserInfo(user));
+    }
+    log(fmt::format("Facebook /invitable_friends success, friend count = {}", profiles.size()));
+    synchronize_checkComplete();
+}
+
+void FacebookSyncController::handler_serverFriendsInfo(const Value& data) {
+    _data.appFriendsServerState = data.items();
+    if (data.items().size() != _data.appFriendsSocialState->size()) {
+        log("Warning: appFriendsServerState.length != appFriendsSocialState.length, may be appId is wrong?");
+    }
+    synchronize_checkComplete();
+}
+
+void FacebookSyncController::synchronize_checkComplete() {
+    if (!_data.isComplete()) {
+        log("SyncData is not ready needed: " + join(_data.empty(), ","));
+        return;
+    }
+    log("SyncData is ready begin data synchronization");
+    try {
+        _context->complete(_data);
+    } catch (const std::exception& error) {
+        log(fmt::format("Error while data synchronization:\n{}", error.what()));
+        fail(FacebookSyncEvent::DATA_PARSE_ERROR);
+        return;
+    }
+    dispatchEventComplete(true);
+}
+
+void FacebookSyncController::failSoon(std::string_view reason) {
+    Scheduler::current().after(1, duringSync<>([this, reason] { fail(reason); }));
+}
+
+void FacebookSyncController::dispatchEventComplete(bool success, std::string_view info) {
+    if (success) {
+        storeDone(true);
+    }
+    _synchronizing = false;
+    _attempt.cancelCallbacks();
+    _data = {};
+    log(success ? "Dispatch isSuccess = true" : fmt::format("Dispatch isSuccess = false ({})", info));
+    dispatchEvent(FacebookSyncEvent(FacebookSyncEvent::COMPLETE, success, info));
+}
+
+void FacebookSyncController::log(std::string_view message) const {
+    if (_verbose) {
+        logDebug("[FacebookSyncController] {}", message);
+    }
+}
+
+} // namespace vavar

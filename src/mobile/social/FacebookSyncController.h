@@ -1,0 +1,69 @@
+#pragma once
+
+#include "mobile/extensions/SocialExtension.h"
+#include "mobile/social/FacebookSyncEvent.h"
+#include "mobile/social/IFacebookSyncControllerContext.h"
+#include "runtime/base/Clock.h"
+#include "runtime/base/EventDispatcher.h"
+
+namespace vavar {
+
+struct HttpResponse;
+
+/// Connects the player: logs in to Facebook, trades its token for the game server's, uploads the
+/// state, gathers the friends, and hands it all to the context. Every attempt ends in exactly one
+/// `FacebookSyncEvent::COMPLETE`, and a success is remembered on the device.
+class FacebookSyncController final : public EventDispatcher {
+public:
+    static constexpr int CONNECTION_MAX_TRIES = 10;
+    static constexpr Seconds DEFAULT_TIMEOUT = 30;
+
+    explicit FacebookSyncController(IFacebookSyncControllerContext* context, Seconds timeout = DEFAULT_TIMEOUT,
+                                    bool verbose = true);
+
+    /// Does nothing while one runs.
+    void synchronize();
+
+    /// True if the latest attempt, in this run or an earlier one, succeeded.
+    [[nodiscard]] bool isSynchronized() const;
+    [[nodiscard]] bool isSynchronizing() const { return _synchronizing; }
+
+private:
+    void synchronize_begin();
+    void synchronize_facebookAuthentication();
+    void synchronize_facebookAuthenticationEnd();
+    void synchronize_serverAuthorization();
+    void synchronize_fetch();
+    void synchronize_checkComplete();
+
+    void handler_serverAuthEvent(const HttpResponse& response);
+    void handler_serverSyncSuccess(const std::string& text);
+    void handler_serverGetGiftedFriends(const Value& data);
+    void handler_serverFriendsInfo(const Value& data);
+    void handler_fbProfile(const Value& user);
+    void handler_fbFriends(const Value& answer);
+    void handler_fbInvitableFriends(const Value& answer);
+
+    void askGraph(std::string path, Value parameters, void (FacebookSyncController::*handler)(const Value&));
+    void failSoon(std::string_view reason);
+    void fail(std::string_view reason) { dispatchEventComplete(false, reason); }
+    void dispatchEventComplete(bool success, std::string_view info = {});
+    void log(std::string_view message) const;
+
+    /// A callback that is dropped when this attempt ends, so that a late answer changes nothing.
+    template <class... Args, class Handler>
+    [[nodiscard]] Callback<Args...> duringSync(Handler handler) {
+        return {&_attempt, Callback<Args...>(this, std::move(handler))};
+    }
+
+    Ref<IFacebookSyncControllerContext> _context;
+    Milliseconds _timeout;
+    bool _verbose;
+
+    Owner _attempt;
+    FacebookSyncData _data;
+    int _tries = 0;
+    bool _synchronizing = false;
+};
+
+} // namespace vavar

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "mobile/social/FacebookSyncData.h"
+#include "runtime/base/Callback.h"
+
+namespace vavar {
+
+/// All that a synchronisation needs of the game.
+class IFacebookSyncControllerContext : public Object {
+public:
+    /// Gets the data of the server's answer, which is absent if the request failed.
+    using AnswerListener = Callback<const Value&>;
+
+    [[nodiscard]] virtual bool hasWiFi() const = 0;
+    [[nodiscard]] virtual bool hasGod() const = 0;
+    virtual void set_SERVER_TOKEN(const std::string& token) = 0;
+    [[nodiscard]] virtual std::string BASE_SERVER_URL() const = 0;
+    [[nodiscard]] virtual std::uint32_t ENVIRONMENT_CONFIG() const = 0;
+    virtual void set_LOCALE_GENDER(const std::string& gender) = 0;
+
+    /// Merges a complete synchronisation into the world and saves the player. It may throw.
+    virtual void complete(const FacebookSyncData& data) = 0;
+
+    /// Uploads the player's state. `success` gets the answer's text.
+    virtual void facebookSync(Callback<const std::string&> success = {}, Callback<> failure = {}) = 0;
+    /// Answers with a list of records.
+    virtual void loadFriendsInfo(const std::vector<std::string>& ids, AnswerListener listener) = 0;
+    /// Answers with the JSON text of a list of ids.
+    virtual void getGiftedFriends(AnswerListener listener) = 0;
+};
+
+} // namespace vavar
