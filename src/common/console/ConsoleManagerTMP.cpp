@@ -1,0 +1,14 @@
+#include "common/console/ConsoleManagerTMP.h"
+
+namespace vavar {
+
+Console& ConsoleManagerTMP::console() {
+    thread_local const Ref<Console> shared = [] {
+        const auto created = make<Console>();
+        created->show();
+        return created;
+    }();
+    return *shared;
+}
+
+} // namespace vavar

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "runtime/controls/TextInput.h"
+
+namespace vavar {
+
+class WheelEvent;
+
+/// What the console looks like: green output on dark stripes, with the input line below the last
+/// of it. It lays out only when it is drawn, so printing to a console that is not shown is cheap.
+class ConsoleView final : public Control {
+public:
+    ConsoleView();
+
+    [[nodiscard]] const std::string& output() const { return _text; }
+    void append(std::string_view text);
+    void clear();
+
+    [[nodiscard]] const std::string& marker() const { return _marker->text(); }
+    void setMarker(std::string_view marker);
+
+    [[nodiscard]] TextInput& input() const { return *_input; }
+
+    void render(Painter& painter) override;
+
+protected:
+    void onCreate() override;
+    Size arrange() override;
+    [[nodiscard]] DisplayObject* objectAt(Point point) override;
+
+private:
+    void onWheel(WheelEvent& event);
+
+    std::string _text;
+    /// How far the output is scrolled back from its last line.
+    double _scrollBack = 0;
+    Ref<Control> _outputArea = make<Control>();
+    Ref<TextField> _output;
+    Ref<TextField> _marker;
+    Ref<TextInput> _input;
+};
+
+} // namespace vavar

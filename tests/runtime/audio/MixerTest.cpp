@@ -1,0 +1,100 @@
+#include "runtime/audio/null/NullAudioDevice.h"
+#include "runtime/audio/sdl/SdlAudioDevice.h"
+#include "runtime/base/Log.h"
+#include "support/io/TestDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <numbers>
+#include <thread>
+
+namespace vavar {
+namespace {
+
+struct Frame {
+    std::int16_t left;
+    std::int16_t right;
+};
+
+constexpr int TONE_FRAMES = 10'000;
+constexpr int TONE_PERIOD = 100;
+constexpr int TONE_PEAK = 16'000;
+constexpr int AUDIBLE = 500;
+
+/// The real mixer, playing into a file as fast as it can.
+class Mixer : public testing::Test, public TestDevice, public Owner {
+protected:
+    Mixer() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", (storage.path() / "heard.raw").c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "1", 1);
+        audio = openAudioDevice();
+        encodeTone();
+    }
+
+    void encodeTone() {
+        std::vector<Frame> frames;
+        for (int i = 0; i < TONE_FRAMES; ++i) {
+            const auto sample = static_cast<std::int16_t>(TONE_PEAK * std::sin(2 * std::numbers::pi * i / TONE_PERIOD));
+            frames.push_back({sample, sample});
+        }
+        package.write("tone.raw", {reinterpret_cast<const char*>(frames.data()), frames.size() * sizeof(Frame)});
+        const auto command = fmt::format("lame --quiet -r -V 3 '{0}/tone.raw' '{0}/tone.mp3'", package.path().string());
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
+    /// Plays to the end, and gives what was heard from the first audible frame to the last.
+    std::vector<Frame> record(Sound& sound, int repetitions, SoundTransform transform = {}) {
+        bool completed = false;
+        (*audio->play(sound, repetitions, transform))->completed().add({this, [&] { completed = true; }});
+        while (!completed) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            time.runFrames(1);
+        }
+        audio.reset();
+
+        const std::string bytes = storage.read("heard.raw");
+        std::vector<Frame> frames(bytes.size() / sizeof(Frame));
+        std::memcpy(frames.data(), bytes.data(), frames.size() * sizeof(Frame));
+        const auto audible = [](Frame frame) { return std::abs(frame.left) > AUDIBLE; };
+        frames.erase(std::find_if(frames.rbegin(), frames.rend(), audible).base(), frames.end());
+        frames.erase(frames.begin(), std::ranges::find_if(frames, audible));
+        return frames;
+    }
+
+    std::unique_ptr<AudioDevice> audio;
+};
+
+TEST_F(Mixer, StreamedMusicRepeatsWithoutAGap) {
+    const auto heard = record(*Sound::stream("tone.mp3"), 3);
+    EXPECT_NEAR(heard.size(), 3 * TONE_FRAMES, 10);
+}
+
+TEST_F(Mixer, AnEffectHasItsRepeatsVolumeAndPan) {
+    audio->setMasterVolume(0.5);
+    const auto heard = record(*make<Sound>(package.read("tone.mp3")), 2, {.volume = 0.5, .pan = -1});
+
+    ASSERT_NEAR(heard.size(), 2 * TONE_FRAMES, 10);
+    EXPECT_NEAR(std::ranges::max(heard, {}, &Frame::left).left, TONE_PEAK / 4, TONE_PEAK / 40);
+    EXPECT_EQ(std::ranges::max(heard, {}, &Frame::right).right, 0);
+}
+
+TEST_F(Mixer, WhatCannotBeDecodedIsRefused) {
+    const LogCapture quiet;
+    EXPECT_FALSE(audio->play(*make<Sound>("")));
+    EXPECT_FALSE(audio->play(*make<Sound>("no sound at all")));
+
+    package.write("broken.mp3", "no sound at all");
+    ASSERT_TRUE(audio->play(*Sound::stream("broken.mp3")));
+    time.settle();
+    EXPECT_TRUE(audio->channels().empty());
+}
+
+TEST(AudioDevice, AMachineWithoutSoundGetsASilentOne) {
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    EXPECT_TRUE(dynamic_cast<NullAudioDevice*>(openAudioDevice().get()));
+}
+
+} // namespace
+} // namespace vavar
