@@ -36,7 +36,12 @@ void TextInput::onCreate() {
 }
 
 void TextInput::setText(std::string_view text) {
+    _selectionStart.reset();
     replace(0, std::u32string::npos, decodeUtf8(text));
+}
+
+void TextInput::selectFrom(std::size_t index) {
+    _selectionStart = index < length() ? std::optional(index) : std::nullopt;
 }
 
 void TextInput::setRestrict(std::string_view characters) {
@@ -75,8 +80,10 @@ void TextInput::render(Painter& painter) {
     const Painter::Scope scope(painter);
     painter.clipTo(localBounds());
     painter.transform(_field->transformationMatrix());
-    if (_allSelected) {
-        painter.fill(_field->textBounds(), {_field->color(), SELECTION_ALPHA});
+    if (_selectionStart) {
+        const Rectangle all = _field->textBounds();
+        const double left = *_selectionStart == 0 ? all.x : caretPoint(*_selectionStart).x;
+        painter.fill({left, all.y, all.right() - left, all.height}, {_field->color(), SELECTION_ALPHA});
     } else if (std::fmod(Scheduler::current().frames().time(), BLINK_PERIOD) < BLINK_PERIOD / 2) {
         const double fontSize = _field->layout().fontSize;
         const Point caret = caretPoint(_caret);
@@ -160,8 +167,8 @@ void TextInput::onTextInput(TextInputEvent& event) {
 
 void TextInput::replace(std::size_t from, std::size_t count, std::u32string_view replacement) {
     std::u32string characters = decodeUtf8(text());
-    if (_allSelected) {
-        from = 0;
+    if (_selectionStart) {
+        from = *_selectionStart;
         count = characters.size();
     }
     const std::string changed = encodeUtf8(characters.replace(from, count, replacement));
@@ -175,7 +182,7 @@ void TextInput::replace(std::size_t from, std::size_t count, std::u32string_view
 
 void TextInput::moveCaret(std::size_t index) {
     _caret = std::min(index, length());
-    _allSelected = false;
+    _selectionStart.reset();
     invalidate();
 }
 

@@ -23,7 +23,12 @@ public:
     /// Puts the caret at the end.
     void setText(std::string_view text);
     /// The next thing typed replaces the whole text.
-    void selectAll() { _allSelected = true; }
+    void selectAll() { selectFrom(0); }
+    /// A selection always reaches the end of the text.
+    void selectFrom(std::size_t index);
+    [[nodiscard]] std::optional<std::size_t> selectionStart() const { return _selectionStart; }
+    /// Goes no further than the end, and drops the selection.
+    void moveCaret(std::size_t index);
     /// Only these characters can be typed; any, if there are none.
     void setRestrict(std::string_view characters);
 
@@ -47,7 +52,6 @@ private:
 
     /// Replaces the selection, or without one the given characters.
     void replace(std::size_t from, std::size_t count, std::u32string_view replacement);
-    void moveCaret(std::size_t index);
     /// The point on the baseline before a character, or after the last.
     [[nodiscard]] Point caretPoint(std::size_t index) const;
     [[nodiscard]] std::size_t length() const { return _field->layout().letters.size(); }
@@ -55,7 +59,7 @@ private:
     Ref<TextField> _field;
     std::u32string _allowed;
     std::size_t _caret = 0;
-    bool _allSelected = false;
+    std::optional<std::size_t> _selectionStart;
     Weak<DisplayObject> _keyboardStage;
 };
 
