@@ -3,11 +3,11 @@
 #include "runtime/assets/TextureAtlas.h"
 #include "runtime/audio/Sound.h"
 #include "runtime/base/Value.h"
+#include "runtime/timeline/Timeline.h"
 
 namespace vavar {
 
 class Properties;
-class Timeline;
 
 /// The one store through which the platform reaches its packaged media. An asset is named by its
 /// file name without folder, extension and query; a picture of an atlas by its name there.

@@ -36,7 +36,8 @@ void Console::onCreate() {
 
 void Console::addCommand(const std::string& name, ConsoleCommand::Handler handler, std::string description,
                          std::vector<std::string> parameters) {
-    _commands.try_emplace(name, ConsoleCommand{name, std::move(handler), std::move(description), std::move(parameters)});
+    _commands.try_emplace(name,
+                          ConsoleCommand{name, std::move(handler), std::move(description), std::move(parameters)});
 }
 
 void Console::print(std::string_view text) {

@@ -18,13 +18,19 @@ constexpr std::string_view TAB_SPACES = "    ";
 constexpr std::string_view TYPABLE = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 ._,'\"";
 
 TextFormat consoleFormat(bool wordWrap) {
-    return {.font = "Consolas", .size = 12, .color = TEXT_COLOR, .hAlign = HAlign::left, .vAlign = VAlign::top, .wordWrap = wordWrap};
+    return {.font = "Consolas",
+            .size = 12,
+            .color = TEXT_COLOR,
+            .hAlign = HAlign::left,
+            .vAlign = VAlign::top,
+            .wordWrap = wordWrap};
 }
 
 } // namespace
 
 ConsoleView::ConsoleView()
-    : _output(make<TextField>("", consoleFormat(true))), _marker(make<TextField>("", consoleFormat(false))),
+    : _output(make<TextField>("", consoleFormat(true))),
+      _marker(make<TextField>("", consoleFormat(false))),
       _input(make<TextInput>(consoleFormat(false))) {}
 
 void ConsoleView::onCreate() {

@@ -2,17 +2,24 @@
 
 #include "runtime/base/Scheduler.h"
 
+#include <SDL_thread.h>
+
 namespace vavar {
 namespace {
 
 constexpr std::chrono::microseconds WAIT_SLICE{250};
 
+Result<Bitmap> decodeAndCleanUp(const std::string& bytes) {
+    auto picture = Bitmap::decode(bytes);
+    // SDL frees what it keeps for a thread by itself only on the threads that it started.
+    SDL_TLSCleanup();
+    return picture;
+}
+
 } // namespace
 
 PictureDecoder::PictureDecoder(std::string bytes, Completion completion)
-    : _picture(std::async(
-          std::launch::async, [](std::string encoded) { return Bitmap::decode(encoded); }, std::move(bytes))),
-      _completion(std::move(completion)) {
+    : _picture(std::async(std::launch::async, decodeAndCleanUp, std::move(bytes))), _completion(std::move(completion)) {
     Scheduler::current().post({this, &PictureDecoder::poll});
 }
 

@@ -38,9 +38,10 @@ TEST_F(DeveloperConsole, RunsCommandsAndExplainsWhatWentWrong) {
     enter("give 5!");
     enter("help give");
     enter("take");
-    EXPECT_EQ(console->view().output(), "> give 5\nNo give 5\nUsage: give [n]\n"
-                                        "> help give\nUsage: give [n]\nGives\n"
-                                        "> take\n'take' is not recognized as command. Type 'help' for more information.\n");
+    EXPECT_EQ(console->view().output(),
+              "> give 5\nNo give 5\nUsage: give [n]\n"
+              "> help give\nUsage: give [n]\nGives\n"
+              "> take\n'take' is not recognized as command. Type 'help' for more information.\n");
     enter("close");
     EXPECT_FALSE(console->visible());
 }
@@ -104,7 +105,6 @@ TEST_F(DeveloperConsole, TheInputLineFollowsTheOutputAndStaysInView) {
     screen.runFrames();
     EXPECT_NEAR(input.bounds().bottom(), 200, 1);
     EXPECT_NEAR(input.bounds().right(), 400, 1);
-screen.type("c"); screen.pressKey(KeyCode::TAB); screen.saveScreenshot("/tmp/io_console.png");
 }
 
 } // namespace

@@ -31,7 +31,7 @@ protected:
     LogCapture log;
     std::vector<std::string> calls;
     Ref<PNGAsset> png = make<PNGAsset>(AssetInfo{.assetPath = "a.png"});
-    Ref<TextureResource> resource = make<TextureResource>(png);
+    Ref<TextureResource> resource = make<TextureResource>(png, 1);
 };
 
 TEST_F(Pictures, SubscribersHearLatestFirstAndADisposedResourceLoadsAgain) {
@@ -60,7 +60,7 @@ TEST_F(Pictures, AnAssetThatFailedBeforeReportsItsNewLoad) {
     EXPECT_EQ(png->status(), Asset::STATUS_READY_FAIL);
 
     package.write("a.png", picture);
-    const auto second = make<TextureResource>(png);
+    const auto second = make<TextureResource>(png, 1);
     second->subscribe(note("mended"));
     EXPECT_THAT(takeCalls(), ElementsAre("mended+"));
 }

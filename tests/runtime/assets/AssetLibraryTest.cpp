@@ -73,7 +73,8 @@ TEST_F(Library, DescriptionsFindTheirPicturesInEitherOrder) {
     load();
 
     const auto textures = library->getTextures("gui");
-    ASSERT_THAT(textures, ElementsAre(library->getTexture("gui/a"), library->getTextureAtlas("gui")->getTexture("gui/b")));
+    ASSERT_THAT(textures,
+                ElementsAre(library->getTexture("gui/a"), library->getTextureAtlas("gui")->getTexture("gui/b")));
     EXPECT_EQ(textures[0]->width(), 6);
     EXPECT_EQ(textures[0]->content().x, 1);
     EXPECT_FALSE(library->getXml("gui"));

@@ -40,7 +40,8 @@ protected:
             frames.push_back({sample, sample});
         }
         package.write("tone.raw", {reinterpret_cast<const char*>(frames.data()), frames.size() * sizeof(Frame)});
-        const auto command = fmt::format("lame --quiet -r -V 3 '{0}/tone.raw' '{0}/tone.mp3'", package.path().string());
+        const auto command =
+            fmt::format("lame --silent -r -V 3 '{0}/tone.raw' '{0}/tone.mp3'", package.path().string());
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
