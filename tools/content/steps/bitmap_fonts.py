@@ -7,7 +7,7 @@ from itertools import product
 from xml.etree import ElementTree
 
 import numpy
-from PIL import Image, ImageColor, ImageDraw, ImageFilter, ImageFont
+from PIL import Image, ImageChops, ImageColor, ImageDraw, ImageFilter, ImageFont
 
 from graphics import svg
 from graphics.atlas import add_element, xml_bytes
@@ -68,7 +68,11 @@ class Painter:
 
     def _shape(self, character, size, pen, stroke):
         shape = Image.new("L", size)
-        ImageDraw.Draw(shape).text(pen, character, fill=255, font=self.font, stroke_width=stroke)
+        # A wide stroke alone turns inside out in small counters and leaves pinholes there.
+        for width in {stroke, stroke * 2 // 3, stroke // 3}:
+            layer = Image.new("L", size)
+            ImageDraw.Draw(layer).text(pen, character, fill=255, font=self.font, stroke_width=width)
+            shape = ImageChops.lighter(shape, layer)
         return shape
 
     def _gradient(self, height, line_top):
