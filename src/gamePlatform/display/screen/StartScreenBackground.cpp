@@ -1,0 +1,125 @@
+#include "gamePlatform/display/screen/StartScreenBackground.h"
+
+#include "gamePlatform/ApplicationProperties.h"
+#include "gamePlatform/display/screen/Covering.h"
+#include "runtime/display/Stage.h"
+#include "runtime/text/TextField.h"
+
+#include <limits>
+
+namespace vavar {
+namespace {
+
+Ref<Image> imageOf(Texture* texture) {
+    return texture ? make<Image>(texture) : nullptr;
+}
+
+std::string withFirstNumber(std::string text, int number) {
+    constexpr std::string_view DIGITS = "0123456789";
+    const std::size_t start = text.find_first_of(DIGITS);
+    if (start != std::string::npos) {
+        text.replace(start, text.find_first_not_of(DIGITS, start) - start, std::to_string(number));
+    }
+    return text;
+}
+
+template <class T>
+void disposeAndDrop(Ref<T>& object) {
+    if (object) {
+        std::exchange(object, nullptr)->dispose();
+    }
+}
+
+} // namespace
+
+StartScreenBackground::StartScreenBackground(Texture* portrait, Texture* landscape, Texture* firstLogo,
+                                             Texture* secondLogo, JivClip* progressClip)
+    : _landscape(make<Image>(landscape)),
+      _portrait(make<Image>(portrait)),
+      _progressClip(progressClip),
+      _firstLogo(imageOf(firstLogo)),
+      _secondLogo(imageOf(secondLogo)) {
+    _landscape->setName("splash");
+    _portrait->setName("splash");
+}
+
+void StartScreenBackground::initializeNative(Stage& nativeStage) {
+    _nativeStage = &nativeStage;
+    moveTo(nativeStage);
+    nativeStage.addEventListener(Event::RESIZE, {this, &StartScreenBackground::refresh},
+                                 std::numeric_limits<int>::min());
+    setProgress(0);
+    refresh();
+}
+
+void StartScreenBackground::initializeVellum(DisplayObjectContainer& container) {
+    disposeAndDrop(_progressClip);
+    _inGameDisplay = true;
+    moveTo(container);
+    refresh();
+}
+
+void StartScreenBackground::refresh() {
+    if (!_nativeStage || !_portrait) {
+        return;
+    }
+    const Rectangle view = viewport();
+    const bool upright = view.height > view.width;
+    _portrait->setVisible(upright);
+    _landscape->setVisible(!upright);
+    Image& picture = upright ? *_portrait : *_landscape;
+    cover(picture, view);
+
+    const double scale = picture.scale();
+    const Rectangle inner = view.inflated(-LOGO_GAP * scale, -LOGO_GAP * scale);
+    for (Image* logo : {_firstLogo.get(), _secondLogo.get()}) {
+        if (logo) {
+            logo->setScale(scale);
+            const double x = logo == _firstLogo ? inner.right() - logo->width() : inner.x;
+            logo->setPosition(std::trunc(x), std::trunc(inner.bottom() - logo->height()));
+        }
+    }
+    if (_progressClip) {
+        _progressClip->setScale(scale);
+        _progressClip->setPosition(view.center().x, view.bottom());
+    }
+}
+
+void StartScreenBackground::setProgress(double ratio) {
+    if (!_progressClip) {
+        return;
+    }
+    const int percent = static_cast<int>(ratio * 100);
+    if (auto* label = as<TextField>(_progressClip->getPart("progress_text"))) {
+        label->setText(withFirstNumber(label->text(), percent));
+    }
+    if (DisplayObject* bar = _progressClip->getPart("progress_bar")) {
+        bar->setScaleX(ratio);
+    }
+    onProgress(percent);
+}
+
+void StartScreenBackground::disposeAndRemove() {
+    cancelCallbacks();
+    disposeAndDrop(_progressClip);
+    for (Ref<Image>* image : {&_landscape, &_portrait, &_firstLogo, &_secondLogo}) {
+        disposeAndDrop(*image);
+    }
+}
+
+void StartScreenBackground::moveTo(DisplayObjectContainer& container) {
+    for (DisplayObject* part :
+         std::initializer_list<DisplayObject*>{_landscape, _portrait, _progressClip, _firstLogo, _secondLogo}) {
+        if (part) {
+            container.addChild(part);
+        }
+    }
+}
+
+Rectangle StartScreenBackground::viewport() const {
+    const Size window{_nativeStage->stageWidth(), _nativeStage->stageHeight()};
+    const double scale = _inGameDisplay ? ApplicationProperties::PORTRAIT_STAGE_WIDTH / window.width : 1;
+    return {0, 0, window.width * scale, window.height * scale};
+}
+
+} // namespace vavar
