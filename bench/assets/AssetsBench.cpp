@@ -13,7 +13,8 @@ constexpr std::array LOADED_LATER{"/img/icons/", "/img/map/bg/", "/img/map/jiv/"
 
 /// All that the game loads behind its splash, from the files to textures in main memory.
 void startQueue(benchmark::State& state) {
-    VirtualTime time;
+    const SystemClock clock;
+    Scheduler scheduler(clock);
     const FileSystem files(FileSystem::defaultPackage(), ".");
     for (auto _ : state) {
         for (const auto folder : START_FOLDERS) {
@@ -23,8 +24,11 @@ void startQueue(benchmark::State& state) {
                 }
             }
         }
-        Assets::loadQueue({});
-        time.settle();
+        bool loaded = false;
+        Assets::loadQueue(Callback<>::unowned([&loaded] { loaded = true; }));
+        while (!loaded) {
+            scheduler.runDue();
+        }
         Assets::release();
     }
 }

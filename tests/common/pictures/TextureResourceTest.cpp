@@ -77,7 +77,7 @@ TEST_F(Pictures, ALoadedBackgroundBecomesATextureAtOnce) {
     ASSERT_THAT(calls, ElementsAre("at once+"));
     EXPECT_EQ(resource->texture()->width(), 4);
 
-    package.write("img/backgrounds/4.atf", gzipOf("no picture"));
+    package.write("img/backgrounds/4.atf", gzipOf(picture.substr(0, 40)));
     background->needBitmap(false).load("4");
     time.settle();
     EXPECT_EQ(background->status(), Asset::STATUS_READY_FAIL);

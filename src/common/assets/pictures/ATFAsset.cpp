@@ -1,7 +1,5 @@
 #include "common/assets/pictures/ATFAsset.h"
 
-#include "runtime/assets/FileKind.h"
-
 namespace vavar {
 
 ATFAsset& ATFAsset::needBitmap(bool value) {
@@ -10,14 +8,16 @@ ATFAsset& ATFAsset::needBitmap(bool value) {
 }
 
 bool ATFAsset::prepareAsset(const std::string& bytes) {
-    if (kindOfFile({}, bytes) != FileKind::picture) {
-        fail("It is no picture");
-        return false;
-    }
     if (_prepareBitmap) {
         decode(bytes);
+        return false;
     }
-    return !_prepareBitmap;
+    // Only decoding tells a whole picture from a damaged one.
+    if (const auto picture = Bitmap::decode(bytes); !picture) {
+        fail(picture.error());
+        return false;
+    }
+    return true;
 }
 
 } // namespace vavar
