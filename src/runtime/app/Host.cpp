@@ -82,6 +82,8 @@ void Host::run() {
             runTimersUntil(nextFrame);
         }
     }
+    // A save that the last frame asked for must still happen.
+    Scheduler::current().runDue();
 }
 
 void Host::advanceFrame(Seconds elapsed) {

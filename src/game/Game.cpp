@@ -1,0 +1,55 @@
+#include "game/Game.h"
+
+#include "game/Splash.h"
+#include "runtime/app/Host.h"
+#include "runtime/audio/null/NullAudioDevice.h"
+#include "runtime/audio/sdl/SdlAudioDevice.h"
+#include "runtime/io/FileSystem.h"
+#include "runtime/io/curl/CurlHttpClient.h"
+#include "runtime/io/null/NullHttpClient.h"
+
+namespace vavar {
+namespace {
+
+std::unique_ptr<HttpClient> openNetwork(const GameOptions& options, Game::Mode mode) {
+    if (options.offline) {
+        return std::make_unique<NullHttpClient>();
+    }
+    return std::make_unique<CurlHttpClient>(mode == Game::Mode::live ? 0 : CurlHttpClient::VIRTUAL_TIME_PATIENCE);
+}
+
+std::unique_ptr<AudioDevice> openSound(Game::Mode mode) {
+    return mode == Game::Mode::live ? openAudioDevice() : std::make_unique<NullAudioDevice>();
+}
+
+} // namespace
+
+struct Game::Parts {
+    Parts(const GameOptions& options, Mode mode)
+        : files(FileSystem::defaultPackage(), options.dataDir.empty() ? FileSystem::defaultStorage() : options.dataDir),
+          network(openNetwork(options, mode)),
+          sound(openSound(mode)) {}
+
+    FileSystem files;
+    std::unique_ptr<HttpClient> network;
+    std::unique_ptr<AudioDevice> sound;
+};
+
+Game::Game(Host& host, const GameOptions& options, Mode mode)
+    : _host(host), _parts(std::make_unique<Parts>(options, mode)) {
+    host.nativeStage().addNew<Splash>();
+}
+
+Game::~Game() {
+    // What is on the stages may still use the services as it goes.
+    guarded([this] { _host.nativeStage().removeChildren(true); });
+    guarded([this] { _host.stage().removeChildren(true); });
+}
+
+Bitmap Game::icon() {
+    const Result<std::string> file = Directory(FileSystem::defaultPackage()).read("/splash/app_icon.png");
+    Result<Bitmap> picture = file ? Bitmap::decode(*file) : file.failure();
+    return picture ? std::move(*picture) : Bitmap();
+}
+
+} // namespace vavar

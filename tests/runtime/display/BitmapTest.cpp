@@ -1,0 +1,69 @@
+#include "runtime/base/Random.h"
+#include "support/display/TestStage.h"
+
+namespace vavar {
+namespace {
+
+using namespace std::string_literals;
+
+std::string smallPng() {
+    Bitmap bitmap(8, 4, Pixel::of(0xFF8000, 0.5));
+    bitmap.at(7, 0) = Pixel::of(0x0000FF);
+    return bitmap.encodePng();
+}
+
+/// One grey pixel, with the comment "scale=2;".
+std::string smallJpeg() {
+    const std::string oneCode = "\x01"s + std::string(16, '\0');
+    return "\xFF\xD8\xFF\xFE\x00\x0Ascale=2;"s + "\xFF\xDB\x00\x43\x00"s + std::string(64, '\x01') +
+           "\xFF\xC0\x00\x0B\x08\x00\x01\x00\x01\x01\x01\x11\x00"s + "\xFF\xC4\x00\x14\x00"s + oneCode +
+           "\xFF\xC4\x00\x14\x10"s + oneCode + "\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00\x3F\xFF\xD9"s;
+}
+
+TEST(BitmapTest, DecodesPngPremultipliedAndJpegWithItsScale) {
+    const Bitmap png = *Bitmap::decode(smallPng());
+    EXPECT_THAT(png.at(0, 3).color(), isColor(0x804000));
+    EXPECT_EQ(png.at(0, 3).a, 128);
+    EXPECT_EQ(png.at(7, 0), Pixel::of(0x0000FF));
+
+    const Ref<Texture> jpeg = *Texture::fromBytes(smallJpeg());
+    EXPECT_EQ(jpeg->width(), 0.5);
+    EXPECT_TRUE(jpeg->page().isOpaque());
+}
+
+TEST(BitmapTest, RefusesCutOffAndOversizedPicturesAndSurvivesGarbledOnes) {
+    std::string hugePng = smallPng();
+    hugePng[17] = '\x7F';
+    std::string hugeJpeg = smallJpeg();
+    hugeJpeg[hugeJpeg.find("\xFF\xC0") + 5] = '\x7F';
+    EXPECT_THAT(Bitmap::decode(hugePng).error(), testing::HasSubstr("too large"));
+    EXPECT_THAT(Bitmap::decode(hugeJpeg).error(), testing::HasSubstr("too large"));
+
+    constexpr std::size_t PNG_TRAILER = 12;
+    Random random(1);
+    testing::internal::CaptureStderr();
+    for (const auto& [file, spare] : {std::pair(smallPng(), PNG_TRAILER), std::pair(smallJpeg(), std::size_t{0})}) {
+        for (std::size_t length = 0; length < file.size() - spare; ++length) {
+            EXPECT_FALSE(Bitmap::decode(file.substr(0, length))) << length;
+            std::string garbled = file;
+            garbled[length] = static_cast<char>(random.below(256));
+            static_cast<void>(Bitmap::decode(garbled));
+        }
+    }
+    testing::internal::GetCapturedStderr();
+}
+
+TEST(BitmapTest, FramesScalesAndBlurs) {
+    Bitmap photo(40, 40, Pixel::of(0xFF0000));
+    photo.eraseBetween({{0, 0, 40, 40}}, {{4, 4, 32, 32}, 10});
+    photo.paintBetween({{0, 0, 40, 40}, 10}, {{4, 4, 32, 32}, 8}, Pixel::of(WHITE));
+    EXPECT_EQ(photo.at(0, 0), Pixel{});
+    EXPECT_EQ(photo.at(20, 3), Pixel::of(WHITE));
+    EXPECT_EQ(photo.at(20, 4), Pixel::of(0xFF0000));
+
+    EXPECT_THAT(photo.scaled(5, 5).at(2, 0).color(), isColor(0xFF8080));
+    EXPECT_THAT(photo.blurred(1).at(20, 4).color(), isColor(0xFF5555));
+}
+
+} // namespace
+} // namespace vavar

@@ -1,0 +1,68 @@
+#include "support/ExpectedErrors.h"
+#include "support/display/TestStage.h"
+
+namespace vavar {
+namespace {
+
+using testing::ElementsAre;
+
+class HostTest : public testing::Test, public Owner {
+protected:
+    TestStage phone{{100, 100}};
+    Host& host = phone.host();
+    Scheduler& scheduler = phone.time().scheduler();
+    std::vector<std::string> heard;
+
+    Callback<> note(std::string what) {
+        return {this, [this, what] { heard.push_back(what); }};
+    }
+};
+
+TEST_F(HostTest, InTheBackgroundTimersRunAndFramesDoNot) {
+    for (const auto type : {Host::ACTIVATE, Host::DEACTIVATE}) {
+        host.addEventListener(type, {this, [this](Event& event) { heard.push_back(event.type()); }});
+    }
+    scheduler.after(5000, note("timer"));
+    scheduler.frames().delay(1, note("delay"));
+
+    phone.away(10);
+
+    EXPECT_THAT(heard, ElementsAre("deactivate", "timer", "activate"));
+}
+
+TEST_F(HostTest, AListenerMayRefuseTheExit) {
+    bool busy = true;
+    host.addEventListener(Host::EXITING, {this, [&](Event& event) {
+                                              if (busy) {
+                                                  event.preventDefault();
+                                              }
+                                          }});
+    host.handle(WindowNotice::closeRequested);
+    EXPECT_FALSE(host.hasEnded());
+
+    busy = false;
+    host.handle(WindowNotice::closeRequested);
+    EXPECT_TRUE(host.hasEnded());
+}
+
+TEST_F(HostTest, TheLoopOutlivesAnErrorButNotAFatalOne) {
+    const ExpectedErrors errors;
+    scheduler.frames().afterFrames(1, {this, [] { throw Error("slip"); }});
+    scheduler.frames().afterFrames(2, {this, [] { throw FatalError("root.json is missing"); }});
+
+    host.run();
+
+    EXPECT_THAT(errors.messages(), ElementsAre("slip", "root.json is missing"));
+    EXPECT_EQ(host.fatalError(), "root.json is missing");
+}
+
+TEST_F(HostTest, OpensWebAddressesButNoLocalFiles) {
+    const LogCapture quiet;
+    for (const char* url : {"https://example.org/a", "file:///bin/sh", "/bin/sh", "--help"}) {
+        host.openUrl(url);
+    }
+    EXPECT_THAT(phone.window().openedUrls(), ElementsAre("https://example.org/a"));
+}
+
+} // namespace
+} // namespace vavar
