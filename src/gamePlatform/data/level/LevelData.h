@@ -6,7 +6,7 @@
 namespace vavar {
 
 /// What the level screen needs to start one play.
-class LevelData {
+class LevelData final : public Object {
 public:
     static constexpr std::string_view LEVEL_MODE_BASKETS = "0";
     static constexpr std::string_view LEVEL_MODE_ANIMALS = "1";

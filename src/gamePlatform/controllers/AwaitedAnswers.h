@@ -1,0 +1,33 @@
+#pragma once
+
+#include "gamePlatform/controllers/platform/IServerController.h"
+
+namespace vavar {
+
+class ServerControllerEvent;
+
+/// Hands each answer of the game server to the one who waits for its ident, once.
+class AwaitedAnswers final : public Owner {
+public:
+    using Listener = Callback<const Value&>;
+
+    /// Some requests are never answered, so a wait is forgotten after this long.
+    static constexpr Milliseconds PATIENCE = 600'000;
+
+    explicit AwaitedAnswers(IServerController& server);
+
+    void await(IServerController::Ident ident, Listener listener);
+
+private:
+    struct Wait {
+        IServerController::Ident ident;
+        Listener listener;
+        Milliseconds since;
+    };
+
+    void onAnswer(ServerControllerEvent& answer);
+
+    std::vector<Wait> _waits;
+};
+
+} // namespace vavar

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "gamePlatform/controllers/PlatformController.h"
+
+#include <set>
+
+namespace vavar {
+
+struct HttpResponse;
+
+/// Decides when to show a banner for another game. The game server supplies one promotion for each
+/// trigger, and each is shown at most once in a run.
+class CrossPromoController final : public PlatformController {
+public:
+    static constexpr std::string_view TYPE_1 = "level_end";
+    static constexpr std::string_view TYPE_2 = "lives_end";
+    static constexpr std::string_view TYPE_3 = "game_start";
+
+    explicit CrossPromoController(SystemController& system);
+
+    void tryShowCrossPromo(std::string_view trigger);
+
+private:
+    void loadConfig();
+    void onConfig(const HttpResponse& response);
+    void check(const std::string& promotionId);
+
+    std::set<std::string> _shown;
+    bool _loading = false;
+    bool _dialogOpen = false;
+};
+
+} // namespace vavar

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace vavar {
+
+class UserLevelData;
+
+/// What the controllers need of the "map" screen.
+class IMapScreen {
+public:
+    virtual ~IMapScreen() = default;
+
+    /// Does nothing for a level without a button on the map that is shown.
+    virtual void refreshLevelButton(UserLevelData* level) = 0;
+};
+
+} // namespace vavar

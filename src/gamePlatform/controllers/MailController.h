@@ -1,0 +1,74 @@
+#pragma once
+
+#include "environment/SocialRequests.h"
+#include "gamePlatform/controllers/PlatformController.h"
+#include "runtime/base/Clock.h"
+#include "runtime/base/Value.h"
+
+#include <map>
+#include <set>
+
+namespace vavar {
+
+class ServerControllerEvent;
+class UserGiftData;
+class UserGiftsCollection;
+
+/// Keeps the player's mailbox in step with the game server, takes what is in it, and sends gifts
+/// and requests to friends.
+class MailController final : public PlatformController {
+public:
+    using Players = std::vector<Ref<UserData>>;
+
+    MailController(SystemController& system, UserGiftsCollection* mailbox, Milliseconds checkInterval);
+
+    /// Asks for the list of mail. Throws if the callback of an earlier check is still waiting.
+    void check(Callback<> callback = {});
+    /// Takes the rewards, and disposes of gate help while no gate waits. True if there was such help.
+    bool processGifts();
+
+    /// These are ignored while the player is being asked to send a gift back.
+    void accept(UserGiftData* mail);
+    void acceptAll();
+
+    /// The type is one of `Gift`.
+    void sendGift(const Players& players, std::string_view giftType);
+    void sendGiftRequest(const Players& players, std::string_view giftType, const Value& additionalData = {},
+                         bool readOnly = false);
+
+private:
+    using Mails = std::vector<Ref<UserGiftData>>;
+    using Ids = std::vector<std::string>;
+
+    /// A gift, or a request for one, on its way out.
+    struct Parcel {
+        bool isRequest = false;
+        std::string giftType;
+        Value additionalData;
+        bool readOnly = false;
+    };
+
+    void onServerAnswer(ServerControllerEvent& answer);
+    void onMailList(const Value& text);
+    void retakeKnownMail();
+    void acceptMails(const Mails& mails);
+    void sendBack(const std::string& objectId, const Mails& mails);
+    void completeSendBack(const std::string& objectId, const SocialAnswer& answer);
+    void take(const Mails& mails);
+    void open(UserGiftData& mail);
+    void send(const Players& players, const Parcel& parcel);
+    void sendToGroup(const Ids& ids, bool arePlayers, const Parcel& parcel);
+    void deliver(const Ids& recipients, const std::string& requestId, const Parcel& parcel);
+    void trackSent(const Ids& recipients, const std::string& requestId, const Parcel& parcel);
+
+    Ref<UserGiftsCollection> _mailbox;
+    Callback<> _checkCallback;
+    /// By Open Graph object: the mail that is taken once the social network's dialog has closed.
+    std::map<std::string, Mails> _sendBacks;
+    /// Mail is credited before the server confirms, so the server may list it again.
+    std::set<std::string> _takenIds;
+    /// Help that came while no gate was waiting counts for none.
+    std::set<std::string> _idleHelpIds;
+};
+
+} // namespace vavar

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "gamePlatform/controllers/AwaitedAnswers.h"
+#include "gamePlatform/controllers/PlatformController.h"
+#include "gamePlatform/data/quests/QuestProgress.h"
+#include "gamePlatform/data/quests/QuestType.h"
+#include "runtime/base/Timer.h"
+
+namespace vavar {
+
+class UserQuestData;
+
+class QuestControllerEvent final : public Event {
+public:
+    static constexpr std::string_view REFRESH = "refresh";
+
+    explicit QuestControllerEvent(std::vector<int> ids) : Event(REFRESH), questIds(std::move(ids)) {}
+
+    /// The quests whose details have just arrived.
+    std::vector<int> questIds;
+};
+
+/// The client of the game server's quest service, which counts the player's progress and decides
+/// when a quest is done. Progress is sent in batches.
+class QuestController final : public PlatformController {
+public:
+    static constexpr Milliseconds BATCH_DELAY = 1000;
+
+    explicit QuestController(SystemController& system);
+
+    /// Registers the player with the service.
+    void init(Callback<> completion);
+    /// Fetches the available quests, and then their details.
+    void refresh(bool markAddedQuestsAsNew = false);
+    void refreshCustom(const std::vector<int>& questIds);
+
+    /// The type is one of `QuestType`.
+    void trackProgressRaw(int itemType, int itemId, int count, int area = 0);
+    void trackProgress(const QuestProgress& item);
+    /// The reward comes by mail.
+    void complete(const UserQuestData& quest);
+
+private:
+    void onAvailable(const Value& answer);
+    void onDetails(const Value& answer);
+    void sendBatch();
+
+    AwaitedAnswers _answers;
+    std::vector<QuestProgress> _batch;
+    Timer _batchTimer;
+};
+
+} // namespace vavar
