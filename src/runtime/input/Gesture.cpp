@@ -16,6 +16,8 @@ Gesture::Gesture(DisplayObject* target) : _target(target) {
         throw Error("A gesture needs a target");
     }
     target->addEventListener(TouchEvent::TOUCH, {this, &Gesture::onTouch});
+    // Off the stage the touch's end is never heard.
+    target->addEventListener(DisplayEvent::REMOVED_FROM_STAGE, {this, [this] { _touchId.reset(); }});
 }
 
 void Gesture::dispose() {
@@ -26,8 +28,7 @@ void Gesture::dispose() {
 
 void Gesture::onTouch(TouchEvent& event) {
     const Touch& touch = event.touch();
-    // A touch whose end was never heard, because the target had left the stage, gives way.
-    if (touch.phase == TouchPhase::began && (!_touchId || _touchId == touch.id) && _target->stage()) {
+    if (touch.phase == TouchPhase::began && (!_touchId || _touchId == touch.id) && _target && _target->stage()) {
         _touchId = touch.id;
         _leftSlop = false;
         _pointsPerUnit = _target->stage()->toWindow().a;

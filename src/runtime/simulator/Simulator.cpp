@@ -22,6 +22,14 @@ int framesIn(Seconds time) {
 
 Simulator::Simulator(Size size, Milliseconds now) : _time(now), _window(size), _host(_window) {}
 
+void Simulator::setRasterising(bool rasterising) {
+    if (rasterising) {
+        // Starting OpenGL is no frame's cost.
+        _window.graphics();
+    }
+    _rasterising = rasterising;
+}
+
 void Simulator::runFrame() {
     const auto start = Stopwatch::now();
     _time.passFrameTime();

@@ -31,7 +31,7 @@ public:
     [[nodiscard]] Host& host() { return _host; }
     [[nodiscard]] Stage& stage() const { return _host.stage(); }
 
-    void setRasterising(bool rasterising) { _rasterising = rasterising; }
+    void setRasterising(bool rasterising);
     /// Hears of every frame that was run.
     Signal<const FrameCost&> frameDone;
 
