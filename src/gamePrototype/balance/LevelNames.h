@@ -32,8 +32,8 @@ enum class CellType { NONE, NONE_LOCK, ITEM, FROZEN, BLOCK, TREE, DUST, LADYBUG 
 [[nodiscard]] EnumNames namesOf(CellType);
 
 /// The order of the level editor's palette.
-constexpr std::array CELL_PALETTE{CellType::NONE, CellType::NONE_LOCK, CellType::ITEM,   CellType::BLOCK,
-                                  CellType::TREE, CellType::DUST,      CellType::LADYBUG};
+inline constexpr std::array CELL_PALETTE{CellType::NONE, CellType::NONE_LOCK, CellType::ITEM,   CellType::BLOCK,
+                                         CellType::TREE, CellType::DUST,      CellType::LADYBUG};
 
 /// What is special about an item. A colorer takes its colour from a match next to it, a grader
 /// ripens with each hit, and a spider spoils one of its neighbours after every swap.
