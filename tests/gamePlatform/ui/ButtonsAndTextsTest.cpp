@@ -1,0 +1,151 @@
+#include "ElementFixture.h"
+
+#include "gamePlatform/controllers/localization/LocalizationController.h"
+#include "gamePlatform/display/ui/managers/UIVariablesManager.h"
+#include "gamePlatform/display/ui/view/UIButton.h"
+#include "gamePlatform/display/ui/view/UITextField.h"
+#include "gamePlatform/managers/LayoutController.h"
+#include "runtime/input/KeyboardEvent.h"
+
+namespace vavar {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::string_view PLAY_BUTTON = R"({"target_ident": "button", "ident": "playBtn", "properties": {
+    "action": "play", "text": "T_go", "sounds": {"down": "click", "disabled": "thud"},
+    "icons": {"up": {"target_ident": "image", "ident": "up"}, "down": {"target_ident": "image", "ident": "down"}}},
+    "content": [{"target_ident": "textfield", "ident": "TF_BUTTON_LABEL"}]})";
+
+class ButtonsAndTexts : public ElementFixture {
+protected:
+    ButtonsAndTexts() {
+        stage.stage().addEventListener(UIButtonEvent::UI_BUTTON_PRESSED, {this, &ButtonsAndTexts::notePress});
+    }
+
+    void notePress(UIButtonEvent& event) { heard.push_back(event.name + " " + event.data); }
+
+    Callback<> note(std::string text) {
+        return {this, [this, text] { heard.push_back(text); }};
+    }
+
+    void noteAction() { heard.emplace_back("action"); }
+    Callback<> actionNote() { return {this, &ButtonsAndTexts::noteAction}; }
+
+    static void setVariable(std::string_view name, const Value& value) {
+        UIVariablesManager::current().setVariable(name, value);
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(ButtonsAndTexts, APressShowsItsStatePlaysItsSoundAndIsSentOnce) {
+    auto* button = show("layout", "", PLAY_BUTTON)->child<UIButton>("playBtn");
+    stage.touch(TouchPhase::began, {90, 60});
+    EXPECT_EQ(button->view()->ident(), "down");
+    stage.touch(TouchPhase::ended, {90, 60});
+    EXPECT_EQ(button->view()->ident(), "up");
+
+    button->setEnabled(false);
+    stage.tap(button);
+    EXPECT_EQ(button->view()->ident(), "up");
+    EXPECT_THAT(heard, ElementsAre("playBtn play"));
+    EXPECT_THAT(sounds, ElementsAre("click", "thud"));
+
+    button->setLabel("");
+    Description description;
+    button->describe(description);
+    EXPECT_THAT(description.names, ElementsAre("playBtn", "play"));
+    EXPECT_EQ(description.text, "[go]");
+}
+
+TEST_F(ButtonsAndTexts, AControllerCallsByActionThenByNameAndLetsThePressBubble) {
+    const auto layout = make<LayoutController>()->initByComponent(show("layout", "", PLAY_BUTTON));
+    layout->addActionToButton("playBtn", note("name"));
+    layout->addActionListener("play", actionNote());
+    layout->addActionListener("play", actionNote());
+    layout->addActionListener("quit", note("wrong"));
+    stage.tap(layout->view());
+    layout->destroy(false);
+    stage.tap(layout->view());
+    EXPECT_THAT(heard, ElementsAre("action", "name", "playBtn play", "playBtn play"));
+    EXPECT_THROW(make<LayoutController>()->initByKey("layout^none"), Error);
+}
+
+TEST_F(ButtonsAndTexts, ALayoutMayBeDestroyedTwiceInsideItsOwnPress) {
+    const std::size_t objects = Object::liveCount();
+    auto layout = make<LayoutController>()->initByComponent(show("layout", "", PLAY_BUTTON));
+    const auto destroy = [&] {
+        layout->destroy();
+        layout->destroy();
+        layout->setLabelText("playBtn", "gone");
+        layout.reset();
+    };
+    layout->addActionListener("play", {this, destroy});
+    layout->addActionListener("play", note("too late"));
+    layout->addActionToButton("playBtn", note("too late"));
+    stage.tap({50, 30});
+    EXPECT_THAT(heard, ElementsAre("playBtn play"));
+    EXPECT_EQ(Object::liveCount(), objects);
+}
+
+TEST_F(ButtonsAndTexts, ATextFollowsItsLatestVariable) {
+    setVariable("turns", 5);
+    const auto text = show<UITextField>("textfield", R"("text": "$_turns", "align": "R")");
+    EXPECT_EQ(text->text(), "5");
+    text->setText("plain");
+    setVariable("turns", "5");
+    EXPECT_EQ(text->text(), "plain") << "an equal value is no change";
+    setVariable("turns", 1000);
+    screen->validate();
+    EXPECT_EQ(text->text(), "1000");
+    EXPECT_NEAR(text->bounds().right(), 400, 0.01);
+
+    text->setText("$_score");
+    setVariable("score", 7);
+    setVariable("turns", 3);
+    EXPECT_EQ(text->text(), "7");
+    EXPECT_EQ(text->getTextVariableName(), "score");
+    EXPECT_THROW(build("textfield", R"("textAlign": "justify")"), Error);
+}
+
+TEST_F(ButtonsAndTexts, TextFromOutsideIsShownAsItStands) {
+    const auto locale = make<LocalizationController>(std::vector<std::string>(), "");
+    locale->readTexts(R"({"mail": {"from": "=1= says hello"}})");
+    const auto view = show("layout", "", R"({"target_ident": "textfield", "ident": "name"})");
+    const auto layout = make<LayoutController>()->initByComponent(view);
+    auto* text = layout->child<UITextField>("name");
+
+    layout->setPlainLabelText("name", "$_cash");
+    EXPECT_EQ(text->text(), "$_cash");
+    layout->setLabelTranslation("name", "mail", "from", {"T_Rex"});
+    EXPECT_EQ(text->text(), "T_Rex says hello");
+    layout->setLabelText(NamePattern("^na"), "$_friend");
+    setVariable("friend", "T_Rex");
+    EXPECT_EQ(text->text(), "T_Rex");
+}
+
+TEST_F(ButtonsAndTexts, AnInputShowsItsPromptUntilItIsUsed) {
+    const auto input =
+        show<UITextField>("textfield", R"("isInput": true, "text": "Search", "size": {"width": 200, "height": 30})");
+    const Listener noteType{this, [this](Event& event) { heard.push_back(event.type()); }};
+    input->addEventListener(Event::CHANGE, noteType);
+    input->addEventListener("enter", noteType);
+    const auto shown = [&] {
+        Description description;
+        as<Sprite>(input->getChildAt(0))->getChildAt(0)->describe(description);
+        return description.text;
+    };
+    stage.tap(input);
+    stage.type("a");
+    EXPECT_EQ(input->text(), "a");
+    stage.pressKey(KeyCode::ENTER);
+    stage.pressKey(KeyCode::BACKSPACE);
+    stage.tap({300, 300});
+    EXPECT_EQ(shown(), "Search");
+    EXPECT_EQ(input->text(), "");
+    EXPECT_THAT(heard, ElementsAre("change", "enter", "change"));
+}
+
+} // namespace
+} // namespace vavar
