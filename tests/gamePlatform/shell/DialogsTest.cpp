@@ -1,0 +1,137 @@
+#include "ShellTest.h"
+
+#include "gamePlatform/display/screen/ScreenSizeShadow.h"
+#include "gamePlatform/display/windows/base/DialogBindings.h"
+#include "gamePlatform/display/windows/base/InfoIconDialog.h"
+#include "gamePlatform/display/windows/base/MessageDialog.h"
+
+namespace vavar {
+namespace {
+
+constexpr auto MESSAGE = DialogBindings::MESSAGE_DIALOG;
+constexpr auto INFO = DialogBindings::INFO_ICON_DIALOG;
+constexpr DialogKey<std::string_view> SHY{"shy"};
+
+/// Closes before it has shown.
+struct ShyDialog : LayoutDialog {
+    explicit ShyDialog(std::string_view layoutKey) : LayoutDialog(layoutKey) {}
+    void initLayoutContent() override { close(); }
+};
+
+class Dialogs : public ShellTest {
+protected:
+    Dialogs() {
+        CustomizationController::registerDialog<MessageDialog>(MESSAGE);
+        CustomizationController::registerDialog<InfoIconDialog>(INFO);
+        CustomizationController::registerDialog<ShyDialog>(SHY);
+    }
+
+    void message(char name, bool enqueue) {
+        const Callback<> note{this, [this, name] { accepted += name; }};
+        DialogManager::open(MESSAGE, enqueue, "Leave the level?", "Quit", note, "Cancel")->container()->setName({name});
+    }
+
+    /// The dialog layer from the bottom up, with "#" for the shade.
+    [[nodiscard]] static std::string layer() {
+        std::string names;
+        for (const Ref<DisplayObject>& child : DialogManager::defaultContainer()->children()) {
+            names += as<ScreenSizeShadow>(child) ? "#" : child->name();
+        }
+        return names;
+    }
+
+    std::string accepted;
+};
+
+TEST_F(Dialogs, TheQueueIsServedInOrderOverOneShadeOnceNoneIsOpen) {
+    message('A', true);
+    message('B', true);
+    DialogManager::open(SHY, true, "messageWindow");
+    message('C', true);
+    message('D', false);
+    EXPECT_EQ(layer(), "A#D");
+
+    for (const char* next : {"#A", "#B", "#C", ""}) {
+        EXPECT_FALSE(DialogManager::isEmpty());
+        tap("accept");
+        EXPECT_EQ(layer(), next);
+    }
+    EXPECT_EQ(accepted, "DABC");
+    EXPECT_TRUE(DialogManager::isEmpty());
+}
+
+TEST_F(Dialogs, AQueuedDialogClosesSilentlyAndAnOpenOneOnlyOnce) {
+    int closes = 0;
+    const Ref<Dialog> shown = DialogManager::open(MESSAGE, true);
+    const Ref<Dialog> queued = DialogManager::open(MESSAGE, true);
+    for (Dialog* dialog : {queued.get(), shown.get()}) {
+        dialog->addEventListener(Dialog::CLOSE, {this, [&] { ++closes; }});
+        dialog->close();
+        dialog->close();
+    }
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(layer(), "");
+    EXPECT_FALSE(DialogManager::open(DialogBindings::COMING_SOON));
+}
+
+TEST_F(Dialogs, TheConnectionNoticeJumpsTheQueueAndShowsOnlyOnce) {
+    message('A', true);
+    DialogManager::open(INFO, true, InfoIconDialogConstants::NO_CONNECTION);
+    DialogManager::open(INFO, true, InfoIconDialogConstants::FB_CONNECTED);
+    EXPECT_EQ(layer(), "A#infoIconDialog");
+    EXPECT_TRUE(find("icon::noconnection")->visible());
+    EXPECT_FALSE(find("icon::connected")->visible());
+
+    DialogManager::closeAllDialogsByClass(INFO);
+    EXPECT_EQ(layer(), "#A");
+}
+
+TEST_F(Dialogs, OneThatCannotBeBuiltLeavesNoShadeBehind) {
+    EXPECT_THROW(DialogManager::open(SHY, false, "no such layout"), Error);
+    EXPECT_EQ(layer(), "");
+    EXPECT_TRUE(DialogManager::isEmpty());
+}
+
+TEST_F(Dialogs, NoTouchPassesThePreloader) {
+    message('A', true);
+    components().showPreloader();
+    tap("accept");
+    EXPECT_EQ(accepted, "");
+    components().hidePreloader();
+    tap("accept");
+    EXPECT_EQ(accepted, "A");
+}
+
+TEST_F(Dialogs, TurningTheScreenKeepsDialogShadeAndPreloaderCentred) {
+    application->setBackground(true);
+    message('A', true);
+    components().showPreloader(nullptr, "A hint");
+    for (const Size window : {Size{640, 960}, Size{960, 640}}) {
+        ui.stage.resize(window);
+        EXPECT_NEAR(centreOf(find("label")->parent()).x, window.width / 2, 3);
+        EXPECT_NEAR(centreOf(find("label")->parent()).y, window.height / 2, 3);
+        EXPECT_NEAR(centreOf(as<Sprite>(find("preloader"))->getChildAt(0)).y, window.height / 2, 1);
+        EXPECT_NEAR(centreOf(find("text")).x, window.width / 2, 1);
+        EXPECT_GT(centreOf(find("text")).y, window.height / 2);
+        EXPECT_LT(centreOf(find("text")).y, window.height - 60);
+    }
+    components().hidePreloader();
+    for (const Color corner : {ui.stage.colorAt(0, 0), ui.stage.colorAt(959, 639)}) {
+        EXPECT_THAT(corner, isColor(0x000000, 40));
+    }
+}
+
+TEST_F(Dialogs, AClearedDisplayStillShowsALastMessage) {
+    message('A', true);
+    message('B', true);
+    components().showPreloader();
+    application->clearDisplay();
+    message('M', false);
+    EXPECT_EQ(layer(), "#M");
+    tap("accept");
+    EXPECT_EQ(accepted, "M");
+    EXPECT_EQ(layer(), "");
+}
+
+} // namespace
+} // namespace vavar
