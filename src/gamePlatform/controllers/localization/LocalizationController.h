@@ -22,7 +22,7 @@ public:
     /// Takes the texts from a locale file that is already at hand.
     void readTexts(std::string_view json);
 
-    [[nodiscard]] const std::string& localeIdent() const { return _locale; }
+    [[nodiscard]] const std::string& localeIdent() const override { return _locale; }
     void setGender(std::string_view gender) { _isMale = gender == "male"; }
 
     /// The text with its gender forms, plural forms and placeholders filled in, or "section|key".
@@ -31,7 +31,7 @@ public:
     [[nodiscard]] std::string getLocaleInURLEncode(std::string_view section, std::string_view key,
                                                    const ValueArray& arguments = {}) const;
     /// False for an empty text too.
-    [[nodiscard]] bool hasLocale(std::string_view section, std::string_view key) const;
+    [[nodiscard]] bool hasLocale(std::string_view section, std::string_view key) const override;
     /// Absent if there is no such section.
     [[nodiscard]] const Value& getSourceObject(std::string_view section) const { return _texts[section]; }
 

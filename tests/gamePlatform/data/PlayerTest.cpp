@@ -1,0 +1,269 @@
+#include "gamePlatform/data/DataServices.h"
+#include "gamePlatform/data/user/SavedState.h"
+#include "runtime/base/VirtualTime.h"
+#include "support/EventCounter.h"
+#include "support/data/TestWorld.h"
+
+namespace vavar {
+
+namespace {
+
+using testing::ElementsAre;
+using enum UserLevelGateStatus;
+
+constexpr Milliseconds DAY = 86'400'000;
+
+constexpr std::string_view CONFIG = R"({
+    "energy_settings": {"max_energy_after_levels": {"3": 5, "10": 8}},
+    "level_gates": [{"level": "20", "price": 7, "duration": 3600, "location": "pond"}],
+    "booster_prototypes": [{"ident": "12", "maxCount": 5}, {"ident": "12", "unlockOnLevel": 10, "giftId": "g12"}],
+    "amulet_prototypes": [
+        {"ident": "late", "statisticSlotId": 1, "cooldownMinutes": 60, "levelsRange": [12, 30]},
+        {"ident": "early", "statisticSlotId": 1, "cooldownMinutes": 60, "levelsRange": [5, 11]}]})";
+
+Idents idsOf(const auto& records) {
+    Idents ids;
+    for (const auto& record : records) {
+        ids.push_back(record->id());
+    }
+    return ids;
+}
+
+struct Player : testing::Test, TestWorld {
+    Player() : TestWorld(CONFIG) {}
+
+    VirtualTime time;
+};
+
+TEST_F(Player, LivesStayBetweenZeroAndTheMaximumOfTheFrontier) {
+    EventCounter changes(world, Event::CHANGE);
+    god->setLives(-3);
+    EXPECT_EQ(god->lives(), 0);
+    god->setLives(9);
+    EXPECT_EQ(god->lives(), 5);
+    EXPECT_EQ(changes.take(), 2);
+
+    god->readExternal(json(R"({"lives": 9, "levels": [{"ident": "9", "points": 1}, {"ident": "8", "points": 1}]})"));
+    EXPECT_EQ(god->lives(), 8);
+    EXPECT_THROW(make<UserData>()->setLives(1), Error);
+}
+
+TEST_F(Player, BalancesAnnounceRealChangesAndDoNotOverflow) {
+    EventCounter changes(world, MoneyDataEvent::MONEY_VALUE_CHANGE);
+    MoneyData* cash = god->getMoneyDataByType("cash");
+    god->readExternal(json(R"({"cash": 3000000000, "coin": 0})"));
+    cash->add(INT_MAX);
+    EXPECT_EQ(cash->value(), INT_MAX);
+    EXPECT_EQ(changes.take(), 1);
+    EXPECT_EQ(god->getMoneyDataByType("gold"), nullptr);
+}
+
+TEST_F(Player, PassingOpensTheNextLevelAndAWorseReplayKeepsTheBest) {
+    EXPECT_EQ(god->levels()->last(), level(1));
+    level(1)->writePass(8000, 3);
+    level(1)->writeLose();
+    EXPECT_EQ(level(1)->attempts(), 1);
+    level(1)->writePass(5000, 2);
+
+    EXPECT_EQ(level(1)->toExternal(), json(R"({"ident": "1", "points": 8000, "starsNum": 3, "attempts": 0})"));
+    EXPECT_FALSE(level(7)->isUnlocked());
+    EXPECT_EQ(god->levels()->amount(), 2);
+    EXPECT_EQ(god->stars(), 3);
+    EXPECT_THROW(level(1)->readExternal(json(R"({"ident": "2", "points": 1})")), Error);
+
+    passLevels(30);
+    EXPECT_EQ(god->levels()->last(), level(30));
+}
+
+TEST_F(Player, AGateOpensByTimeAcrossARestartOrByThreeFriends) {
+    passLevels(19);
+    EXPECT_EQ(level(19)->gateStatus(), ABSENT);
+    EXPECT_EQ(level(20)->gateStatus(), LOCKED);
+    EXPECT_EQ(world->gatesSettings()->getNearestNextLocationLevelNumber(level(3)), 20);
+    god->levelLockTimes()[20] = currentServerTime();
+
+    const VirtualTime later(time.clock().now() + 3'600'000);
+    const TestWorld restarted(CONFIG);
+    restarted.god->readExternal(*parseSavedState(formatSavedState(god->toExternal())));
+    EXPECT_EQ(restarted.level(20)->gateStatus(), LOCKED);
+    const VirtualTime justAfter(currentServerTime() + 1);
+    EXPECT_EQ(restarted.level(20)->gateStatus(), OPENED_BY_TIME);
+
+    god->levelLockTimes()[20] = 0;
+    EXPECT_EQ(level(20)->gateStatus(), ABSENT);
+    god->unlockHelpers() = {"a", "b", "c"};
+    EXPECT_EQ(level(20)->gateStatus(), OPENED_BY_FRIENDS);
+}
+
+TEST_F(Player, FriendsAreRankedOnALevel) {
+    addUser("ann", R"({"levels": [{"ident": "1", "points": 800}]})");
+    addUser("bob", R"({"levels": [{"ident": "1", "points": 1000}]})");
+    addUser("cid");
+    god->readExternal(json(R"({"appFriends": ["ann", "stranger", "bob", "cid"]})"));
+
+    EXPECT_THAT(idsOf(level(1)->getFriendsPassThisLevel()), ElementsAre("bob", "ann"));
+    EXPECT_THAT(idsOf(level(2)->getFriendsStuckOnThisLevel()), ElementsAre("ann", "bob"));
+    level(1)->writePass(900, 1);
+    EXPECT_FALSE(level(1)->isCrowned());
+    level(1)->writePass(1100, 1);
+    EXPECT_TRUE(level(1)->isCrowned());
+}
+
+TEST_F(Player, TheFriendsLongestAwayAreTheMostRelevant) {
+    const auto addFriend = [&](const char* id, int daysAway, int daysOld) {
+        const Milliseconds now = currentServerTime();
+        addUser(id)->readExternal(
+            Value::object({{"lastLoginTime", now - daysAway * DAY}, {"dateCreated", now - daysOld * DAY}}));
+    };
+    addFriend("regular", 0, 90);
+    addFriend("new", 0, 5);
+    addFriend("lapsed", 30, 90);
+    addFriend("drifting", 5, 90);
+    god->markAsInvited({"regular"});
+    const Value ids = json(R"(["regular", "new", "lapsed", "drifting"])");
+    god->readExternal(Value::object({{"appFriends", ids}, {"nonGiftedFriends", ids}}));
+    EXPECT_THAT(idsOf(god->getFriendsByRelevance(3)), ElementsAre("lapsed", "drifting", "new"));
+
+    EventCounter struckOff(world->getUserById("new"), UserDataEvent::REMOVE_FROM_NON_GIFTED_LIST);
+    god->markAsGifted(god->nonGiftedFriendsIDs());
+    god->markAsGifted({"new"});
+    EXPECT_EQ(struckOff.take(), 1);
+    EXPECT_TRUE(god->getFriendsByRelevance(3).empty());
+}
+
+TEST_F(Player, TheSalePackIsOfferedInsideItsWindowUntilBought) {
+    struct Shop : ISalePolicy {
+        bool NEED_SALE_PACK() const override { return true; }
+    } shop;
+    time.clock().setNow(UserData::CURRENT_SALE_TIME_END);
+    passLevels(2);
+    EXPECT_FALSE(god->hasSalePack());
+    passLevels(3);
+    EXPECT_TRUE(god->hasSalePack());
+    time.pass(1);
+    EXPECT_FALSE(god->hasSalePack());
+
+    time.clock().setNow(UserData::CURRENT_SALE_TIME_BEGIN);
+    god->setHasSalePack(false);
+    EXPECT_FALSE(god->hasSalePack());
+}
+
+TEST_F(Player, BoostersAreCappedAndLockedByTheirPrototype) {
+    god->readExternal(json(R"({"boosters": [{"ident": "12", "num": 9}, {"ident": "99", "num": 9}]})"));
+    UserBoosterData* known = god->boosters()->getBoosterByIdent("12");
+    UserBoosterData* unknown = god->boosters()->getBoosterByIdent("99");
+    EXPECT_EQ(known->num(), 5);
+    EXPECT_EQ(unknown->num(), 9);
+
+    passLevels(8);
+    EXPECT_TRUE(known->isLocked());
+    passLevels(9);
+    EXPECT_FALSE(known->isLocked());
+    EXPECT_TRUE(unknown->isLocked());
+}
+
+TEST_F(Player, ASlotHoldsTheLatestUnlockedAmuletWhichCoolsDown) {
+    passLevels(7);
+    EXPECT_THAT(god->amulets()->getCurrentAmulets(), ElementsAre(god->amulets()->getAmuletByIdent("early")));
+    passLevels(11);
+    time.pass(123);
+    god->amulets()->getCurrentAmulets().at(0)->startCooldown();
+
+    god->readExternal(god->toExternal());
+    UserAmuletData* amulet = god->amulets()->getAmuletByIdent("late");
+    EXPECT_EQ(god->amulets()->numChildren(), 2);
+    EXPECT_EQ(amulet->cooldownRemainsInSeconds(), 3600);
+    time.pass(1'800'000);
+    EXPECT_EQ(amulet->cooldownRemainsInSeconds(), 1800);
+    amulet->resetCooldown();
+    EXPECT_EQ(amulet->cooldownRemainsInSeconds(), 0);
+}
+
+TEST_F(Player, AListReplacesTheMailboxButKeepsKnownMails) {
+    UserGiftsCollection* box = god->gifts();
+    EventCounter changes(box, Event::CHANGE);
+    box->readExternal(json(R"({"gifts": [{"mid": 7}, {"mid": 8}]})"));
+    const Ref eighth = box->getById("8");
+    box->readExternal(json(R"({"gifts": [{"mid": 8}, {"mid": 9}, {"mid": 8, "lives": 2}]})"));
+
+    EXPECT_THAT(idsOf(box->toArray()), ElementsAre("9", "8"));
+    EXPECT_EQ(eighth->attachedLives(), 2);
+    EXPECT_EQ(changes.take(), 2);
+    box->removeGifts({eighth, eighth});
+    EXPECT_EQ(changes.take(), 1);
+
+    EXPECT_THROW(box->readExternal(json(R"({"gifts": [{"mid": 1}, {}]})")), Error);
+    box->clear();
+    EXPECT_EQ(changes.take(), 1);
+}
+
+TEST_F(Player, AMailKnowsItsAttachmentAndWhetherItCanBeReturned) {
+    addUser("ann");
+    addUser("0");
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {R"("from": "ann", "lives": 1, "unlockKey": 1)", "1", true}, {R"("from": "ann", "unlockKey": 1)", "4", true},
+        {R"("from": "ann", "addData": {"giftId": 3})", "5", true},   {R"("from": "0", "godminute": 30)", "6", false},
+        {R"("from": "stranger", "boosters": "12|9")", "g12", false}, {R"("from": "ann", "boosters": "99")", "", false},
+    };
+    for (const auto& [fields, type, resendable] : cases) {
+        god->gifts()->clear();
+        god->readExternal(json(fmt::format(R"({{"gifts": [{{"mid": 1, "sendBack": 1, {}}}]}})", fields)));
+        EXPECT_EQ(god->gifts()->getById("1")->attachmentType(), type) << fields;
+        EXPECT_EQ(god->gifts()->getById("1")->isResendable(), resendable) << fields;
+    }
+}
+
+TEST_F(Player, ReadsAProfileAndBannersWithoutSavingThem) {
+    god->readExternal(json(R"({"gender": "Male", "firstName": "Ann", "lastName": "Lee", "icon": null, "currency": null,
+        "cross_promo_config": {"items": [{"item_id": "ios_level_end", "maxLevel": 0}]}})"));
+    god->readExternal(json(R"({"cross_promo_config": {"items": [{"item_id": "ios_game_start"}]}})"));
+
+    EXPECT_EQ(god->name(), "Ann Lee");
+    EXPECT_FALSE(god->isMan());
+    EXPECT_EQ(god->currencyObject()["usd_exchange"], 1);
+    EXPECT_EQ(god->crossPromo()->getById("ios_level_end")->maxLevel(), INT_MAX);
+    for (const char* key : {"id", "firstName", "gifts", "cross_promo_config", "amulets"}) {
+        EXPECT_FALSE(god->toExternal().has(key)) << key;
+    }
+}
+
+TEST_F(Player, EverySavedValueComesBack) {
+    const Value state = json(R"({"cash": 1, "godminute": 2, "coin": 3, "lives": 4, "lastLifeTimer": 1800000000123,
+        "hasOpenedLevel": true, "lastShowInviteWindowTimer": 6, "_isCommunityLiked": true, "windowsConfig": 4294967293,
+        "hasStarterPack": true, "hasWelcomeGift": true, "familiarObstacles": ["ice"], "familiarLocations": ["pond"],
+        "additionalModulesData": {"x": [1, null]}, "unlockHelpers": ["ann"], "levelLockTimes": {"20": 1800000000456},
+        "lastPurchasedSalePack": 1, "godModeUntil": 1800000000789, "settings": {"muteMusic": 1, "muteSounds": 0},
+        "levels": [{"ident": "1", "points": 0, "starsNum": 0, "attempts": 2}],
+        "boosters": [{"ident": "12", "num": 3, "level": 1}], "amulets": [{"ident": "late", "cooldown": 1800000000.5}]})");
+    god->readExternal(state);
+    god->readExternal(json("{}"));
+
+    const Value written = *parseSavedState(formatSavedState(god->toExternal()));
+    for (const auto& [key, value] : state.members()) {
+        EXPECT_EQ(written[key], value) << key;
+    }
+}
+
+TEST_F(Player, OddValuesInAStateBecomeSoundOnes) {
+    const std::array<const char*, 3> cases[] = {
+        {"godModeUntil", R"("soon")", "0"},
+        {"godModeUntil", R"("1234")", "1234"},
+        {"lastPurchasedSalePack", R"("1")", "1"},
+        {"hasOpenedLevel", R"("false")", "true"},
+        {"lives", "-1", "-1"},
+        {"coin", "7.9", "7"},
+        {"familiarObstacles", "null", "[]"},
+        {"levelLockTimes", "null", "{}"},
+        {"settings", R"({"muteMusic": "0"})", R"({"muteMusic": 0, "muteSounds": 1})"},
+        {"levels", R"([{"ident": "77"}, 5, {"ident": 1, "starsNum": 9}])",
+         R"([{"ident": "1", "points": 0, "starsNum": 3, "attempts": 0}])"},
+    };
+    for (const auto& [key, given, kept] : cases) {
+        god->readExternal(Value::object({{key, json(given)}}));
+        EXPECT_EQ(god->toExternal()[key], json(kept)) << key;
+    }
+}
+
+} // namespace
+
+} // namespace vavar

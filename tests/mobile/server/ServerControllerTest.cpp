@@ -1,0 +1,226 @@
+#include "gamePlatform/ApplicationProperties.h"
+#include "mobile/ServerControllerMobile.h"
+#include "runtime/base/Json.h"
+#include "runtime/base/Log.h"
+#include "runtime/base/Strings.h"
+#include "support/io/TestDevice.h"
+#include "support/io/TestServer.h"
+
+namespace vavar {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Client = ServerControllerMobile;
+
+constexpr const char* TOKEN = "s3cret";
+const std::string NOW = std::to_string(VirtualClock::DEFAULT_START);
+
+struct Bench : TestDevice, Owner {
+    Bench() {
+        ApplicationProperties::BASE_SERVER_URL = server.url();
+        ApplicationProperties::LOCAL_TOKEN = TOKEN;
+        client->addEventListener(
+            ServerControllerEvent::REQUEST_COMPLETE,
+            {this, [this](ServerControllerEvent& event) { heard.emplace_back(event.ident(), event.data()); }});
+    }
+
+    using Answer = std::pair<std::string, Value>;
+
+    TestServer server;
+    Ref<Client> client = make<Client>();
+    std::vector<Answer> heard;
+};
+
+struct ServerClient : testing::Test, Bench {};
+
+struct RequestCase {
+    std::function<std::string(Client&)> send;
+    std::string ident;
+    std::string methodAndPath;
+    FormFields body;
+    bool announcesSuccess = false;
+    bool announcesFailure = true;
+};
+
+const RequestCase REQUESTS[] = {
+    {[](Client& c) { return c.sendRequest("4", "a,b"); },
+     "sendRequest",
+     "POST /player/sendRequest/s3cret",
+     {{"msg", "4"}, {"to", R"(["a","b"])"}}},
+    {[](Client& c) {
+         return c.sendRequest("5", "a", Value::object({{"x", "&"}}), true);
+     },
+     "sendRequest",
+     "POST /player/sendRequest/s3cret",
+     {{"msg", "5"}, {"to", R"(["a"])"}, {"addData", R"({"x":"&"})"}, {"readOnly", "true"}}},
+    {[](Client& c) { return c.sendGift("1", "a"); },
+     "sendGift",
+     "POST /player/sendGift/s3cret",
+     {{"msg", "1"}, {"to", R"(["a"])"}}},
+    {[](Client& c) { return c.askRewardForUnlock("booster", "12"); },
+     "rewardUnlock",
+     "GET /player/rewardUnlock/booster_12/s3cret",
+     {},
+     false,
+     false},
+    {&Client::checkGifts, "checkGifts", "GET /mail/list/3/s3cret", {}, true},
+    {&Client::getGiftsFriends, "getGiftsFriends", "GET /player/get/giftsSent/s3cret", {}, true},
+    {[](Client& c) {
+         return c.takeGiftsById({"7", "8"});
+     },
+     "takeGiftsById",
+     "GET /mail/get/s3cret/7/8",
+     {},
+     true},
+    {[](Client& c) {
+         return c.facebookSync(Value::object({{"lives", 5}}));
+     },
+     "sync_0",
+     "POST /player/sync/s3cret",
+     {{"data", R"({"lives":5})"}, {"id", ""}},
+     false,
+     false},
+    {&Client::questCheckUser, "questCheckUser" + NOW, "GET /quester/checkuser/s3cret"},
+    {&Client::questGetAvailable, "questGetAvailable" + NOW, "GET /quester/getuserquests/s3cret"},
+    {[](Client& c) {
+         return c.questGetInfos({3, 4});
+     },
+     "questGetInfos" + NOW, "GET /quester/getquest/s3cret/3/4"},
+    {[](Client& c) { return c.questComplete(7); }, "questComplete" + NOW, "GET /quester/completeQuest/s3cret/7"},
+    {[](Client& c) {
+         return c.questTrack({{10, 13, 1, 1}, {2, 0, 9, 2, 1}});
+     },
+     "questTrack" + NOW,
+     "POST /quester/batchprogress/s3cret",
+     {{"0", R"({"itemType":10,"itemId":13,"count":1,"mode":1,"area":0})"},
+      {"1", R"({"itemType":2,"itemId":0,"count":9,"mode":2,"area":1})"}}},
+};
+
+TEST(ServerRequests, EachHasItsMethodPathAndFields) {
+    for (const RequestCase& request : REQUESTS) {
+        SCOPED_TRACE(request.methodAndPath);
+        Bench bench;
+        bench.server.answer("/", "[]");
+        EXPECT_EQ(request.send(*bench.client), request.ident);
+        bench.finishRequests();
+
+        ASSERT_EQ(bench.server.requests().size(), 1U);
+        const TestServer::Request seen = bench.server.requests().front();
+        FormFields fields = request.body;
+        fields.push_back({"anticache", NOW});
+        EXPECT_EQ(seen.method + " " + seen.path, request.methodAndPath);
+        EXPECT_THAT(seen.fields, testing::UnorderedElementsAreArray(fields));
+        EXPECT_EQ(bench.heard, std::vector(request.announcesSuccess, Bench::Answer(request.ident, "[]")));
+    }
+}
+
+TEST(ServerRequests, AFailureIsAnnouncedWithoutDataAndKeepsTheTokenOutOfTheLog) {
+    const LogCapture log;
+    for (const RequestCase& request : REQUESTS) {
+        for (const bool reachable : {true, false}) {
+            Bench bench;
+            bench.server.answer("/", "[]", 500);
+            if (!reachable) {
+                ApplicationProperties::BASE_SERVER_URL = "http://127.0.0.1:1";
+            }
+            request.send(*bench.client);
+            bench.finishRequests();
+            EXPECT_EQ(bench.heard, std::vector(request.announcesFailure, Bench::Answer(request.ident, {})))
+                << request.ident;
+        }
+    }
+    EXPECT_FALSE(log.contains(TOKEN));
+}
+
+TEST_F(ServerClient, DropsAnswersThatSayNothingOrReportAnError) {
+    for (const char* body : {"", "<html>", "0", "null", R"({"error": null})"}) {
+        server.answer("/", body);
+        client->checkGifts();
+        finishRequests();
+    }
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(ServerClient, WithoutATokenMailIsAnsweredOnTheDevice) {
+    ApplicationProperties::LOCAL_TOKEN.clear();
+    server.answer("/", "[]");
+    client->checkGifts();
+    client->getGiftsFriends();
+    client->sendGift("1", "a");
+    client->sendRequest("1", "a");
+    client->takeGiftsById({"7"});
+    client->questCheckUser();
+    EXPECT_THAT(heard, IsEmpty());
+
+    time.runFrames(1);
+    finishRequests();
+    EXPECT_THAT(heard, ElementsAre(Answer("checkGifts", Value::object()), Answer("getGiftsFriends", {})));
+    EXPECT_THAT(server.requests(), ElementsAre(testing::Field(&TestServer::Request::path, "/quester/checkuser/null")));
+}
+
+TEST_F(ServerClient, IdsAndTokensCannotChangeThePath) {
+    ApplicationProperties::LOCAL_TOKEN = "a?b#c d";
+    client->takeGiftsById({"..", "../../admin"});
+    finishRequests();
+    EXPECT_EQ(server.requests().at(0).path, "/mail/get/a?b#c d/../../../admin");
+}
+
+TEST_F(ServerClient, SynchronisationAnswersThroughItsCallbacks) {
+    std::vector<std::string> outcomes;
+    for (const int status : {200, 503}) {
+        server.answer("/", R"({"id": 9})", status);
+        client->facebookSync(Value::object(), {this, [&](const std::string& text) { outcomes.push_back(text); }},
+                             {this, [&] { outcomes.emplace_back("failed"); }});
+        finishRequests();
+    }
+    EXPECT_THAT(outcomes, ElementsAre(R"({"id": 9})", "failed"));
+}
+
+TEST_F(ServerClient, LoadsFriendsInBatchesAndEndsEachLoadWithOneEvent) {
+    server.handle("/player/getIDs/", [](const TestServer::Request& request) {
+        const auto steps = split(request.path, "/");
+        return TestServer::Answer{toJson(ValueArray(steps.begin() + 3, steps.end()))};
+    });
+    Idents ids;
+    for (int id = 0; id < 120; ++id) {
+        ids.push_back(std::to_string(id));
+    }
+    EXPECT_EQ(client->loadFriendsInfo({}), "");
+    const std::string ident = client->loadFriendsInfo(ids);
+    finishRequests();
+    EXPECT_THAT(heard, ElementsAre(Answer(ident, listOf(ids))));
+    ASSERT_EQ(server.requests().size(), 3U);
+    EXPECT_THAT(server.requests()[2].path, testing::StartsWith("/player/getIDs/100/101/"));
+    EXPECT_EQ(server.requests()[2].method, "GET");
+    EXPECT_THAT(server.requests()[2].fields, IsEmpty());
+
+    for (const auto& [body, status] : {std::pair("<html>", 200), {"[]", 500}}) {
+        heard.clear();
+        server.answer("/player/getIDs/", body, status);
+        EXPECT_EQ(client->loadFriendsInfo(ids), ident);
+        finishRequests();
+        EXPECT_THAT(heard, ElementsAre(Answer(ident, {})));
+    }
+    EXPECT_EQ(server.requests().size(), 5U);
+}
+
+TEST_F(ServerClient, AnswersFromTheDeviceOnTheNextFrameAndKeepsItsOwnTime) {
+    package.write("data/state.json", R"({"lives": 5})");
+    time.pass(2007);
+    client->init();
+    client->savePlayerInfo(Value::object({{"lives", 4}}), "en_US");
+    EXPECT_EQ(client->loadPlayerInfo(), "7");
+    const Milliseconds started = time.clock().now() + 2007;
+    time.clock().setNow(0);
+    EXPECT_EQ(currentServerTime(), started);
+    EXPECT_THAT(heard, IsEmpty());
+
+    time.runFrames(1);
+    EXPECT_THAT(heard, ElementsAre(Answer("init", {}), Answer("7", R"([{"lives":4}])")));
+}
+
+} // namespace
+
+} // namespace vavar

@@ -1,0 +1,103 @@
+#include "mobile/StateFile.h"
+#include "gamePlatform/data/user/SavedState.h"
+#include "runtime/base/Log.h"
+#include "runtime/base/Random.h"
+#include "support/io/TestDevice.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace vavar {
+
+namespace {
+
+constexpr const char* ADDRESS = "data/state.json";
+constexpr const char* PACKAGED = R"({"lives": 5})";
+
+/// Large enough for a kill to land in the middle of writing it.
+Value stateOf(int version) {
+    return Value::object(
+        {{"version", version}, {"padding", std::string(200'000, static_cast<char>('a' + version % 26))}});
+}
+
+struct SavedPlayer : testing::Test, TestDevice {
+    SavedPlayer() { package.write(ADDRESS, PACKAGED); }
+
+    [[nodiscard]] bool holdsAWholeState() const {
+        const Result<Value> player = parseSavedState(storage.read(ADDRESS));
+        return player && *player == stateOf((*player)["version"].toInt());
+    }
+
+    LogCapture log;
+    StateFile file{ADDRESS};
+};
+
+TEST_F(SavedPlayer, StartsFromThePackageAndIsSavedEvenIfItsFileHasGone) {
+    EXPECT_EQ(file.load(), PACKAGED);
+    EXPECT_EQ(storage.read(ADDRESS), PACKAGED);
+
+    std::filesystem::remove_all(storage.path() / "data");
+    file.save(Value::object({{"lives", 4}}));
+    file.save(Value::object({{"lives", 3}}));
+    EXPECT_EQ(file.load(), R"([{"lives":3}])");
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SavedPlayer, EachDamagedFileIsKeptUnderANameOfItsOwn) {
+    const std::string damaged[] = {"", R"([{"lives": 3, "lev)", "[]", "[null]", "[7]", "{}", std::string(9, '\0')};
+    for (const std::string& bytes : damaged) {
+        storage.write(ADDRESS, bytes);
+        EXPECT_EQ(file.load(), PACKAGED) << bytes;
+        file.save(stateOf(1));
+    }
+    for (std::size_t index = 0; index < std::size(damaged); ++index) {
+        EXPECT_EQ(*files.storage().read(fmt::format("{}.damaged-{}", ADDRESS, index + 1)), damaged[index]);
+    }
+    EXPECT_TRUE(log.contains("data/state.json is damaged"));
+}
+
+TEST_F(SavedPlayer, APackageWithoutADefaultEndsTheGame) {
+    std::filesystem::remove(package.path() / ADDRESS);
+    EXPECT_THAT([&] { return file.load(); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr(ADDRESS)));
+}
+
+TEST_F(SavedPlayer, AWriterKilledAtAnyMomentLeavesAWholeState) {
+    file.save(stateOf(0));
+    Random random(7);
+    for (int round = 0; round < 30; ++round) {
+        const pid_t writer = ::fork();
+        ASSERT_NE(writer, -1);
+        for (int version = 1; writer == 0; ++version) {
+            file.save(stateOf(version));
+        }
+        ::usleep(static_cast<useconds_t>(random.below(40'000)));
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+        ASSERT_TRUE(holdsAWholeState()) << "round " << round;
+    }
+}
+
+TEST_F(SavedPlayer, AFullDiskIsLoggedAndLeavesTheOldState) {
+    file.save(stateOf(1));
+
+    // A limit on the size of files makes a write fail half-way, as a full disk does.
+    rlimit usual{};
+    ::getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{1000, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &tight);
+    file.save(stateOf(2));
+    ::setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(*parseSavedState(file.load()), stateOf(1));
+    EXPECT_TRUE(log.contains("The player was not saved"));
+    EXPECT_EQ(files.storage().list().size(), 1U);
+}
+
+} // namespace
+
+} // namespace vavar
