@@ -58,21 +58,21 @@ class WorldMapTest(unittest.TestCase):
         prototype = self.prototype("main_config.json")
         background = elements(prototype, "background")[0]
         side = background["width"]
-        self.assertGreaterEqual(background["tileRows"] * side, prototype["bounds"][3])
+        self.assertGreaterEqual(background["y"] + background["tileRows"] * side, prototype["bounds"][3])
         tiles = [Image.open(self.out / "img/map/bg" / background["tileAsset"].format(row)).convert("RGB")
                  for row in range(background["tileRows"])]
         self.assertLess(sum(tile.width * tile.height * 4 for tile in tiles), TEXTURE_BUDGET)
 
         pavings = [region["paving"] for region in read_json(DESCRIPTION)["regions"] for _ in range(region["levels"])]
         for level, paving in zip(elements(prototype, "level"), pavings, strict=True):
-            row, y = divmod(level["y"], side)
+            row, y = divmod(level["y"] - background["y"], side)
             scale = tiles[row].width / side
             pixel = tiles[row].getpixel((int(level["x"] * scale), int(y * scale)))
             for seen, *ends in zip(pixel, ImageColor.getrgb(paving["fill"]), ImageColor.getrgb(paving["marks"])):
                 self.assertTrue(min(ends) - 12 <= seen <= max(ends) + 12, (level, pixel))
 
     def test_a_faulty_trail_is_refused(self):
-        for change, message in (({"levels": 80}, "overlap"), ({"trail": [[5, 0], [5, 7000]]}, "does not begin")):
+        for change, message in (({"levels": 80}, "overlap"), ({"trail": [[5, 0], [5, 7950]]}, "does not begin")):
             description = read_json(DESCRIPTION)
             description["regions"][1] |= change
             with self.assertRaisesRegex(ValueError, message):

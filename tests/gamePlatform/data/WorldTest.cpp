@@ -1,3 +1,4 @@
+#include "common/assets/AssetManager.h"
 #include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/ConfigBubbles.h"
 #include "gamePlatform/controllers/platform/LevelAssetFiles.h"
@@ -56,6 +57,7 @@ TEST(World, AMissingOrBadLevelFileIsReportedAndTriedAgain) {
     TestDevice device;
     const LogCapture quiet;
     const LevelAssetFiles files;
+    AssetManager::current().setContext(AssetManagerContext::WEB);
     ApplicationProperties::LEVELCONFIG_IMPLEMENTATION = &LevelPrototypeConfigJSON::parse;
     const TestWorld fixture;
     LevelPrototypeData* level = fixture.level(2)->proto();

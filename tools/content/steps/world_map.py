@@ -15,6 +15,7 @@ from worldmap.layout import WIDTH, Layout
 TILE_SCALE = 1080 / WIDTH  # the map always fills the screen's width
 TILE_FOLDER = "img/map/bg"
 FIGURE_REACH = 400
+MAP_TOP = -4928  # where the layout's y = 0 lies in the game's map
 
 BACKGROUND_LAYER, LEVEL_LAYER, LIMITER_LAYER = 0, 10, 20
 LIMITER_INSET = 240  # keeps its text clear of the counters at the top of the screen
@@ -48,15 +49,16 @@ def _build_configurations(settings, source):
 
 
 def _prototype(ident, layout, last_level):
-    buttons = layout.buttons[:last_level]
-    top = min(y for _, y in buttons) - ROOM_ABOVE_LAST_LEVEL if last_level else 0
-    background = {"type": "background", "layer": BACKGROUND_LAYER, "x": 0, "y": 0, "width": WIDTH,
+    buttons = [(x, MAP_TOP + y) for x, y in layout.buttons[:last_level]]
+    top = min(y for _, y in buttons) - ROOM_ABOVE_LAST_LEVEL if last_level else MAP_TOP
+    background = {"type": "background", "layer": BACKGROUND_LAYER, "x": 0, "y": MAP_TOP, "width": WIDTH,
                   "height": layout.height, "tileAsset": ident + "_{0}.jpg", "tileColumns": 1,
                   "tileRows": _tile_count(layout)}
     limiter = {"type": "limiter", "level": "", "layer": LIMITER_LAYER, "x": 0, "y": top + LIMITER_INSET}
     levels = [{"type": "level", "mode": "level", "ident": str(number), "layer": LEVEL_LAYER, "x": x, "y": y}
               for number, (x, y) in enumerate(buttons, 1)]
-    return {"ident": ident, "bounds": [0, top, WIDTH, layout.height], "elements": [background, limiter, *levels]}
+    bounds = [0, top, WIDTH, MAP_TOP + layout.height]
+    return {"ident": ident, "bounds": bounds, "elements": [background, limiter, *levels]}
 
 
 def _build_tiles(content, source):

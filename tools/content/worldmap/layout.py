@@ -5,9 +5,9 @@ from dataclasses import dataclass
 import numpy
 
 WIDTH = 3000
-REGION_HEIGHT = 7000
+REGION_HEIGHT = 7950
 SKY_HEIGHT = 2100
-HOME_HEIGHT = 900
+HOME_HEIGHT = 937
 
 # Stretches of a region's trail without buttons: under its gate, and before the next bridge.
 CLEAR_AT_START = 900

@@ -10,6 +10,7 @@ TRAIL_WIDTH = 200
 SLOPE_SPACING = 780
 SLOPE_DEPTH = 900
 PATCHES_PER_REGION = 90
+LAST_TILE_OVERHANG = 300  # the square tiles end a little below the map
 RIVER_WIDTH = 230
 RIVER_COLOUR = "#5cc6ee"
 BANK_COLOUR = "#f0e2a8"
@@ -31,7 +32,7 @@ def paint(layout, figures, seed):
 
     pieces = [Piece(0, SKY_HEIGHT + 100, _use("map-summit", WIDTH / 2, SKY_HEIGHT))]
     for region in reversed(regions):
-        pieces += _ground(region, chance, HOME_HEIGHT if region is regions[0] else 0)
+        pieces += _ground(region, chance, HOME_HEIGHT + LAST_TILE_OVERHANG if region is regions[0] else 0)
     pieces += [_river(lower, upper, chance) for lower, upper in zip(regions, regions[1:])]
     pieces.append(_trail(regions[0], [(home[0], layout.height + TRAIL_WIDTH), *regions[0].trail]))
     pieces += [_trail(region, region.trail) for region in regions[1:]]
@@ -49,7 +50,8 @@ def markup_between(pieces, top, bottom):
 def _ground(region, chance, extra_depth):
     colours, name = region.style["ground"], region.style["name"]
     top, bottom = region.top, region.bottom + extra_depth
-    yield Piece(top, bottom, f"""
+    # The lowest slope reaches below the region, and needs the gradient there too.
+    yield Piece(top, bottom + SLOPE_DEPTH, f"""
         <linearGradient id="{name}-slope" x2="0" y2="1">
           <stop stop-color="{colours['light']}"/><stop offset=".7" stop-color="{colours['base']}" stop-opacity="0"/>
         </linearGradient>
