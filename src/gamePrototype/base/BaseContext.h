@@ -36,7 +36,7 @@ public:
     /// The message that opened the module.
     [[nodiscard]] const ModularData& opening() const { return _opening; }
     /// The module's own bus: an event dispatched here runs the command mapped to its type.
-    [[nodiscard]] EventDispatcher& eventDispatcher() { return _eventDispatcher; }
+    [[nodiscard]] EventDispatcher& eventDispatcher() { return *_eventDispatcher; }
     [[nodiscard]] IModuleView* contextView() const { return _contextView; }
 
     /// `context.config<LevelConfig>().model`
@@ -52,7 +52,8 @@ private:
     ProjectRoot& _root;
     Config _settings;
     ModularData _opening;
-    EventDispatcher _eventDispatcher;
+    /// Counted apart, because a dispatch may end with the last reference to the context.
+    Ref<EventDispatcher> _eventDispatcher = make<EventDispatcher>();
     std::unique_ptr<BaseConfig> _config;
     Ref<IModuleView> _contextView;
     bool _destroyed = false;

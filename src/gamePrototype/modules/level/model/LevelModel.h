@@ -61,6 +61,8 @@ public:
     [[nodiscard]] int getRandomColorTarget();
     /// A goal colour or, where there is none, one of the level's colours.
     [[nodiscard]] int getRandomFruitColor();
+    /// Chooses the colours of a tree's next fruit.
+    void growFruit(Cell& tree);
 
     /// Writes a log with no reports, and gives its key.
     int addLog(Log log);
@@ -133,6 +135,9 @@ public:
     int fruitlessShuffles = 0;
 
 private:
+    /// What an item becomes when the level gives no colour to draw.
+    static constexpr int FALLBACK_COLOR = 1;
+
     [[nodiscard]] ColorTable::Kinds kindsCompletingLine(const Cell& cell) const;
     [[nodiscard]] int getRandomIdWithCheck(const Cell& cell, ColorTable::Kinds forbidden = 0);
     [[nodiscard]] int tryToGenerateUniqueItem(const Cell& cell, ColorTable::Kinds forbidden = 0) const;

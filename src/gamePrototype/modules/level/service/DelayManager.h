@@ -35,16 +35,18 @@ private:
         LevelApiEvent event;
     };
 
+    /// By the time they are due.
+    using GoalReports = std::multimap<Seconds, GoalReport>;
+
     template <class EventClass>
     void addNamed(Seconds delay, EventClass event, bool canDuplicate);
     [[nodiscard]] bool accepts(const Event& event) const;
-    void deliverFirstGoalReport();
+    void deliver(GoalReports::iterator report);
 
     EventDispatcher& _bus;
     FrameClock _clock;
     std::map<std::string, ScheduledCall, std::less<>> _timers;
-    /// By the time they are due.
-    std::multimap<Seconds, GoalReport> _goalReports;
+    GoalReports _goalReports;
     bool _active = true;
 };
 

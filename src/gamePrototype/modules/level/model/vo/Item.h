@@ -29,6 +29,11 @@ struct Item final : Unit {
     /// A plain gem that has its colour.
     [[nodiscard]] bool pureMonster() const { return action == ItemAction::NONE && graphicId > 0 && !grayed; }
     [[nodiscard]] bool canModify() const { return !grayed && !(isColorer() && graphicId > 0); }
+    /// Spiders and gray cells spoil gems and colorers.
+    [[nodiscard]] bool canSpoil() const { return !isIngredient() && !isGrader() && !isSpider(); }
+
+    /// A gem turns gray and a colorer loses its colour; both lose their counter. False if it was spoilt already.
+    bool spoil();
 
     int id = NO_ITEM;
     int graphicId = NO_COLOR;
