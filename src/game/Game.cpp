@@ -7,6 +7,7 @@
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/curl/CurlHttpClient.h"
 #include "runtime/io/null/NullHttpClient.h"
+#include "sandbox/Sandbox.h"
 
 namespace vavar {
 namespace {
@@ -28,10 +29,12 @@ struct Game::Parts {
     Parts(const GameOptions& options, Mode mode)
         : files(FileSystem::defaultPackage(), options.dataDir.empty() ? FileSystem::defaultStorage() : options.dataDir),
           network(openNetwork(options, mode)),
+          sandbox(options.offline ? nullptr : std::make_unique<Sandbox>()),
           sound(openSound(mode)) {}
 
     FileSystem files;
     std::unique_ptr<HttpClient> network;
+    std::unique_ptr<Sandbox> sandbox;
     std::unique_ptr<AudioDevice> sound;
 };
 

@@ -5,7 +5,7 @@
 namespace vavar::drive {
 namespace {
 
-constexpr std::array FAMILIES{inputCommands, screenCommands, stateCommands};
+constexpr std::array FAMILIES{inputCommands, screenCommands, stateCommands, sandboxCommands};
 
 const Command& commandNamed(std::string_view name) {
     for (const auto family : FAMILIES) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "mobile/extensions/IosStore.h"
+#include "mobile/purchases/StorePurchaseController.h"
+
+namespace vavar {
+
+/// Purchases through the store of iOS. Its store step runs without the preloader, and a failed
+/// purchase is told in the system's own dialog.
+class PurchaseControllerIOS final : public StorePurchaseController {
+public:
+    using StorePurchaseController::StorePurchaseController;
+
+private:
+    void beginStoreStep() override;
+    bool askStoreToBuy(const std::string& productId) override;
+
+    void onProductDetails(const Result<std::vector<IosStore::Product>>& products);
+    void onSucceeded(const IosStore::Transaction& transaction);
+    void onCancelled(const IosStore::Transaction& transaction);
+    void onFailed(const IosStore::Transaction& transaction);
+    void onRestored(const Result<void>& outcome);
+
+    bool _listening = false;
+};
+
+} // namespace vavar

@@ -1,0 +1,88 @@
+#include "mobile/services/FacebookSyncControllerContext.h"
+
+#include "gamePlatform/ApplicationProperties.h"
+#include "gamePlatform/controllers/Controllers.h"
+#include "gamePlatform/controllers/localization/LocalizationController.h"
+#include "gamePlatform/data/quests/QuestType.h"
+#include "gamePlatform/display/Application.h"
+#include "mobile/services/mergeSyncData.h"
+
+namespace vavar {
+
+namespace {
+
+SystemController& root() {
+    return *SystemController::current();
+}
+
+IServerController& server() {
+    if (!root().serverController()) {
+        throw Error("The game has stopped for maintenance");
+    }
+    return *root().serverController();
+}
+
+} // namespace
+
+bool FacebookSyncControllerContext::hasWiFi() const {
+    return server().hasWiFi();
+}
+
+bool FacebookSyncControllerContext::hasGod() const {
+    return root().player() != nullptr;
+}
+
+void FacebookSyncControllerContext::set_SERVER_TOKEN(const std::string& token) {
+    ApplicationProperties::LOCAL_TOKEN = token;
+}
+
+std::string FacebookSyncControllerContext::BASE_SERVER_URL() const {
+    return ApplicationProperties::BASE_SERVER_URL;
+}
+
+std::uint32_t FacebookSyncControllerContext::ENVIRONMENT_CONFIG() const {
+    return ApplicationProperties::ENVIRONMENT_CONFIG;
+}
+
+void FacebookSyncControllerContext::set_LOCALE_GENDER(const std::string& gender) {
+    Application::locale()->setGender(gender);
+}
+
+void FacebookSyncControllerContext::complete(const FacebookSyncData& data) {
+    if (!hasGod()) {
+        throw Error("There is no player");
+    }
+    mergeSyncData(*root().worldData(), data);
+    GameController& game = *root().gameController();
+    game.userController()->saveUser();
+    const auto friendCount = static_cast<int>(root().player()->appFriendsIDs().size());
+    game.questsController()->trackProgressRaw(QuestType::FRIENDS_COUNT, 0, friendCount);
+}
+
+void FacebookSyncControllerContext::facebookSync(Callback<const std::string&> success, Callback<> failure) {
+    IServerController& client = server();
+    Value state = Value::object();
+    root().player()->writeExternal(state);
+    client.facebookSync(state, std::move(success), {this, [failure] { failure(); }});
+}
+
+void FacebookSyncControllerContext::loadFriendsInfo(const std::vector<std::string>& ids, AnswerListener listener) {
+    await(_friendsRequest, server().loadFriendsInfo(ids), std::move(listener));
+}
+
+void FacebookSyncControllerContext::getGiftedFriends(AnswerListener listener) {
+    await(_giftedRequest, server().getGiftsFriends(), std::move(listener));
+}
+
+void FacebookSyncControllerContext::await(Owner& request, std::string ident, AnswerListener listener) {
+    const auto onAnswer = [&request, ident, listener](ServerControllerEvent& answer) {
+        if (answer.ident() == ident) {
+            request.cancelCallbacks();
+            listener(answer.data());
+        }
+    };
+    request.cancelCallbacks();
+    server().addEventListener(ServerControllerEvent::REQUEST_COMPLETE, {&request, onAnswer});
+}
+
+} // namespace vavar

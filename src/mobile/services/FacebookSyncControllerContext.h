@@ -1,0 +1,31 @@
+#pragma once
+
+#include "mobile/social/IFacebookSyncControllerContext.h"
+
+namespace vavar {
+
+/// The running game as a synchronisation sees it.
+class FacebookSyncControllerContext final : public IFacebookSyncControllerContext {
+public:
+    [[nodiscard]] bool hasWiFi() const override;
+    [[nodiscard]] bool hasGod() const override;
+    void set_SERVER_TOKEN(const std::string& token) override;
+    [[nodiscard]] std::string BASE_SERVER_URL() const override;
+    [[nodiscard]] std::uint32_t ENVIRONMENT_CONFIG() const override;
+    void set_LOCALE_GENDER(const std::string& gender) override;
+
+    void complete(const FacebookSyncData& data) override;
+
+    void facebookSync(Callback<const std::string&> success, Callback<> failure) override;
+    void loadFriendsInfo(const std::vector<std::string>& ids, AnswerListener listener) override;
+    void getGiftedFriends(AnswerListener listener) override;
+
+private:
+    /// Passes on the next answer with that ident, in place of whatever `request` waited for before.
+    static void await(Owner& request, std::string ident, AnswerListener listener);
+
+    Owner _friendsRequest;
+    Owner _giftedRequest;
+};
+
+} // namespace vavar

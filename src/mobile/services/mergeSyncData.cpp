@@ -1,0 +1,70 @@
+#include "mobile/services/mergeSyncData.h"
+
+#include "gamePlatform/data/WorldData.h"
+
+namespace vavar {
+
+namespace {
+
+const Value& recordWithId(const ValueArray& records, const std::string& id) {
+    static const Value NONE;
+    // The server client hands over the records of earlier loads too, so the last is the newest.
+    const auto found =
+        std::find_if(records.rbegin(), records.rend(), [&](const Value& each) { return each["id"].toString() == id; });
+    return found == records.rend() ? NONE : *found;
+}
+
+void addFriend(WorldData& world, const std::string& id, const Value& socialRecord, const Value& serverRecord) {
+    Ref<UserData> user = world.getUserById(id);
+    if (!user) {
+        user = make<UserData>();
+        user->readExternal(Value::object({{"id", id}}));
+        world.addChild(user);
+    }
+    if (serverRecord.hasValue()) {
+        user->readExternal(serverRecord);
+    }
+    user->readExternal(socialRecord);
+}
+
+/// Gives the ids of those who were added.
+Idents addFriends(WorldData& world, const ValueArray& profiles, const ValueArray& serverRecords,
+                  const std::string& ownId) {
+    Idents ids;
+    for (const Value& profile : profiles) {
+        const std::string id = profile["id"].toString();
+        if (!id.empty() && id != ownId) {
+            addFriend(world, id, profile, recordWithId(serverRecords, id));
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+} // namespace
+
+void mergeSyncData(WorldData& world, const FacebookSyncData& data) {
+    const std::string ownId = data.godSocialState.value()["id"].toString();
+    if (ownId.empty()) {
+        throw Error("The player's profile has no id");
+    }
+    const Idents appFriends =
+        addFriends(world, data.appFriendsSocialState.value(), data.appFriendsServerState.value(), ownId);
+    const Idents nonAppFriends = addFriends(world, data.invitableFriendsSocialState.value(), {}, ownId);
+
+    Idents nonGifted = appFriends;
+    nonGifted.insert(nonGifted.end(), nonAppFriends.begin(), nonAppFriends.end());
+    std::erase_if(nonGifted, [&](const auto& id) { return std::ranges::count(data.giftedFriendsId.value(), id) > 0; });
+
+    const Ref<UserData> player = world.god();
+    player->readExternal(data.godServerState.value());
+    player->readExternal(*data.godSocialState);
+    player->readExternal(Value::object({{"appFriends", listOf(appFriends)},
+                                        {"nonAppFriends", listOf(nonAppFriends)},
+                                        {"nonGiftedFriends", listOf(nonGifted)}}));
+    // The world knows a user by the id that they had when they were added.
+    world.removeChild(player);
+    world.addChild(player);
+}
+
+} // namespace vavar

@@ -1,0 +1,69 @@
+#include "sandbox/Neighbours.h"
+
+#include <algorithm>
+#include <array>
+
+namespace vavar {
+
+namespace {
+
+struct Creature {
+    const char* name;
+    const char* kind;
+    int level;
+};
+
+/// In the order of the avatars, which begin again after the last.
+constexpr std::array<Creature, 12> CREATURES{{
+    {"Sully", "Snail", 2},
+    {"Fern", "Frog", 5},
+    {"Hazel", "Hedgehog", 9},
+    {"Robin", "Bird", 14},
+    {"Moss", "Mole", 23},
+    {"Dilly", "Duck", 38},
+    {"Pip", "Penguin", 57},
+    {"Bumble", "Bee", 92},
+    {"Sorrel", "Snail", 0},
+    {"Lily", "Frog", 0},
+    {"Burr", "Hedgehog", 0},
+    {"Wren", "Bird", 0},
+}};
+
+constexpr int AVATARS = 8;
+constexpr int FIRST_ID = 1001;
+
+} // namespace
+
+Neighbours::Neighbours() {
+    for (const Creature& creature : CREATURES) {
+        add(creature.name, creature.kind, creature.level);
+    }
+}
+
+void Neighbours::add(std::string firstName, std::string lastName, int level) {
+    const std::scoped_lock lock(_mutex);
+    const auto index = static_cast<int>(_neighbours.size());
+    _neighbours.push_back(
+        {std::to_string(FIRST_ID + index), std::move(firstName), std::move(lastName), index % AVATARS + 1, level});
+}
+
+void Neighbours::growTo(std::size_t count, bool playing) {
+    for (std::size_t number = all(playing).size() + 1; number <= count; ++number) {
+        add("Cousin", std::to_string(number), playing ? static_cast<int>(number) : 0);
+    }
+}
+
+std::vector<Neighbour> Neighbours::all(bool playing) const {
+    const std::scoped_lock lock(_mutex);
+    std::vector<Neighbour> chosen = _neighbours;
+    std::erase_if(chosen, [playing](const Neighbour& neighbour) { return (neighbour.level > 0) != playing; });
+    return chosen;
+}
+
+std::optional<Neighbour> Neighbours::find(std::string_view id) const {
+    const std::scoped_lock lock(_mutex);
+    const auto found = std::ranges::find(_neighbours, id, &Neighbour::id);
+    return found == _neighbours.end() ? std::nullopt : std::optional(*found);
+}
+
+} // namespace vavar

@@ -1,0 +1,115 @@
+#include "sandbox/server/Account.h"
+
+#include "gamePlatform/data/mailbox/Gift.h"
+
+namespace vavar {
+
+namespace {
+
+constexpr Milliseconds DAY = 24 * 60 * 60 * 1000;
+constexpr const char* COMPANION_ID = "0";
+constexpr const char* REWARD_MAIL = "100";
+/// Not everybody who is asked has time to answer.
+constexpr int MOST_ANSWERS = 5;
+
+Value bestOf(const Value& held, Value uploaded) {
+    for (const char* key : {"points", "starsNum"}) {
+        uploaded.set(key, std::max(held[key].toInt(), uploaded[key].toInt()));
+    }
+    return uploaded;
+}
+
+} // namespace
+
+Account::Account(const std::filesystem::path& file, const Neighbours& neighbours)
+    : _state(file), _neighbours(neighbours) {}
+
+void Account::visit(Milliseconds now) {
+    reward("connect", CONNECT_REWARD);
+
+    const Milliseconds today = now / DAY;
+    if (_state.get("day") == Value(today)) {
+        return;
+    }
+    store("day", today);
+    store("giftsSent", Value::array());
+    const auto friends = _neighbours.all(true);
+    const auto friendOfTheDay = [&](std::size_t offset) { return friends[(today + offset) % friends.size()].id; };
+    post(Value::object({{"from", friendOfTheDay(0)}, {"lives", 1}, {"sendBack", 1}}));
+    post(Value::object({{"from", friendOfTheDay(1)}, {"lives", 1}, {"sendBack", 1}, {"isRequest", true}}));
+}
+
+Value Account::keepBest(const Value& levels) {
+    Value byIdent = _state.get("levels");
+    for (const Value& level : levels.items()) {
+        const std::string ident = level["ident"].toString();
+        byIdent.set(ident, bestOf(byIdent[ident], level));
+    }
+    store("levels", byIdent);
+
+    ValueArray merged;
+    for (const Member& level : byIdent.members()) {
+        merged.push_back(level.value);
+    }
+    return merged;
+}
+
+void Account::post(Value mail) {
+    const int id = _state.get("lastMailId").toInt() + 1;
+    _state.set("lastMailId", id);
+    mail.set("mid", std::to_string(id));
+    addTo("mail", std::move(mail));
+}
+
+void Account::take(const std::vector<std::string>& mailIds) {
+    ValueArray left = _state.get("mail").items();
+    std::erase_if(left, [&](const Value& mail) { return std::ranges::count(mailIds, mail["mid"].toString()) > 0; });
+    store("mail", std::move(left));
+}
+
+void Account::sendGift(const Value& recipients) {
+    for (const Value& id : recipients.items()) {
+        addTo("giftsSent", id);
+    }
+}
+
+void Account::askFor(const std::string& giftType, const Value& recipients) {
+    if (giftType != Gift::LIVE && giftType != Gift::UNLOCK_HELP) {
+        return;
+    }
+    const Member gift = giftType == Gift::LIVE ? Member{"lives", 1} : Member{"unlockKey", true};
+    int answers = 0;
+    for (const Value& id : recipients.items()) {
+        const auto neighbour = _neighbours.find(id.toString());
+        if (neighbour && neighbour->level > 0 && ++answers <= MOST_ANSWERS) {
+            post(Value::object({{"from", id}, gift}));
+        }
+    }
+}
+
+void Account::rewardUnlock(const std::string& unlock) {
+    reward("unlock " + unlock, SHARING_REWARD);
+}
+
+void Account::reward(const std::string& occasion, int cash) {
+    if (addTo("rewarded", occasion)) {
+        post(Value::object({{"messid", REWARD_MAIL}, {"from", COMPANION_ID}, {"cash", cash}}));
+    }
+}
+
+bool Account::addTo(std::string_view list, Value item) {
+    ValueArray items = _state.get(list).items();
+    if (std::ranges::count(items, item) > 0) {
+        return false;
+    }
+    items.push_back(std::move(item));
+    store(list, std::move(items));
+    return true;
+}
+
+void Account::store(std::string_view key, Value value) {
+    _state.set(key, std::move(value));
+    _state.flush();
+}
+
+} // namespace vavar

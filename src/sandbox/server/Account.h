@@ -1,0 +1,44 @@
+#pragma once
+
+#include "runtime/base/Clock.h"
+#include "runtime/io/KeyValueStore.h"
+#include "sandbox/Neighbours.h"
+
+namespace vavar {
+
+/// What the sandbox's server keeps of its one player: the best of each level, the mailbox, and
+/// who has had a gift today. It also plays the friends' part in the mail.
+class Account {
+public:
+    static constexpr int CONNECT_REWARD = 5;
+    static constexpr int SHARING_REWARD = 1;
+
+    Account(const std::filesystem::path& file, const Neighbours& neighbours);
+
+    /// The first visit earns the reward for connecting, and the first of each day brings mail.
+    void visit(Milliseconds now);
+    /// Merges the uploaded levels with those held, and gives the result.
+    Value keepBest(const Value& levels);
+
+    [[nodiscard]] Value mail() const { return _state.get("mail").items(); }
+    void post(Value mail);
+    void take(const std::vector<std::string>& mailIds);
+
+    [[nodiscard]] Value giftsSent() const { return _state.get("giftsSent").items(); }
+    void sendGift(const Value& recipients);
+    /// Those of the recipients who play answer at once.
+    void askFor(const std::string& giftType, const Value& recipients);
+    /// Each unlock is rewarded once.
+    void rewardUnlock(const std::string& unlock);
+
+private:
+    void reward(const std::string& occasion, int cash);
+    /// False if the list already holds the item.
+    bool addTo(std::string_view list, Value item);
+    void store(std::string_view key, Value value);
+
+    KeyValueStore _state;
+    const Neighbours& _neighbours;
+};
+
+} // namespace vavar

@@ -1,0 +1,56 @@
+#include "sandbox/server/FriendRecords.h"
+
+#include "gamePlatform/data/level/LevelPrototypeConfigJSON.h"
+#include "runtime/base/Numbers.h"
+#include "runtime/base/Random.h"
+#include "runtime/io/Gzip.h"
+
+#include <fmt/core.h>
+
+namespace vavar {
+
+namespace {
+
+constexpr std::array FALLBACK_THRESHOLDS{1000, 2000, 3000};
+/// How far above its star's threshold a score may lie.
+constexpr double MOST_EXCESS = 0.2;
+constexpr int SCORE_STEP = 10;
+
+std::array<int, 3> readThresholds(const Directory& package, int level) {
+    auto text = package.read(fmt::format("/data/levels/{:03}.xml", level));
+    if (text && isGzip(*text)) {
+        text = gunzip(*text);
+    }
+    const auto config = text ? LevelPrototypeConfigJSON::parse(*text) : text.failure();
+    if (!config) {
+        return FALLBACK_THRESHOLDS;
+    }
+    const auto stars = (*config)->stars();
+    return {stars.star1, stars.star2, stars.star3};
+}
+
+} // namespace
+
+Value FriendRecords::recordOf(const Neighbour& neighbour) {
+    Random luck(toInt64(parseNumber(neighbour.id)));
+    ValueArray levels;
+    for (int level = 1; level < neighbour.level; ++level) {
+        const Thresholds& thresholds = thresholdsOf(level);
+        const int star = luck.below(static_cast<int>(thresholds.size()));
+        const int excess = toInt32(thresholds[star] * luck.between(0, MOST_EXCESS)) / SCORE_STEP * SCORE_STEP;
+        const int points = thresholds[star] + excess;
+        const auto stars = std::ranges::count_if(thresholds, [points](int threshold) { return points >= threshold; });
+        levels.push_back(Value::object({{"ident", std::to_string(level)}, {"points", points}, {"starsNum", stars}}));
+    }
+    levels.push_back(Value::object({{"ident", std::to_string(neighbour.level)}, {"points", 0}, {"starsNum", 0}}));
+    return Value::object({{"id", neighbour.id}, {"levels", std::move(levels)}});
+}
+
+const FriendRecords::Thresholds& FriendRecords::thresholdsOf(int level) {
+    if (!_thresholds.contains(level)) {
+        _thresholds[level] = readThresholds(_package, level);
+    }
+    return _thresholds[level];
+}
+
+} // namespace vavar

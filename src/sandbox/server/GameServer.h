@@ -1,0 +1,77 @@
+#pragma once
+
+#include "mobile/extensions/LocalServer.h"
+#include "sandbox/Journal.h"
+#include "sandbox/server/Account.h"
+#include "sandbox/server/FriendRecords.h"
+#include "sandbox/server/LoopbackServer.h"
+
+namespace vavar {
+
+/// Plays the game server and the analytics service on a loopback port. It has one account, and
+/// one token that lasts for the run and is kept out of the journal.
+class GameServer final : public LocalServer {
+public:
+    GameServer(Journal& journal, const Neighbours& neighbours, const Directory& package,
+               const std::filesystem::path& file, Milliseconds startTime);
+    ~GameServer() override;
+
+    [[nodiscard]] std::string host() const override { return _http.host(); }
+
+    /// Puts a mail into the mailbox, and gives it its "mid".
+    void postMail(Value mail);
+    /// Has a promotion shown at "game_start", "level_end" or "lives_end".
+    void promote(const std::string& trigger);
+
+private:
+    /// A request, with the steps of its path that follow the route's own.
+    struct Call {
+        const ServerRequest& request;
+        std::vector<std::string> steps;
+    };
+
+    struct Route {
+        std::string_view prefix;
+        ServerAnswer (GameServer::*handler)(const Call&);
+        /// Which of the steps must be the token, if any.
+        std::optional<std::size_t> tokenStep;
+    };
+
+    ServerAnswer handle(const ServerRequest& request);
+    ServerAnswer route(const ServerRequest& request);
+    [[nodiscard]] std::string describe(const ServerRequest& request) const;
+
+    ServerAnswer acknowledge(const Call& call);
+    ServerAnswer authorise(const Call& call);
+    ServerAnswer synchronise(const Call& call);
+    ServerAnswer friendRecords(const Call& call);
+    ServerAnswer listMail(const Call& call);
+    ServerAnswer takeMail(const Call& call);
+    ServerAnswer giftsSent(const Call& call);
+    ServerAnswer sendGift(const Call& call);
+    ServerAnswer sendRequest(const Call& call);
+    ServerAnswer rewardUnlock(const Call& call);
+    ServerAnswer noQuests(const Call& call);
+    ServerAnswer productPage(const Call& call);
+    ServerAnswer promotions(const Call& call);
+    ServerAnswer banner(const Call& call);
+    ServerAnswer bannerPicture(const Call& call);
+    ServerAnswer avatar(const Call& call);
+
+    Journal& _journal;
+    const Neighbours& _neighbours;
+    const Directory _package;
+    const Milliseconds _startTime;
+    const std::string _token;
+
+    /// Guards the three members below it.
+    std::mutex _mutex;
+    Account _account;
+    FriendRecords _friendRecords;
+    ValueArray _promotions;
+
+    /// Last, so that its threads have ended before anything that they use goes.
+    LoopbackServer _http;
+};
+
+} // namespace vavar

@@ -1,0 +1,114 @@
+// Commands that set the sandbox up, make its stand-ins go wrong, and check what they were asked.
+
+#include "drive/Command.h"
+#include "runtime/base/Json.h"
+#include "runtime/base/Numbers.h"
+#include "runtime/base/Strings.h"
+#include "sandbox/Sandbox.h"
+
+#include <iostream>
+
+namespace vavar::drive {
+namespace {
+
+Sandbox& sandboxOf(Driver& driver) {
+    std::ignore = driver.phone();
+    if (!Sandbox::installed()) {
+        throw Error("there is no sandbox with --offline");
+    }
+    return *Sandbox::installed();
+}
+
+Journal::Pattern patternOf(Arguments& arguments) {
+    Journal::Pattern pattern;
+    while (!arguments.empty()) {
+        pattern.push_back(arguments.word());
+    }
+    return pattern;
+}
+
+template <Fault FAULT>
+void inject(Driver& driver, Arguments& arguments) {
+    const std::string times = arguments.word();
+    const int count = times == "all" ? Journal::ALWAYS : toInt32(parseNumber(times));
+    if (count <= 0) {
+        throw Error("expected 'all' or a number of calls");
+    }
+    sandboxOf(driver).journal.inject(FAULT, patternOf(arguments), count);
+}
+
+void mend(Driver& driver, Arguments&) {
+    sandboxOf(driver).journal.mend();
+}
+
+void received(Driver& driver, Arguments& arguments) {
+    const auto expected = static_cast<std::size_t>(arguments.amount());
+    const auto lines = sandboxOf(driver).journal.lines(patternOf(arguments));
+    if (lines.size() != expected) {
+        throw Error(fmt::format("the sandbox received {} such calls\n{}", lines.size(), join(lines, "\n")));
+    }
+}
+
+void sequence(Driver& driver, Arguments& arguments) {
+    const auto lines = sandboxOf(driver).journal.lines();
+    auto next = lines.begin();
+    for (const std::string& text : patternOf(arguments)) {
+        next = std::find_if(next, lines.end(), [&](const std::string& line) { return contains(line, text); });
+        if (next == lines.end()) {
+            throw Error(fmt::format("no call with '{}' follows", text));
+        }
+        ++next;
+    }
+}
+
+void calls(Driver& driver, Arguments& arguments) {
+    for (const std::string& line : sandboxOf(driver).journal.lines(patternOf(arguments))) {
+        std::cout << line << '\n';
+    }
+}
+
+void friends(Driver& driver, Arguments& arguments) {
+    for (const bool playing : {true, false}) {
+        sandboxOf(driver).neighbours.growTo(static_cast<std::size_t>(arguments.amount()), playing);
+    }
+}
+
+void addFriend(Driver& driver, Arguments& arguments) {
+    const int level = toInt32(arguments.amount());
+    sandboxOf(driver).neighbours.add(arguments.text(), "", level);
+}
+
+void mail(Driver& driver, Arguments& arguments) {
+    sandboxOf(driver).server.postMail(*parseJson(arguments.rest()));
+}
+
+void promote(Driver& driver, Arguments& arguments) {
+    sandboxOf(driver).server.promote(arguments.word());
+}
+
+void owe(Driver& driver, Arguments& arguments) {
+    sandboxOf(driver).store.owe(arguments.word());
+}
+
+constexpr Command COMMANDS[]{
+    {"calls [TEXT...]", "prints the sandbox's calls that hold all these texts", calls},
+    {"received N TEXT...", "fails unless the sandbox has had exactly N such calls", received},
+    {"sequence TEXT...", "fails unless calls with these texts came in this order", sequence},
+    {"fail N|all TEXT...", "the next N such calls fail", inject<Fault::fail>},
+    {"stall N|all TEXT...", "the next N such calls are never answered", inject<Fault::stall>},
+    {"rubbish N|all TEXT...", "the next N such calls are answered with rubbish", inject<Fault::rubbish>},
+    {"mend", "the sandbox answers properly again", mend},
+    {"friends PLAYING INVITABLE", "adds friends until there are so many of each kind", friends},
+    {"friend LEVEL NAME", "adds a friend; one at level 0 can be invited", addFriend},
+    {"mail JSON", "puts a mail into the player's mailbox on the server", mail},
+    {"promote TRIGGER", "the server offers a promotion at that trigger", promote},
+    {"owe PRODUCT_ID", "the store delivers a paid purchase before its next details", owe},
+};
+
+} // namespace
+
+std::span<const Command> sandboxCommands() {
+    return COMMANDS;
+}
+
+} // namespace vavar::drive
