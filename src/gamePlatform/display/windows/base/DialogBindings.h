@@ -14,6 +14,7 @@ class UserData;
 class UserGiftData;
 class UserLevelData;
 struct EndLevelInfo;
+struct GoalsData;
 
 /// The keys by which dialogs are opened, each with the arguments of its dialog's constructor.
 struct DialogBindings {
@@ -41,7 +42,7 @@ struct DialogBindings {
 
     static constexpr DialogKey<Text> TUTORIAL_DIALOG{"tutorialDialog"};
     /// The moves, their cost, a callback that hears whether they were bought, and more to show.
-    static constexpr DialogKey<int, MoneyData*, Callback<bool>, Value> BUY_MORE_TURNS_DIALOG{"buyMoreTurnsDialog"};
+    static constexpr DialogKey<int, MoneyData*, Callback<bool>, const GoalsData&> BUY_MORE_TURNS_DIALOG{"buyMoreTurnsDialog"};
     /// An obstacle's ident, the cost, and what to do on reviving and on leaving.
     static constexpr DialogKey<Text, MoneyData*, Callback<>, Callback<>> REVIVE_DIALOG{"reviveDialog"};
     static constexpr DialogKey<const EndLevelInfo&> END_LEVEL_DIALOG{"endLevelDialog"};
@@ -49,8 +50,9 @@ struct DialogBindings {
     // Boosters
 
     static constexpr DialogKey<BoosterPrototype*, Callback<>> BOOSTER_BUY_DIALOG{"boosterBuyDialog"};
-    static constexpr DialogKey<UserLevelData*, BoosterPrototype*, Text, Callback<>> BOOSTER_PROPOSE_DIALOG{
-        "boosterProposeDialog"};
+    /// The level, the booster, the offer's mode, and who hears the last two and whether it was bought.
+    static constexpr DialogKey<UserLevelData*, BoosterPrototype*, Text, Callback<BoosterPrototype*, const Text&, bool>>
+        BOOSTER_PROPOSE_DIALOG{"boosterProposeDialog"};
 
     // Money
 
