@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/base/Callback.h"
+#include "runtime/base/Value.h"
 
 #include <string>
 #include <variant>
@@ -17,6 +18,8 @@ struct SocialAnswer {
     std::string request;
     /// The id of what was posted.
     std::string id;
+    /// The profile records of the friends, from a host that lists them.
+    ValueArray friends;
 
     [[nodiscard]] bool ok() const { return error.empty(); }
 };

@@ -30,4 +30,7 @@ private:
     std::vector<Wait> _waits;
 };
 
+/// The JSON in the text of an answer; absent if there is none, or if it is malformed.
+[[nodiscard]] Value parseAnswer(const Value& text);
+
 } // namespace vavar

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "environment/SocialRequests.h"
 #include "gamePlatform/controllers/PlatformController.h"
 #include "statlark/MessageOptions.h"
 
@@ -16,10 +15,7 @@ public:
     void sendInvites(const std::string& recipients, const Subtypes& subtypes = {});
 
 private:
-    void onInvited(const SocialAnswer& answer);
-
-    std::vector<std::string> _recipients;
-    Subtypes _subtypes;
+    void countInvitation(const std::vector<std::string>& invited, const std::string& requestId, const Subtypes& subtypes);
 };
 
 } // namespace vavar

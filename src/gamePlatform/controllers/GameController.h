@@ -3,7 +3,7 @@
 #include "gamePlatform/controllers/AwaitedAnswers.h"
 #include "gamePlatform/controllers/IGameController.h"
 #include "gamePlatform/controllers/PlatformController.h"
-#include "runtime/base/Timer.h"
+#include "runtime/base/Result.h"
 
 namespace vavar {
 
@@ -13,10 +13,10 @@ class Dialog;
 class IdleControllerEvent;
 class JSONAsset;
 class LevelGatesController;
-class LevelPrototypeData;
 class MailController;
 class MoneyData;
 class QuestController;
+class WebFriendsLoader;
 
 /// Loads the main configuration and the player's state, holds the controllers that work on them,
 /// and shows the first screen: the first level for a new player, the map for everyone else.
@@ -62,22 +62,23 @@ protected:
 
 private:
     void onConfigLoaded(JSONAsset& config);
+    void readConfig(const Value& config);
     void requestPlayerState();
     void onPlayerState(const Value& text);
+    void readPlayer(const std::string& text);
     void trackPlayer();
     void loadFriends();
-    void loadFriendsStates();
-    void loadGiftedFriends();
     void reportStartProgress();
     void onIdle(IdleControllerEvent& event);
-    void startFirstLevel();
+    void startFirstLevel(const Result<void>& loaded);
     void onMapReady();
     void greetOnMap();
     void queueStartupDialogs();
+    void queueFirstInvitation();
 
     Ref<JSONAsset> _config;
     AwaitedAnswers _answers;
-    Timer _friendsPatience;
+    Ref<WebFriendsLoader> _friendsLoader;
     Ref<BuyController> _buyController;
     Ref<FriendsController> _friendsController;
     Ref<LevelGatesController> _levelGatesController;

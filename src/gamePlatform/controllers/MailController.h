@@ -49,16 +49,18 @@ private:
     };
 
     void onServerAnswer(ServerControllerEvent& answer);
-    void onMailList(const Value& text);
-    void retakeKnownMail();
+    void onMailList(const Value& list);
+    [[nodiscard]] bool waitsAtGate() const;
     void acceptMails(const Mails& mails);
     void sendBack(const std::string& objectId, const Mails& mails);
     void completeSendBack(const std::string& objectId, const SocialAnswer& answer);
-    void take(const Mails& mails);
-    void open(UserGiftData& mail);
+    void take(Mails mails);
+    void credit(const UserGiftData& mail);
+    void present(UserGiftData& mail);
     void send(const Players& players, const Parcel& parcel);
     void sendToGroup(const Ids& ids, bool arePlayers, const Parcel& parcel);
-    void deliver(const Ids& recipients, const std::string& requestId, const Parcel& parcel);
+    void askToSend(const Ids& ids, const std::string& message, const InviteData& graph, const SocialCallback& onAnswer);
+    void deliver(const Ids& recipients, const Parcel& parcel);
     void trackSent(const Ids& recipients, const std::string& requestId, const Parcel& parcel);
 
     Ref<UserGiftsCollection> _mailbox;
@@ -67,8 +69,6 @@ private:
     std::map<std::string, Mails> _sendBacks;
     /// Mail is credited before the server confirms, so the server may list it again.
     std::set<std::string> _takenIds;
-    /// Help that came while no gate was waiting counts for none.
-    std::set<std::string> _idleHelpIds;
 };
 
 } // namespace vavar

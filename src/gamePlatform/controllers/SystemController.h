@@ -66,6 +66,7 @@ public:
         return _services.additionalModulesController;
     }
     [[nodiscard]] IdleController* idleController() const { return _idleController; }
+    [[nodiscard]] UIVariablesController* uiVariables() const { return _uiVariables; }
     /// Null until the server has answered its initialisation.
     [[nodiscard]] GameController* gameController() const { return _gameController; }
     /// The local player; null until the main configuration is there.
@@ -89,6 +90,7 @@ private:
     void onMailbox(ServerControllerEvent& answer);
     void createGameController();
     void handler_serverFatalError();
+    void releaseServices();
     void deactivateBackgroundMode();
 
     Services _services;

@@ -24,9 +24,11 @@ public:
 
     explicit UIVariablesController(SystemController& system);
 
+    /// Sets them all, also those whose value has not changed since the player was made.
+    void showAll();
+
 private:
     void onAdded(Event& event);
-    void onFirstRead(Event& event);
     void showMoney();
     void showStars();
     void showBoosters();

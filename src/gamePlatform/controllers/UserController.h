@@ -33,11 +33,20 @@ public:
     void setSoundState();
 
 private:
+    struct Lives {
+        int count = 0;
+        Milliseconds periodStart = 0;
+    };
+
     void onCreate() override;
+    /// The lives with every whole period that has passed. The running one keeps its phase.
+    [[nodiscard]] Lives regenerated() const;
+    [[nodiscard]] Value recordOf(Lives lives) const;
     void creditOfflineLives();
     void onPlayerChange();
-    void runLifeTimer();
+    void awaitNextLife();
     void addLife();
+    void updateAndSave(const Value& update);
     bool convertGodMinutes();
     void takeMoney(const MoneyData& money);
     void onSettingsChange();
@@ -46,6 +55,7 @@ private:
 
     Timer _lifeCall;
     Timer _saveTimer;
+    bool _awaitsOffers = false;
 };
 
 } // namespace vavar

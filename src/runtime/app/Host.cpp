@@ -98,6 +98,7 @@ void Host::handle(WindowInput input) {
 
 void Host::receive(const PointerInput& pointer) {
     if (_active) {
+        _pointer = pointer.position;
         _touches.process(pointer.id, pointer.phase, pointer.position);
     }
 }

@@ -31,6 +31,8 @@ public:
 
     /// The window is the whole screen. Its size is in points.
     [[nodiscard]] Size screenSize() const { return _window.size(); }
+    /// Where a finger or the mouse was last seen.
+    [[nodiscard]] Point pointerPosition() const { return _pointer; }
     [[nodiscard]] bool isFullScreen() const { return _fullScreen; }
     void setFullScreen(bool fullScreen);
     /// Turns typed text, and a phone's keyboard, on or off.
@@ -70,6 +72,7 @@ private:
     DisplayEngine _engine;
     TouchProcessor _touches;
     std::optional<std::string> _fatalError;
+    Point _pointer;
     bool _active = true;
     bool _ended = false;
     bool _fullScreen = false;

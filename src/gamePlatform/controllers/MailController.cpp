@@ -1,0 +1,305 @@
+#include "gamePlatform/controllers/MailController.h"
+
+#include "gamePlatform/ApplicationProperties.h"
+#include "gamePlatform/controllers/Controllers.h"
+#include "gamePlatform/controllers/platform/ServerControllerEvent.h"
+#include "gamePlatform/data/mailbox/Gift.h"
+#include "gamePlatform/display/windows/base/DialogBindings.h"
+#include "gamePlatform/display/windows/base/DialogManager.h"
+#include "gamePlatform/utils/translate.h"
+#include "runtime/base/Log.h"
+#include "runtime/base/Scheduler.h"
+#include "runtime/base/Strings.h"
+
+#include <algorithm>
+
+namespace vavar {
+
+namespace {
+
+constexpr std::string_view TEXTS = "send_gift_window";
+
+constexpr std::pair<std::string_view, std::string_view> GIFT_NAMES[] = {
+    {Gift::LIVE, "life"},
+    {Gift::TOAD, "toad"},
+    {Gift::UNLOCK_HELP, "unlock"},
+};
+
+/// What analytics calls a gift.
+std::string giftName(std::string_view type, const Value& additionalData) {
+    for (const auto& [known, name] : GIFT_NAMES) {
+        if (known == type) {
+            return std::string(name);
+        }
+    }
+    return type == Gift::ADDITIONAL_MODULE_GIFT ? additionalData["giftName"].toString() : "";
+}
+
+/// Throws for a gift that the social network has no object for.
+std::string graphObjectOf(std::string_view type, const Value& additionalData) {
+    const Value& own = additionalData["opengraphObjectId"];
+    return own.toBool() ? own.toString() : Gift::getOpenGraphObjectId(type);
+}
+
+/// The Open Graph object that accepting the mail sends back, if it sends one.
+std::optional<std::string> returnGiftFor(const UserGiftData& mail) {
+    if (!mail.isResendable()) {
+        return std::nullopt;
+    }
+    try {
+        return graphObjectOf(mail.attachmentType(), mail.attachedAdditionalData());
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+bool isMailList(const Value& list) {
+    return list.isArray() && std::ranges::all_of(list.items(), [](const Value& mail) { return mail["mid"].hasValue(); });
+}
+
+} // namespace
+
+MailController::MailController(SystemController& system, UserGiftsCollection* mailbox, Milliseconds checkInterval)
+    : PlatformController(system), _mailbox(mailbox) {
+    const Callback<> checkMail{this, [this] { check(); }};
+    Scheduler::current().every(checkInterval, checkMail);
+    system.socialData()->checkMailFunction = checkMail;
+    server().addEventListener(ServerControllerEvent::REQUEST_COMPLETE, {this, &MailController::onServerAnswer});
+}
+
+void MailController::check(Callback<> callback) {
+    if (callback) {
+        if (_checkCallback) {
+            throw Error("Callback already assigned");
+        }
+        _checkCallback = std::move(callback);
+    }
+    server().checkGifts();
+}
+
+void MailController::onServerAnswer(ServerControllerEvent& answer) {
+    if (answer.ident() == IServerController::EVENT_SERVER_CHECK_GIFTS) {
+        onMailList(parseAnswer(answer.data()));
+        std::exchange(_checkCallback, nullptr)();
+    } else if (answer.ident() == IServerController::EVENT_SERVER_REWARD_UNLOCK) {
+        check();
+    } else if (answer.ident() == IServerController::EVENT_SERVER_TAKE_GIFTS_BY_ID) {
+        game().userController()->saveUser();
+    }
+}
+
+void MailController::onMailList(const Value& list) {
+    if (!isMailList(list)) {
+        logDebug("[MailController] Bad mail data");
+        return;
+    }
+    Value fresh = Value::array();
+    Ids credited;
+    for (const Value& mail : list.items()) {
+        if (const std::string id = mail["mid"].toString(); _takenIds.contains(id)) {
+            credited.push_back(id);
+        } else {
+            fresh.push(mail);
+        }
+    }
+    if (!credited.empty()) {
+        server().takeGiftsById(credited);
+    }
+    _mailbox->readExternal(Value::object({{std::string(UserGiftsCollection::FIELD), fresh}}));
+    if (processGifts()) {
+        game().userController()->saveUser();
+    }
+}
+
+bool MailController::processGifts() {
+    Mails rewards;
+    Mails needlessHelp;
+    for (const auto& mail : _mailbox->toArray()) {
+        if (mail->isRewardGeneric() || mail->isRewardForReturn()) {
+            rewards.push_back(mail);
+        } else if (mail->attachedUnlockKey() && !mail->isRequest() && !waitsAtGate()) {
+            needlessHelp.push_back(mail);
+        }
+    }
+    take(rewards);
+    acceptMails(needlessHelp);
+    return !needlessHelp.empty();
+}
+
+bool MailController::waitsAtGate() const {
+    const UserData::LockTimes& waits = player().levelLockTimes();
+    const auto wait = waits.find(player().levels()->last()->proto()->number());
+    return wait != waits.end() && wait->second > 0;
+}
+
+void MailController::accept(UserGiftData* mail) {
+    acceptMails({mail});
+}
+
+void MailController::acceptAll() {
+    acceptMails(_mailbox->toArray());
+}
+
+void MailController::acceptMails(const Mails& mails) {
+    if (!_sendBacks.empty()) {
+        return;
+    }
+    Mails plain;
+    for (const auto& mail : mails) {
+        const auto returnGift = returnGiftFor(*mail);
+        (returnGift ? _sendBacks[*returnGift] : plain).push_back(mail);
+    }
+    // A copy, since the network may answer inside the call.
+    const auto groups = _sendBacks;
+    take(plain);
+    for (const auto& [objectId, group] : groups) {
+        sendBack(objectId, group);
+    }
+}
+
+void MailController::sendBack(const std::string& objectId, const Mails& mails) {
+    Ids senders;
+    for (const auto& mail : mails) {
+        senders.push_back(mail->fromId());
+    }
+    askToSend(senders, translate(TEXTS, "posting_message"), {.action_type = "send", .object_id = objectId},
+              {this, [this, objectId](const SocialAnswer& answer) { completeSendBack(objectId, answer); }});
+}
+
+void MailController::completeSendBack(const std::string& objectId, const SocialAnswer& answer) {
+    const auto group = _sendBacks.extract(objectId);
+    if (!group) {
+        return;
+    }
+    for (const auto& mail : group.mapped()) {
+        social().trackInviteSent("1", answer.request, "sending",
+                                 giftName(mail->attachmentType(), mail->attachedAdditionalData()));
+    }
+    take(group.mapped());
+}
+
+void MailController::take(Mails mails) {
+    std::erase_if(mails, [this](const auto& mail) { return _takenIds.contains(mail->id()); });
+    if (mails.empty()) {
+        return;
+    }
+    Ids ids;
+    for (const auto& mail : mails) {
+        ids.push_back(mail->id());
+    }
+    _takenIds.insert(ids.begin(), ids.end());
+    server().takeGiftsById(ids);
+    _mailbox->removeGifts(mails);
+    for (const auto& mail : mails) {
+        if (!mail->isRequest()) {
+            present(*mail);
+            credit(*mail);
+        }
+    }
+    if (ApplicationProperties::IS_MOBILE) {
+        game().userController()->saveUser();
+    }
+}
+
+void MailController::present(UserGiftData& mail) {
+    if (mail.isRewardGeneric()) {
+        DialogManager::open(DialogBindings::REWARD_DIALOG, false, &mail);
+    } else if (mail.isRewardForReturn()) {
+        DialogManager::open(DialogBindings::BONUS_DIALOG, false, "forReturn");
+    }
+    if (mail.attachedAdditionalData().hasValue()) {
+        system().additionalModulesController()->takeGift(&mail);
+    }
+}
+
+void MailController::credit(const UserGiftData& mail) {
+    RewardPrototypeData reward = mail.reward();
+    // Help counts only for the gate that is waiting now, never for a later one.
+    if (!waitsAtGate()) {
+        reward.unlockKey.clear();
+    }
+    game().userController()->takeReward(reward);
+}
+
+void MailController::sendGift(const Players& players, std::string_view giftType) {
+    send(players, {.giftType = std::string(giftType)});
+}
+
+void MailController::sendGiftRequest(const Players& players, std::string_view giftType, const Value& additionalData,
+                                     bool readOnly) {
+    send(players,
+         {.isRequest = true, .giftType = std::string(giftType), .additionalData = additionalData, .readOnly = readOnly});
+}
+
+void MailController::send(const Players& players, const Parcel& parcel) {
+    for (const bool playing : {true, false}) {
+        Ids group;
+        for (const auto& user : players) {
+            if (user->isAppUser() == playing) {
+                group.push_back(user->id());
+            }
+        }
+        if (!group.empty()) {
+            sendToGroup(group, playing, parcel);
+        }
+    }
+}
+
+void MailController::sendToGroup(const Ids& ids, bool arePlayers, const Parcel& parcel) {
+    InviteData graph{.action_type = parcel.isRequest ? "askfor" : "send",
+                     .object_id = graphObjectOf(parcel.giftType, parcel.additionalData)};
+    (parcel.isRequest ? graph.asking_type : graph.sending_type) = parcel.giftType;
+
+    std::string message = translate(TEXTS, parcel.isRequest ? "life_request" : "posting_message");
+    if (parcel.isRequest && parcel.giftType == Gift::UNLOCK_HELP) {
+        message = translate("lock_window", "ask_message");
+    }
+    const auto onAnswer = [this, ids, arePlayers, parcel](const SocialAnswer& answer) {
+        // The network answers with other ids than those under which it lists friends who do not play.
+        const Ids& recipients = arePlayers ? answer.to : ids;
+        if (answer.ok() && !recipients.empty()) {
+            deliver(recipients, parcel);
+            trackSent(recipients, answer.request, parcel);
+        }
+    };
+    askToSend(ids, message, graph, {this, onAnswer});
+}
+
+void MailController::askToSend(const Ids& ids, const std::string& message, const InviteData& graph,
+                               const SocialCallback& onAnswer) {
+    if (ApplicationProperties::SHOW_SOCIAL_INVITE_BOX_ON_MAIL()) {
+        social().showInviteBox(translate(TEXTS, "posting_title"), message, join(ids, ","), {}, graph, onAnswer);
+    } else {
+        onAnswer({.to = ids});
+    }
+}
+
+void MailController::deliver(const Ids& recipients, const Parcel& parcel) {
+    if (parcel.isRequest) {
+        server().sendRequest(parcel.giftType, join(recipients, ","), parcel.additionalData, parcel.readOnly);
+    } else {
+        server().sendGift(parcel.giftType, join(recipients, ","));
+        game().questsController()->trackProgressRaw(QuestType::GIFT_SEND, parseInteger(parcel.giftType),
+                                                    static_cast<int>(recipients.size()));
+    }
+    player().markAsGifted(recipients);
+    player().markAsInvited(recipients);
+}
+
+void MailController::trackSent(const Ids& recipients, const std::string& requestId, const Parcel& parcel) {
+    const auto playing = std::ranges::count_if(recipients, [this](const std::string& id) {
+        const UserData* user = world().getUserById(id);
+        return user && user->isAppUser();
+    });
+    const auto invited = std::ssize(recipients) - playing;
+    const std::string action = parcel.isRequest ? "ask_for" : "send";
+    const std::string name = giftName(parcel.giftType, parcel.additionalData);
+    if (playing > 0) {
+        social().trackInviteSent(std::to_string(playing), requestId, action, name);
+    }
+    if (invited > 0) {
+        social().trackInviteSent(std::to_string(invited), requestId, "invite", action, name);
+    }
+}
+
+} // namespace vavar

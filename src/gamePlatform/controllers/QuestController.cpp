@@ -1,0 +1,85 @@
+#include "gamePlatform/controllers/QuestController.h"
+
+#include "gamePlatform/controllers/Controllers.h"
+#include "runtime/base/Scheduler.h"
+
+namespace vavar {
+
+namespace {
+
+Value objectIn(const Value& answer) {
+    const Value parsed = parseAnswer(answer);
+    return parsed.isObject() ? parsed : Value::object();
+}
+
+std::vector<int> questIdsIn(const Value& answer) {
+    std::vector<int> ids;
+    for (const Value& quest : answer["quests"].items()) {
+        ids.push_back(parseInteger(quest["id"]));
+    }
+    return ids;
+}
+
+} // namespace
+
+QuestController::QuestController(SystemController& system) : PlatformController(system), _answers(server()) {}
+
+void QuestController::init(Callback<> completion) {
+    _answers.await(server().questCheckUser(), {this, [completion = std::move(completion)] { completion(); }});
+}
+
+void QuestController::refresh(bool markAddedQuestsAsNew) {
+    player().quests()->setMarkAddedQuestsAsNew(markAddedQuestsAsNew);
+    _answers.await(server().questGetAvailable(), {this, &QuestController::onAvailable});
+}
+
+void QuestController::onAvailable(const Value& answer) {
+    const Value available = objectIn(answer);
+    player().quests()->readExternal(available);
+    player().quests()->setMarkAddedQuestsAsNew(false);
+    refreshCustom(questIdsIn(available));
+}
+
+void QuestController::refreshCustom(const std::vector<int>& questIds) {
+    if (questIds.empty()) {
+        Scheduler::current().post({this, [this] { onDetails({}); }});
+    } else {
+        _answers.await(server().questGetInfos(questIds), {this, &QuestController::onDetails});
+    }
+}
+
+void QuestController::onDetails(const Value& answer) {
+    const Value details = objectIn(answer);
+    player().quests()->readExternal(details);
+    dispatchEvent(QuestControllerEvent(questIdsIn(details)));
+}
+
+void QuestController::trackProgressRaw(int itemType, int itemId, int count, int area) {
+    trackProgress({itemType, itemId, count, QuestType::getTypeMode(itemType), area});
+}
+
+void QuestController::trackProgress(const QuestProgress& item) {
+    if (_batch.empty()) {
+        _batchTimer = Scheduler::current().after(BATCH_DELAY, {this, &QuestController::sendBatch});
+    }
+    _batch.push_back(item);
+}
+
+void QuestController::sendBatch() {
+    const auto onCounted = [this](const Value& answer) {
+        if (objectIn(answer)["changed"].toInt() > 0) {
+            refresh(true);
+        }
+    };
+    _answers.await(server().questTrack(std::exchange(_batch, {})), {this, onCounted});
+}
+
+void QuestController::complete(const UserQuestData& quest) {
+    const auto onCompleted = [this] {
+        refresh(true);
+        game().mailController()->check();
+    };
+    _answers.await(server().questComplete(quest.id()), {this, onCompleted});
+}
+
+} // namespace vavar

@@ -1,0 +1,69 @@
+#include "gamePlatform/controllers/WebFriendsLoader.h"
+
+#include "gamePlatform/ApplicationProperties.h"
+#include "gamePlatform/controllers/Controllers.h"
+#include "runtime/base/Scheduler.h"
+
+namespace vavar {
+
+namespace {
+
+constexpr int NETWORK_PATIENCE_FRAMES = 900;
+
+} // namespace
+
+WebFriendsLoader::WebFriendsLoader(SystemController& system, Callback<> onLoaded)
+    : PlatformController(system), _onLoaded(std::move(onLoaded)), _answers(server()) {}
+
+void WebFriendsLoader::load() {
+    if (ApplicationProperties::IS_DEVELOPER) {
+        _onLoaded();
+        return;
+    }
+    Scheduler::current().frames().afterFrames(NETWORK_PATIENCE_FRAMES, {&_networkWait, [this] { onFriends({}); }});
+    social().getFriends({&_networkWait, [this](const SocialAnswer& answer) { onFriends(answer); }});
+}
+
+void WebFriendsLoader::onFriends(const SocialAnswer& answer) {
+    _networkWait.cancelCallbacks();
+    Idents all;
+    Idents playing;
+    Idents others;
+    for (const Value& profile : answer.friends) {
+        const auto user = make<UserData>();
+        user->readExternal(profile);
+        world().addChild(user);
+        all.push_back(user->id());
+        (user->isAppUser() ? playing : others).push_back(user->id());
+    }
+    player().readExternal(
+        Value::object({{"friends", listOf(all)}, {"appFriends", listOf(playing)}, {"nonAppFriends", listOf(others)}}));
+    game().questsController()->trackProgressRaw(QuestType::FRIENDS_COUNT, 0, static_cast<int>(playing.size()));
+
+    if (playing.empty()) {
+        onFriendsStates({});
+    } else {
+        _answers.await(server().loadFriendsInfo(playing), {this, &WebFriendsLoader::onFriendsStates});
+    }
+}
+
+void WebFriendsLoader::onFriendsStates(const Value& records) {
+    for (const Value& record : records.items()) {
+        if (UserData* user = world().getUserById(record["id"].toString())) {
+            user->readExternal(record);
+        }
+    }
+    _answers.await(server().getGiftsFriends(), {this, &WebFriendsLoader::onGiftedFriends});
+}
+
+void WebFriendsLoader::onGiftedFriends(const Value& text) {
+    const Value gifted = parseAnswer(text);
+    Idents waiting = player().friendsIDs();
+    for (const Value& id : gifted.items()) {
+        std::erase(waiting, id.toString());
+    }
+    player().readExternal(Value::object({{"nonGiftedFriends", listOf(waiting)}}));
+    _onLoaded();
+}
+
+} // namespace vavar
