@@ -1,6 +1,5 @@
 #include "game/Game.h"
 
-#include "game/Splash.h"
 #include "runtime/app/Host.h"
 #include "runtime/audio/null/NullAudioDevice.h"
 #include "runtime/audio/sdl/SdlAudioDevice.h"
@@ -27,7 +26,8 @@ std::unique_ptr<AudioDevice> openSound(Game::Mode mode) {
 
 struct Game::Parts {
     Parts(const GameOptions& options, Mode mode)
-        : files(FileSystem::defaultPackage(), options.dataDir.empty() ? FileSystem::defaultStorage() : options.dataDir),
+        : files(options.package.empty() ? FileSystem::defaultPackage() : options.package,
+                options.dataDir.empty() ? FileSystem::defaultStorage() : options.dataDir),
           network(openNetwork(options, mode)),
           sandbox(options.offline ? nullptr : std::make_unique<Sandbox>()),
           sound(openSound(mode)) {}
@@ -39,12 +39,15 @@ struct Game::Parts {
 };
 
 Game::Game(Host& host, const GameOptions& options, Mode mode)
-    : _host(host), _parts(std::make_unique<Parts>(options, mode)) {
-    host.nativeStage().addNew<Splash>();
+    : _host(host), _parts(std::make_unique<Parts>(options, mode)), _launcher(make<VavarUriraMobile>(options.platform)) {
+    _launcher->overrideRootFile(options.rootFile);
+    // As a callback, so that a failure here ends the game like one in any later step of start-up.
+    guarded([&] { host.nativeStage().addChild(_launcher); });
 }
 
 Game::~Game() {
     // What is on the stages may still use the services as it goes.
+    guarded([this] { _launcher->dispose(); });
     guarded([this] { _host.nativeStage().removeChildren(true); });
     guarded([this] { _host.stage().removeChildren(true); });
 }

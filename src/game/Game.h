@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GameOptions.h"
+#include "game/VavarUriraMobile.h"
 
 #include <memory>
 
@@ -21,8 +22,10 @@ public:
     Game(Host& host, const GameOptions& options, Mode mode);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
-    /// Also clears the host's stages.
+    /// Writes a pending save, and clears the host's stages.
     ~Game();
+
+    [[nodiscard]] VavarUriraMobile& launcher() const { return *_launcher; }
 
     /// Empty if the package has none.
     [[nodiscard]] static Bitmap icon();
@@ -32,6 +35,7 @@ private:
 
     Host& _host;
     std::unique_ptr<Parts> _parts;
+    Ref<VavarUriraMobile> _launcher;
 };
 
 } // namespace vavar

@@ -17,6 +17,8 @@ enum class PhonePlatform { android, ios };
 struct GameOptions {
     /// Empty for the game's folder in the user's data directory.
     std::filesystem::path dataDir;
+    /// Empty for the package beside the program. Only tests name another.
+    std::filesystem::path package;
     std::optional<Size> size;
     /// Empty for the package's own root file.
     std::filesystem::path rootFile;

@@ -1,6 +1,7 @@
 // Renders what the game can show into a folder of pictures, to be looked over by eye.
 
 #include "gallery/ClipStrips.h"
+#include "gallery/Screens.h"
 #include "runtime/io/FileSystem.h"
 
 #include <CLI/CLI.hpp>
@@ -9,14 +10,14 @@
 namespace {
 
 /// Each section sets up the simulated device that it needs, and adds its pictures.
-constexpr std::array SECTIONS{&vavar::addClipStrips};
+constexpr std::array SECTIONS{&vavar::addClipStrips, &vavar::addScreens};
 
 } // namespace
 
 int main(int argc, char** argv) {
     std::filesystem::path folder;
     std::string only;
-    CLI::App options("Renders the game's clips as pictures");
+    CLI::App options("Renders the game's dialogs, screens and clips as pictures");
     options.add_option("OUT_DIR", folder, "Where the pictures go")->required();
     options.add_option("--only", only, "Just the pictures whose names contain this text");
     CLI11_PARSE(options, argc, argv);

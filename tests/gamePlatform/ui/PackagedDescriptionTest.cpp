@@ -1,3 +1,4 @@
+#include "game/SoundRegistry.h"
 #include "gamePlatform/display/ui/managers/UIManager.h"
 #include "gamePlatform/display/ui/view/UIButton.h"
 #include "gamePlatform/ui/UIFactory.h"
@@ -14,9 +15,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-/// The sound ids that descriptions may name, with the files that the game registers under them.
-const std::map<std::string, std::string> SOUND_FILES{{"button_click", "tap"}};
 
 class PackagedDescription : public testing::Test {
 protected:
@@ -79,9 +77,9 @@ private:
     }
 
     bool hasSound(const std::string& id) const {
-        const auto file = SOUND_FILES.find(id);
-        return id.empty() || (file != SOUND_FILES.end() &&
-                              std::ranges::count(ui.files.package().list("/sounds"), file->second, fileNameOf) == 1);
+        const auto file = std::ranges::find(soundEffects(), id, &GameSound::id);
+        return id.empty() || (file != soundEffects().end() &&
+                              std::ranges::count(ui.files.package().list("/sounds"), file->file, fileNameOf) == 1);
     }
 };
 

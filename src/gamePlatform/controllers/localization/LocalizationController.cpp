@@ -43,6 +43,8 @@ void LocalizationController::init(IFileLoader* fileLoader, bool needAntiCache) {
     }
     _patience = scheduler.frames().delay(LOADING_PATIENCE, {this, &LocalizationController::onFileOverdue});
     _fileLoader->addEventListener(Event::COMPLETE, {this, &LocalizationController::onFileLoaded});
+    // Heard before the maintenance message, which could not be worded without this file.
+    _fileLoader->addEventListener("fatalError", {this, &LocalizationController::onFileOverdue}, 1);
     _fileLoader->loadFile(_localeUrl, needAntiCache);
 }
 

@@ -1,0 +1,89 @@
+#include "mobile/launcher/PlatformBindings.h"
+
+#include "gamePlatform/display/gui/options/Toggle.h"
+#include "gamePlatform/display/ui/managers/UIManager.h"
+#include "gamePlatform/display/windows/base/DialogBindings.h"
+#include "gamePlatform/display/windows/base/InfoIconDialog.h"
+#include "gamePlatform/display/windows/base/MessageDialog.h"
+#include "gamePlatform/managers/ComponentManager.h"
+#include "gamePlatform/managers/ComponentRegistry.h"
+#include "mobile/launcher/GameControllerMobile.h"
+#include "runtime/particles/ParticleSystem.h"
+
+namespace vavar {
+
+namespace {
+
+template <class T, class Key>
+void bind(Key key) {
+    CustomizationController::registerDialog<T>(key);
+}
+
+template <class Element>
+void construct(std::initializer_list<std::string_view> keys) {
+    for (const std::string_view key : keys) {
+        UIManager::inst().registerConstructor<Element>(key);
+    }
+}
+
+class PlatformParts final : public IGameParts {
+public:
+    void registerUIConstructors() override {
+        // Boosters
+
+        // Friends
+
+        // The bank
+
+        // Settings
+        construct<Toggle>({"toggleButton"});
+
+        // The map
+    }
+
+    void registerScreens([[maybe_unused]] ComponentManager& components) override {
+        // The map
+
+        // The level
+    }
+
+    [[nodiscard]] Ref<GameController> createGameController(SystemController& system) override {
+        return make<GameControllerMobile>(system);
+    }
+
+    void startModule(Callback<> onStarted) override { onStarted(); }
+    void unloadModule() override {}
+    void restoreModule() override {}
+};
+
+} // namespace
+
+void bindPlatformDialogs() {
+    using Keys = DialogBindings;
+
+    // Messages
+    bind<MessageDialog>(Keys::MESSAGE_DIALOG);
+    bind<InfoIconDialog>(Keys::INFO_ICON_DIALOG);
+
+    // Settings and connecting
+
+    // Before a level, and lives
+
+    // Within a level, and boosters
+
+    // Money
+
+    // Presents and quests
+
+    // Friends
+}
+
+Ref<IGameParts> makePlatformParts() {
+    return make<PlatformParts>();
+}
+
+void releasePlatformParts() {
+    ParticleSystem::disposeAll();
+}
+
+} // namespace vavar

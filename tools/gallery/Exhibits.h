@@ -1,0 +1,22 @@
+#pragma once
+
+#include "harness/BootedGame.h"
+
+#include <span>
+
+namespace vavar {
+
+/// One dialog or screen with sample data. Each gets a game of its own.
+struct Exhibit {
+    std::string_view name;
+    /// Brings it onto the screen.
+    void (*show)(BootedGame& game) = nullptr;
+    /// Changes how the game starts; by default it is on the map, with a player at level 10.
+    void (*prepare)(BootSettings& settings) = nullptr;
+};
+
+// Each family has a file of its own, and is listed in Screens.cpp.
+
+[[nodiscard]] std::span<const Exhibit> startExhibits();
+
+} // namespace vavar
