@@ -64,6 +64,7 @@ void ProjectRoot::init(ModuleServices services, Modules name) {
 }
 
 void ProjectRoot::loaded() {
+    _loaded = true;
     dispatchEventWith(Event::COMPLETE);
 }
 
@@ -71,6 +72,7 @@ void ProjectRoot::unLoad() {
     if (!_context) {
         return;
     }
+    _loaded = false;
     closeLevel();
     runDirect<direct::Unload>();
     std::exchange(_context, nullptr)->destroy();

@@ -29,6 +29,8 @@ public:
     /// Starts the main module, which loads its resources. Does nothing if it is running.
     void init(ModuleServices services, Modules name = Modules::MAIN);
     void loaded();
+    /// True from "complete" until `unLoad`.
+    [[nodiscard]] bool isLoaded() const { return _loaded; }
     /// Closes the level, stops the main module and drops its resources. Safe at any time.
     void unLoad();
 
@@ -77,6 +79,7 @@ private:
     Ref<BaseContext> _context;
     std::array<EventDispatcher, MODULE_COUNT> _channels;
     Random _seeds;
+    bool _loaded = false;
 };
 
 } // namespace vavar::match3

@@ -1,0 +1,56 @@
+#include "gamePlatform/display/gfx/GamePrototypeBackground.h"
+
+#include "common/assets/pictures/GameSceneBackgroundAsset.h"
+#include "gamePlatform/ApplicationProperties.h"
+#include "runtime/base/Log.h"
+#include "runtime/display/Texture.h"
+
+namespace vavar {
+namespace {
+
+constexpr Point PICTURE_POSITION{-520, -115};
+
+} // namespace
+
+void GamePrototypeBackground::init() {
+    if (_ident.empty() || _picture) {
+        return;
+    }
+    if (!_asset) {
+        _asset = make<GameSceneBackgroundAsset>();
+        _asset->subscribe({this, &GamePrototypeBackground::onAssetEnded}).load(_ident);
+    } else if (_asset->isFinished()) {
+        onAssetEnded();
+    }
+}
+
+void GamePrototypeBackground::onAssetEnded() {
+    const Ref self(this);
+    dispatchEventWith(FILL_COLOR_READY);
+    if (!_asset || _asset->content().empty() || _picture) {
+        return;
+    }
+    const auto texture = Texture::fromBytes(_asset->content(), {.scale = 1 / ApplicationProperties::ASSET_SCALE});
+    if (!texture) {
+        logWarning("GamePrototypeBackground: WARNING! Background '{}' is not a picture", _ident);
+        return;
+    }
+    _picture = addNew<Image>(*texture);
+    _picture->setPosition(PICTURE_POSITION);
+}
+
+void GamePrototypeBackground::clear(bool destroyAsset) {
+    if (destroyAsset && _asset) {
+        std::exchange(_asset, nullptr)->dispose();
+    }
+    if (_picture) {
+        std::exchange(_picture, nullptr)->dispose();
+    }
+}
+
+void GamePrototypeBackground::onDispose() {
+    clear(true);
+    Sprite::onDispose();
+}
+
+} // namespace vavar
