@@ -1,0 +1,133 @@
+#include "gamePlatform/display/windows/bank/BankWindowEntry.h"
+
+#include "gamePlatform/Assets.h"
+#include "gamePlatform/controllers/SystemController.h"
+#include "gamePlatform/data/money/BankProductData.h"
+#include "gamePlatform/display/ui/managers/UIManager.h"
+#include "gamePlatform/display/ui/view/UIButtonEvent.h"
+#include "gamePlatform/utils/translate.h"
+#include "jiv/JivClip.h"
+#include "runtime/base/Numbers.h"
+
+#include <cmath>
+
+namespace vavar {
+
+namespace {
+
+constexpr const char* BUY_BUTTON = "button_buy";
+constexpr double NARROWING_PER_ROW = 0.02;
+constexpr int MINUTES_IN_AN_HOUR = 60;
+constexpr int MINUTES_IN_A_DAY = 24 * MINUTES_IN_AN_HOUR;
+
+std::optional<int> quantityOf(const BankProductData& product, std::string_view type) {
+    const auto found = std::ranges::find(product.types(), type);
+    if (found == product.types().end()) {
+        return std::nullopt;
+    }
+    return product.internalValues()[found - product.types().begin()];
+}
+
+std::string unlimitedLivesText(int minutes) {
+    const auto text = [](int count, const char* unit) {
+        return translate("bank_window", "text_unlim_lives", {count, translate("general", unit)});
+    };
+    if (minutes >= MINUTES_IN_A_DAY) {
+        return text(minutes / MINUTES_IN_A_DAY, "days_abbr");
+    }
+    if (minutes >= MINUTES_IN_AN_HOUR) {
+        return text(minutes / MINUTES_IN_AN_HOUR, "hours_abbr");
+    }
+    return text(minutes, "minutes_abbr");
+}
+
+} // namespace
+
+BankWindowEntry::BankWindowEntry() : UIComponent(UIManager::inst().getPrototype("layout^bankWindowEntry")) {}
+
+void BankWindowEntry::construct() {
+    _layout = make<LayoutController>()->initByComponent(this);
+    addEventListener(UIButtonEvent::UI_BUTTON_PRESSED, {this, &BankWindowEntry::onPress});
+}
+
+void BankWindowEntry::onDispose() {
+    _product.reset();
+    UIComponent::onDispose();
+}
+
+BankWindowEntry* BankWindowEntry::setData(BankProductData* product, std::string_view icon, int index) {
+    _product = product;
+    if (child("inner1")) {
+        showVariant();
+    } else {
+        showPlainAmount();
+    }
+    showPrice();
+    showIcon(icon);
+    _layout->setChildVisible("red_sticker_new", product->isStarter());
+    _layout->setChildVisible("green_sticker_new", product->isBest());
+    if (UIComponent* background = child("fieldBg")) {
+        background->config()->setProperty("scaleX", 1 - NARROWING_PER_ROW * index);
+    }
+    child(BUY_BUTTON)->setName(fmt::format("buy_{}_{}", product->types().front(), product->internalValues().front()));
+    return this;
+}
+
+void BankWindowEntry::lock(bool value) {
+    _layout->setButtonEnabled(BUY_BUTTON, !value);
+}
+
+std::string BankWindowEntry::currency() const {
+    return std::string(quantityOf(*_product, MoneyData::TYPE_CASH) ? MoneyData::TYPE_CASH : MoneyData::TYPE_COIN);
+}
+
+void BankWindowEntry::showVariant() {
+    const int bonus = _product->free();
+    const auto minutes = quantityOf(*_product, MoneyData::TYPE_GODMINUTE);
+    _layout->setChildVisible("inner1", !minutes && bonus <= 0);
+    _layout->setChildVisible("inner2", !minutes && bonus > 0);
+    _layout->setChildVisible("inner3", minutes.has_value());
+    _layout->setChildVisible(currency() == MoneyData::TYPE_CASH ? MoneyData::TYPE_COIN : MoneyData::TYPE_CASH, false);
+
+    _layout->setPlainLabelText("diamondsAmountTf", std::to_string(quantityOf(*_product, currency()).value_or(0) - bonus));
+    _layout->setPlainLabelText("diamondsBonusTf", fmt::format("+{}", bonus));
+    if (minutes) {
+        _layout->setPlainLabelText("unlimTf", unlimitedLivesText(*minutes));
+    }
+}
+
+void BankWindowEntry::showPlainAmount() {
+    const int bonus = _product->free();
+    _layout->setPlainLabelText("diamondsAmountTf", std::to_string(_product->internalValues().front() - bonus));
+    _layout->setPlainLabelText("diamondsBonusTf", fmt::format("+{}", bonus));
+    _layout->setLabelTranslation("freeTf", "bank_window", "text_free");
+    for (const char* name : {"diamondsBonusTf", "freeTf", "cryIcon"}) {
+        _layout->setChildVisible(name, bonus > 0);
+    }
+    _layout->setChildVisible("label_bonus", bonus != 0);
+}
+
+void BankWindowEntry::showPrice() {
+    const UserData& player = *SystemController::current()->player();
+    const std::string& code = _product->currencyID().empty() ? player.currency() : _product->currencyID();
+    const double price = std::isnan(_product->intPrice())
+                             ? _product->getPriceByCurrency(code, player.currencyObject()["usd_exchange"].numberOr(1))
+                             : _product->intPrice();
+    const bool hasSign = ITranslator::current()->hasLocale("currencies", code);
+    _layout->setPlainLabelText("label_price", numberToText(price));
+    _layout->setPlainLabelText("label_currency", hasSign ? translate("currencies", code, {price}) : code);
+}
+
+void BankWindowEntry::showIcon(std::string_view icon) {
+    Timeline* timeline = Assets::getJivTimeline("BankEntryIcon_" + currency());
+    const auto clip =
+        child("iconPlaceholder")->addNew<JivClip>(timeline ? timeline : Assets::getJivTimeline("BankEntryIcon"));
+    clip->setLoop(true);
+    clip->playIfExist(icon);
+}
+
+void BankWindowEntry::onPress() {
+    SystemController::current()->purchaseController()->purchase(_product);
+}
+
+} // namespace vavar
