@@ -20,11 +20,11 @@ struct SandboxPack {
 };
 
 inline constexpr std::array<SandboxPack, 5> SANDBOX_PACKS{{
-    {"ru.amberquill.zba_coins_20", "cash_1_mobile.html", "A pinch of gems", 20, 0, 199},
-    {"ru.amberquill.zba_coins_52", "cash_2_mobile.html", "A handful of gems", 52, 2, 499},
-    {"ru.amberquill.zba_coins_110", "cash_3_mobile.html", "A heap of gems", 110, 10, 999},
-    {"ru.amberquill.zba_coins_225", "cash_4_mobile.html", "A pile of gems", 225, 25, 1999},
-    {"ru.amberquill.zba_coins_575", "cash_5_mobile.html", "A hoard of gems", 575, 75, 4999, true},
+    {"ru.amberquill.zba_coins_20", "cash_1_mobile.html", "A little cash", 20, 0, 199},
+    {"ru.amberquill.zba_coins_52", "cash_2_mobile.html", "A handful of cash", 52, 2, 499},
+    {"ru.amberquill.zba_coins_110", "cash_3_mobile.html", "A bundle of cash", 110, 10, 999},
+    {"ru.amberquill.zba_coins_225", "cash_4_mobile.html", "A pile of cash", 225, 25, 1999},
+    {"ru.amberquill.zba_coins_575", "cash_5_mobile.html", "A hoard of cash", 575, 75, 4999, true},
 }};
 
 /// The pack whose field has that value, or null.

@@ -13,4 +13,13 @@ public:
     virtual void refreshLevelButton(UserLevelData* level) = 0;
 };
 
+/// What the dialogs need of the "mapInterface" screen.
+class IMapOverlay {
+public:
+    virtual ~IMapOverlay() = default;
+
+    /// Shows the sale button for as long as the sale is on for this player.
+    virtual void refreshSale() = 0;
+};
+
 } // namespace vavar

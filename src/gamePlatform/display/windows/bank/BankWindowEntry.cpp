@@ -43,7 +43,7 @@ std::string unlimitedLivesText(int minutes) {
 
 } // namespace
 
-BankWindowEntry::BankWindowEntry() : UIComponent(UIManager::inst().getPrototype("layout^bankWindowEntry")) {}
+BankWindowEntry::BankWindowEntry() : UIComponent(*UIManager::inst().getDataByKey("layout^bankWindowEntry")) {}
 
 void BankWindowEntry::construct() {
     _layout = make<LayoutController>()->initByComponent(this);
@@ -89,7 +89,8 @@ void BankWindowEntry::showVariant() {
     _layout->setChildVisible("inner3", minutes.has_value());
     _layout->setChildVisible(currency() == MoneyData::TYPE_CASH ? MoneyData::TYPE_COIN : MoneyData::TYPE_CASH, false);
 
-    _layout->setPlainLabelText("diamondsAmountTf", std::to_string(quantityOf(*_product, currency()).value_or(0) - bonus));
+    _layout->setPlainLabelText("diamondsAmountTf",
+                               std::to_string(quantityOf(*_product, currency()).value_or(0) - bonus));
     _layout->setPlainLabelText("diamondsBonusTf", fmt::format("+{}", bonus));
     if (minutes) {
         _layout->setPlainLabelText("unlimTf", unlimitedLivesText(*minutes));

@@ -1,0 +1,202 @@
+#include "mobile/purchases/PurchaseControllerAndroid.h"
+#include "mobile/purchases/PurchaseControllerIOS.h"
+#include "mobile/services/SandboxedPhone.h"
+#include "sandbox/Catalogue.h"
+
+namespace vavar {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Type = PurchaseControllerEvent;
+
+class Context final : public IPurchaseContext {
+public:
+    explicit Context(UserData& player) : _player(player) {}
+
+    [[nodiscard]] UserData& god() const override { return _player; }
+    [[nodiscard]] std::string localeIdent() const override { return "en_US"; }
+    void saveUser() override { ++saves; }
+    void showPreloader() override { preloading = true; }
+    void hidePreloader() override { preloading = false; }
+
+    int saves = 0;
+    bool preloading = false;
+
+private:
+    UserData& _player;
+};
+
+class Purchases : public testing::Test, public SandboxedPhone, public Owner {
+protected:
+    template <class Controller>
+    void open() {
+        PurchaseSettings settings;
+        for (const SandboxPack& pack : SANDBOX_PACKS) {
+            settings.products.push_back({std::string(pack.productId), std::string(pack.page)});
+        }
+        bank = make<Controller>(settings, context);
+        for (const auto type : {Type::CONFIG_LOADED, Type::CONFIG_LOADED_ERROR, Type::PURCHASE_PROCESS_START,
+                                Type::PURCHASE_SUCCESS, Type::PURCHASE_CANCEL}) {
+            bank->addEventListener(type, {this, [this](Event& event) { events.push_back(event.type()); }});
+        }
+    }
+
+    /// These give the events that they led to.
+    std::vector<std::string> load() {
+        bank->init();
+        return settled();
+    }
+    std::vector<std::string> buy(std::size_t row) {
+        bank->purchase(bank->coursesHASH().at(row));
+        return settled();
+    }
+    std::vector<std::string> settled() {
+        settle();
+        EXPECT_FALSE(context->preloading);
+        return std::exchange(events, {});
+    }
+
+    [[nodiscard]] std::vector<int> amounts() const {
+        std::vector<int> found;
+        for (const auto& product : bank->coursesHASH()) {
+            found.push_back(product->internalValues().front());
+        }
+        return found;
+    }
+    [[nodiscard]] int cash() const { return game.god->getMoneyDataByType("cash")->value(); }
+
+    Ref<Context> context = make<Context>(*game.god);
+    Ref<IPurchaseController> bank;
+    std::vector<std::string> events;
+};
+
+const auto BOUGHT = ElementsAre(Type::PURCHASE_PROCESS_START, Type::PURCHASE_SUCCESS);
+const auto NOT_BOUGHT = ElementsAre(Type::PURCHASE_PROCESS_START, Type::PURCHASE_CANCEL);
+
+class AndroidPurchases : public Purchases {
+protected:
+    AndroidPurchases() { open<PurchaseControllerAndroid>(); }
+};
+
+class EitherStore : public Purchases, public testing::WithParamInterface<const char*> {
+protected:
+    EitherStore() { isIos() ? open<PurchaseControllerIOS>() : open<PurchaseControllerAndroid>(); }
+    static bool isIos() { return GetParam() == std::string_view("ios"); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, EitherStore, testing::Values("android", "ios"), [](const auto& each) { return each.param; });
+
+TEST_P(EitherStore, APurchaseIsCreditedSavedAndReportedOnce) {
+    EXPECT_THAT(load(), ElementsAre(Type::CONFIG_LOADED, Type::CONFIG_LOADED));
+    EXPECT_EQ(bank->coursesHASH()[3]->url(), "ru.amberquill.zba_coins_225");
+    EXPECT_TRUE(bank->coursesHASH()[4]->isBest());
+
+    sandbox->journal.inject(Fault::rubbish, {"store purchase"});
+    EXPECT_THAT(buy(3), BOUGHT);
+    EXPECT_EQ(cash(), 10 + 225);
+    EXPECT_EQ(game.god->getMoneyDataByType("coin")->value(), 100);
+    EXPECT_EQ(context->saves, 1);
+    EXPECT_EQ(received({"POST /money/mobile/realpurchase", R"("uid":"77","price":19.99,"currencyID":"USD")"}), 1);
+    EXPECT_EQ(received({"/mtu/", " v=1999 ", "st1=cash_225"}), 1);
+}
+
+TEST_P(EitherStore, ACancelledOrFailedPurchaseCreditsNothing) {
+    load();
+    confirms = false;
+    EXPECT_THAT(buy(0), NOT_BOUGHT);
+    EXPECT_THAT(stage.window().shownMessages(), IsEmpty());
+    sandbox->journal.inject(Fault::fail, {"store purchase"});
+    EXPECT_THAT(buy(0), NOT_BOUGHT);
+    EXPECT_EQ(stage.window().shownMessages().size(), isIos() ? 1 : 0);
+    EXPECT_EQ(cash(), 10);
+}
+
+TEST_P(EitherStore, APaidPurchaseWaitsForTheDetails) {
+    sandbox->store.owe("ru.amberquill.zba_coins_52");
+    sandbox->journal.inject(Fault::fail, {"store details"}, 1);
+    EXPECT_THAT(load(), ElementsAre(Type::CONFIG_LOADED));
+    EXPECT_EQ(cash(), 10);
+
+    EXPECT_THAT(load(), ElementsAre(Type::CONFIG_LOADED, Type::CONFIG_LOADED, Type::PURCHASE_SUCCESS));
+    EXPECT_EQ(cash(), 10 + 52);
+}
+
+TEST_P(EitherStore, OnlyRowsThatCanBeBoughtOutlastAReset) {
+    for (const Fault fault : {Fault::fail, Fault::rubbish, Fault::stall}) {
+        sandbox->journal.inject(fault, {"store details"}, 1);
+        bank->init();
+        stage.run(31);
+        settled();
+        EXPECT_THAT(buy(0), NOT_BOUGHT);
+        bank->reset();
+        EXPECT_THAT(amounts(), IsEmpty());
+    }
+    load();
+    bank->reset();
+    EXPECT_THAT(buy(0), BOUGHT);
+}
+
+TEST_P(EitherStore, WithoutAStoreTheRowsAreReleased) {
+    // The server stays, under another roof.
+    Journal journal;
+    Neighbours neighbours;
+    sandbox.reset();
+    const GameServer server(journal, neighbours, files.package(), storage.path() / "server.json", 0);
+    ApplicationProperties::BASE_SERVER_URL = server.address();
+
+    EXPECT_THAT(load(), ElementsAre(Type::CONFIG_LOADED));
+    EXPECT_THAT(buy(0), NOT_BOUGHT);
+}
+
+TEST_F(AndroidPurchases, AnOwnedPackIsConsumedAndBoughtAgain) {
+    load();
+    buy(0);
+    EXPECT_THAT(buy(0), BOUGHT);
+    EXPECT_EQ(cash(), 10 + 20 + 20);
+    EXPECT_EQ(received({"store consume"}), 1);
+
+    for (const Fault fault : {Fault::fail, Fault::rubbish}) {
+        sandbox->journal.inject(fault, {"store consume"});
+        EXPECT_THAT(buy(0), NOT_BOUGHT);
+    }
+    EXPECT_EQ(received({"store consume"}), 3);
+}
+
+TEST_F(AndroidPurchases, UnsupportedBillingReleasesTheRows) {
+    sandbox->journal.inject(Fault::fail, {"store start"});
+    load();
+    EXPECT_THAT(buy(0), NOT_BOUGHT);
+}
+
+TEST_F(AndroidPurchases, AFailedOrMalformedPageGoesToTheBack) {
+    for (const Fault fault : {Fault::fail, Fault::rubbish}) {
+        sandbox->journal.inject(fault, {"cash_3_mobile.html"}, 1);
+        bank->reset();
+        load();
+        EXPECT_THAT(amounts(), ElementsAre(20, 52, 225, 575, 110));
+    }
+}
+
+TEST_F(AndroidPurchases, FiveFailuresInARowEndTheLoad) {
+    sandbox->journal.inject(Fault::fail, {"cash_2_mobile.html"});
+    EXPECT_THAT(load(), ElementsAre(Type::CONFIG_LOADED_ERROR));
+    EXPECT_EQ(received({"/money/customizedetails/me/en_US/", "cash_2_mobile.html"}), 1 + 5);
+    bank->reset();
+    EXPECT_THAT(amounts(), IsEmpty());
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(AndroidPurchases, AResetDropsTheLoadAndItsPreloader) {
+    bank->init();
+    stage.time().pass(25);
+    ASSERT_TRUE(context->preloading);
+    ASSERT_THAT(amounts(), testing::Not(IsEmpty()));
+    bank->reset();
+    EXPECT_THAT(settled(), ElementsAre(Type::CONFIG_LOADED_ERROR));
+    EXPECT_THAT(amounts(), IsEmpty());
+    EXPECT_EQ(received({"store start"}), 0);
+}
+
+} // namespace
+} // namespace vavar

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "gamePlatform/ApplicationProperties.h"
+#include "gamePlatform/utils/PropertyFiles.h"
+#include "runtime/io/FileSystem.h"
+#include "runtime/io/curl/CurlHttpClient.h"
+#include "sandbox/Sandbox.h"
+#include "statistic/StatisticManager.h"
+#include "support/Folders.h"
+#include "support/data/TestWorld.h"
+#include "support/display/TestStage.h"
+
+namespace vavar {
+
+/// A new player on a phone with the sandbox, whose questions are answered as `confirms` says.
+struct SandboxedPhone {
+    SandboxedPhone() {
+        PropertyFiles::add(PropertyFiles::SKIN, *files.package().read("skin.properties"));
+        ApplicationProperties::BASE_SERVER_URL = sandbox->server.address();
+        ApplicationProperties::LOCAL_TOKEN.clear();
+        StatisticManager::reset();
+        StatisticManager::changeEndpoint({.host = sandbox->server.host()});
+        StatisticManager::initBaseTracking({.uid = "77"});
+    }
+    ~SandboxedPhone() { StatisticManager::reset(); }
+
+    /// Lets a second pass, which is ample for any exchange with the sandbox.
+    void settle() { stage.run(1); }
+    [[nodiscard]] std::size_t received(const Journal::Pattern& pattern) const {
+        return sandbox->journal.lines(pattern).size();
+    }
+
+    TestStage stage;
+    TemporaryFolder storage;
+    FileSystem files{builtPackage(), storage.path()};
+    CurlHttpClient http{CurlHttpClient::VIRTUAL_TIME_PATIENCE};
+    TestWorld game = TestWorld::packaged();
+
+    bool confirms = true;
+    int questions = 0;
+    std::optional<Sandbox> sandbox{std::in_place, [this](const Question&, const Callback<bool>& answer) {
+                                       ++questions;
+                                       answer(confirms);
+                                   }};
+};
+
+} // namespace vavar

@@ -1,0 +1,301 @@
+#include "mobile/ServerControllerMobile.h"
+#include "mobile/services/SandboxedPhone.h"
+#include "mobile/services/mergeSyncData.h"
+#include "mobile/social/FacebookMobileEnvironmentMediator.h"
+#include "mobile/social/FacebookSyncManager.h"
+#include "runtime/base/Json.h"
+#include "runtime/base/Log.h"
+#include "runtime/base/Strings.h"
+
+namespace vavar {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Sync = FacebookSyncEvent;
+
+/// The real server client and the real merge, without the controllers around them.
+class Context final : public IFacebookSyncControllerContext {
+public:
+    [[nodiscard]] bool hasWiFi() const override { return online; }
+    [[nodiscard]] bool hasGod() const override { return world != nullptr; }
+    void set_SERVER_TOKEN(const std::string& token) override { ApplicationProperties::LOCAL_TOKEN = token; }
+    [[nodiscard]] std::string BASE_SERVER_URL() const override { return ApplicationProperties::BASE_SERVER_URL; }
+    [[nodiscard]] std::uint32_t ENVIRONMENT_CONFIG() const override { return 0; }
+    void set_LOCALE_GENDER(const std::string&) override {}
+    void complete(const FacebookSyncData& data) override { mergeSyncData(*world, data); }
+
+    void facebookSync(Callback<const std::string&> success, Callback<> failure) override {
+        Value state = Value::object();
+        world->god()->writeExternal(state);
+        server->facebookSync(state, success, {this, [failure] { failure(); }});
+    }
+    void loadFriendsInfo(const Idents& ids, AnswerListener listener) override {
+        await(server->loadFriendsInfo(ids), listener);
+    }
+    void getGiftedFriends(AnswerListener listener) override { await(server->getGiftsFriends(), listener); }
+
+    void await(const std::string& ident, const AnswerListener& listener) {
+        const auto onAnswer = [=](ServerControllerEvent& answer) {
+            if (answer.ident() == ident) {
+                listener(answer.data());
+            }
+        };
+        server->addEventListener(ServerControllerEvent::REQUEST_COMPLETE, {this, onAnswer});
+    }
+
+    Ref<ServerControllerMobile> server = make<ServerControllerMobile>();
+    WorldData* world = nullptr;
+    bool online = true;
+};
+
+class Social : public testing::Test, public SandboxedPhone, public Owner {
+protected:
+    Social() {
+        context->world = game.world;
+        const auto onEnd = [this](Sync& end) { outcomes.push_back(end.success ? "success" : end.info); };
+        sync->addEventListener(Sync::COMPLETE, {this, onEnd});
+    }
+
+    std::string synchronize() {
+        outcomes.clear();
+        sync->synchronize();
+        settle();
+        return join(outcomes, ",");
+    }
+
+    SocialCallback noteAnswer() {
+        return {this, [this](const SocialAnswer& answer) { answers.push_back(answer); }};
+    }
+
+    Value mailbox() {
+        Value mail;
+        const Owner waiting;
+        context->await(context->server->checkGifts(),
+                       {&waiting, [&](const Value& text) { mail = json(text.toString()); }});
+        settle();
+        return mail;
+    }
+
+    Ref<Context> context = make<Context>();
+    Ref<FacebookMobileEnvironmentMediator> phoneMediator = make<FacebookMobileEnvironmentMediator>(
+        "app", ApplicationProperties::getSkinProperty("facebook.openGraphPrototypes"), context);
+    IEnvironmentMediator& mediator = *phoneMediator;
+    FacebookSyncController* sync = phoneMediator->syncController();
+    std::vector<std::string> outcomes;
+    std::vector<SocialAnswer> answers;
+};
+
+TEST_F(Social, ASynchronisationBringsTheFriendsAndKeepsTokensToItself) {
+    const LogCapture log;
+    sandbox->neighbours.growTo(120, true);
+    ASSERT_EQ(synchronize(), "success");
+    EXPECT_TRUE(sync->isSynchronized());
+    EXPECT_EQ(received({"/player/getIDs/"}), 3);
+    EXPECT_EQ(game.world->getUserById(Neighbours::PLAYER_ID), game.god);
+    EXPECT_EQ(game.god->appFriendsIDs().size(), 120);
+    EXPECT_THAT(game.god->nonAppFriendsIDs(), ElementsAre("1009", "1010", "1011", "1012"));
+
+    UserData* hazel = game.world->getUserById("1003");
+    EXPECT_EQ(hazel->name(), "Hazel Hedgehog");
+    EXPECT_EQ(hazel->levels()->last(), hazel->levels()->getLevelByIdent("9"));
+    EXPECT_EQ(hazel->icon(), sandbox->server.address() + "/social/picture/1003?width=128&height=128");
+
+    context->server->sendGift("1", "1003,1009");
+    settle();
+    ASSERT_EQ(synchronize(), "success");
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(game.world->getUserById("1003"), hazel);
+    EXPECT_EQ(game.god->nonGiftedFriendsIDs().size(), 124 - 2);
+
+    std::string written = join(log.lines(), "\n") + join(sandbox->journal.lines(), "\n");
+    for (const std::string& file : files.storage().list()) {
+        written += *files.storage().read(file);
+    }
+    EXPECT_FALSE(contains(written, ApplicationProperties::LOCAL_TOKEN));
+    EXPECT_FALSE(contains(written, sandbox->social.accessToken()));
+}
+
+TEST_F(Social, TwoDevicesEndWithTheBestOfEachLevel) {
+    game.level(1)->writePass(900, 3);
+    game.level(2)->writePass(100, 1);
+    ASSERT_EQ(synchronize(), "success");
+
+    const TestWorld other = TestWorld::packaged();
+    other.level(1)->writePass(950, 2);
+    context->world = other.world;
+    ASSERT_EQ(synchronize(), "success");
+    EXPECT_EQ(other.level(1)->points(), 950);
+    EXPECT_EQ(other.level(1)->starsNum(), 3);
+    EXPECT_EQ(other.god->levels()->last(), other.level(3));
+}
+
+TEST_F(Social, EveryFailureHasItsCodeAndClearsTheFlag) {
+    const std::tuple<Fault, const char*, int, std::string_view> cases[]{
+        {Fault::fail, "/fb/auth/", 9, "success"},
+        {Fault::fail, "/fb/auth/", 10, Sync::SERVER_AUTH_FAIL},
+        {Fault::rubbish, "/fb/auth/", 1, Sync::SERVER_INVALID_JSON},
+        {Fault::fail, "/player/getIDs/", 1, "success"},
+        {Fault::fail, "/player/sync/", 1, Sync::SERVER_CALL_FACEBOOK_SYNC_FAIL},
+        {Fault::rubbish, "/player/sync/", 1, Sync::SERVER_CALL_FACEBOOK_SYNC_FAIL},
+        {Fault::fail, "giftsSent", 1, "success"},
+        {Fault::fail, "/me/friends", 1, Sync::NET_REACH_REQUEST_FAIL},
+        {Fault::rubbish, "GET /me ", 1, Sync::DATA_PARSE_ERROR},
+    };
+    for (const auto& [fault, call, times, outcome] : cases) {
+        sandbox->journal.inject(fault, {call}, times);
+        EXPECT_EQ(synchronize(), outcome) << call;
+        EXPECT_EQ(sync->isSynchronized(), outcome == "success") << call;
+    }
+}
+
+TEST_F(Social, ASynchronisationNeedsALoginANetworkAPlayerAndTheExtension) {
+    confirms = false;
+    EXPECT_EQ(synchronize(), Sync::NET_REACH_AUTHORIZATION_FAIL);
+    context->online = false;
+    EXPECT_EQ(synchronize(), Sync::WIFI_NOT_AVAILABLE);
+    context->world = nullptr;
+    EXPECT_EQ(synchronize(), Sync::GOD_NOT_EXISTS);
+    sandbox.reset();
+    EXPECT_EQ(synchronize(), Sync::NET_REACH_NOT_SUPPORTED);
+}
+
+TEST_F(Social, AStallEndsAfterThirtySeconds) {
+    ASSERT_EQ(synchronize(), "success");
+    sandbox->journal.inject(Fault::stall, {"/me/invitable_friends"});
+    EXPECT_EQ(synchronize(), "");
+    sync->synchronize();
+    stage.time().pass(28'999);
+    EXPECT_THAT(outcomes, IsEmpty());
+    stage.time().pass(1);
+    EXPECT_THAT(outcomes, ElementsAre(Sync::TIMEOUT));
+}
+
+TEST_F(Social, AnAnswerToAnEarlierAttemptChangesNothing) {
+    ASSERT_EQ(synchronize(), "success");
+    // The upload fails first; the failure of the profile is still on its way when the next begins.
+    sandbox->journal.inject(Fault::fail, {"/player/sync/"}, 1);
+    sandbox->journal.inject(Fault::fail, {"GET /me "}, 1);
+    sync->synchronize();
+    stage.time().pass(StandIn::LATENCY - 10);
+    ASSERT_FALSE(sync->isSynchronizing());
+    EXPECT_EQ(synchronize(), "success");
+}
+
+TEST_F(Social, TheServerChecksTokensAndTheFriendsAnswerByMail) {
+    ASSERT_EQ(synchronize(), "success");
+    ASSERT_EQ(synchronize(), "success");
+    ASSERT_EQ(mailbox().size(), 3);
+    EXPECT_EQ(mailbox()[0], json(R"({"mid": "1", "messid": "100", "from": "0", "cash": 5})"));
+
+    context->server->takeGiftsById({"1", "2", "3"});
+    context->server->sendRequest("4", "1002,1009");
+    settle();
+    EXPECT_EQ(mailbox(), json(R"([{"mid": "4", "from": "1002", "unlockKey": true}])"));
+
+    ApplicationProperties::LOCAL_TOKEN = "stolen";
+    EXPECT_TRUE(mailbox().isAbsent());
+}
+
+TEST_F(Social, RequestsWaitForTheirTurn) {
+    Idents many;
+    for (int id = 0; id < 120; ++id) {
+        many.push_back(std::to_string(id));
+    }
+    mediator.showInviteBox("", "", join(many, ","), {}, {.object_id = "ignored"}, noteAnswer());
+    mediator.getFriends({this, [this] { mediator.showInviteBox("", "", "7,3", {}, {"send", "life"}, noteAnswer()); }});
+    mediator.saveScore(5, noteAnswer());
+    mediator.zovozWallPost("", "", "", "", "", noteAnswer());
+    mediator.postOpenGraph("post_complete_level", false, noteAnswer());
+    EXPECT_EQ(phoneMediator->queueLength(), 4);
+    EXPECT_EQ(received({"social"}), 1);
+
+    settle();
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_EQ(std::set(answers[0].to.begin(), answers[0].to.end()).size(), 50);
+    EXPECT_THAT(answers[1].to, ElementsAre("7", "3"));
+    EXPECT_EQ(received({"action= object= count=50"}), 1);
+    EXPECT_EQ(received({"action=send object=life"}), 1);
+    EXPECT_EQ(phoneMediator->queueLength(), 0);
+}
+
+TEST_F(Social, AnExplicitPostSynchronisesFirstAndEscapesItsValues) {
+    mediator.postOpenGraph("post_beat_friend", true, noteAnswer(), {"A%20&image={1}#", "b", "c"});
+    settle();
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_NE(answers[0].id, "");
+    EXPECT_EQ(received({"POST me/vavarurira:beat", R"("fb:explicitly_shared":true)",
+                        "?title=A%20%26image%3D%7B1%7D%23&image=b&description=c"}),
+              1);
+
+    // A later synchronisation does not repeat the request that happens to be current.
+    sandbox->journal.inject(Fault::stall, {"social request"});
+    mediator.showInviteBox("", "", "1");
+    ASSERT_EQ(synchronize(), "success");
+    EXPECT_EQ(received({"social request"}), 1);
+}
+
+TEST_F(Social, ARequestThatCannotBeCarriedOutEndsWithAnError) {
+    confirms = false;
+    mediator.postOpenGraph("post_beat_friend", true, noteAnswer());
+    mediator.postOpenGraph("post_quest", true, noteAnswer());
+    sandbox->journal.inject(Fault::rubbish, {"social share"});
+    mediator.wallPost("", "", "", "", "", "", noteAnswer());
+    settle();
+    sandbox.reset();
+    mediator.showInviteBox("", "", "1", {}, {}, noteAnswer());
+
+    ASSERT_EQ(answers.size(), 4);
+    EXPECT_EQ(answers[0].error, Sync::NET_REACH_AUTHORIZATION_FAIL);
+    EXPECT_EQ(answers[1].error, "Open Graph Prototype not found: post_quest");
+    EXPECT_FALSE(answers[2].ok());
+    EXPECT_FALSE(answers[3].ok());
+    EXPECT_FALSE(phoneMediator->INTERNAL_FORCE_REQUEST());
+}
+
+class Screens final : public IFacebookSyncScreens {
+public:
+    [[nodiscard]] bool isLevelOpen() const override { return inLevel; }
+    void releaseMap() override { steps += "release "; }
+    void showMap() override { steps += "map "; }
+    void showConnecting() override { steps += "connecting "; }
+    void showOutcome(bool success) override { steps += success ? "connected " : "sorry "; }
+    void checkMail() override { steps += "mail "; }
+
+    std::string steps;
+    bool inLevel = false;
+};
+
+TEST_F(Social, TheManagerShowsOnlyVisibleSynchronisationsAndSparesAnOpenLevel) {
+    const auto screens = make<Screens>();
+    FacebookSyncManager& manager = FacebookSyncManager::instance();
+    manager.init(sync, screens);
+    const auto note = [&](const char* step) { return Callback<>(this, [=] { screens->steps += step; }); };
+    manager.BROADCASTER_ON_SYNC_INIT.add(note("INIT "));
+    manager.BROADCASTER_ON_SYNC_START.add(note("START "));
+    manager.BROADCASTER_ON_SYNC_END_SUCCESS.add(note("SUCCESS "));
+    manager.BROADCASTER_ON_SYNC_END_FAIL.add(note("FAIL "));
+    manager.BROADCASTER_ON_SYNC_END.add(note("END"));
+    const auto steps = [&] {
+        settle();
+        return std::exchange(screens->steps, {});
+    };
+
+    confirms = false;
+    EXPECT_TRUE(manager.synchronize());
+    EXPECT_FALSE(manager.synchronize(true));
+    EXPECT_EQ(steps(), "INIT release connecting START map FAIL sorry mail END");
+
+    confirms = true;
+    mediator.postOpenGraph("post_beat_friend", true);
+    EXPECT_EQ(steps(), "mail END");
+    manager.synchronize(true);
+    EXPECT_EQ(steps(), "INIT START mail END");
+
+    screens->inLevel = true;
+    manager.synchronize();
+    EXPECT_EQ(steps(), "INIT connecting START SUCCESS connected mail END");
+}
+
+} // namespace
+} // namespace vavar
