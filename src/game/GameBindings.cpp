@@ -1,6 +1,9 @@
 #include "game/GameBindings.h"
 
 #include "gamePlatform/display/Application.h"
+#include "gamePlatform/display/gfx/GameContainer.h"
+#include "gamePlatform/display/gui/controls/BoosterButton.h"
+#include "gamePlatform/display/gui/controls/BoosterButtonAnimation.h"
 #include "gamePlatform/display/ui/managers/UIManager.h"
 #include "gamePlatform/display/windows/base/DialogBindings.h"
 
@@ -12,10 +15,17 @@ void bindGameDialogs() {
     // The brag
 }
 
-void registerGameUIConstructors() {}
+void registerGameUIConstructors() {
+    for (const std::string_view key : {"F_btn_booster11", "F_btn_booster12", "F_btn_booster13", "F_btn_booster14"}) {
+        UIManager::inst().registerConstructor<BoosterButton>(key);
+    }
+    UIManager::inst().registerConstructor<BoosterButtonAnimation>("perkAnimation");
+}
 
 void registerMapElements() {}
 
-void installLevelScreen() {}
+void installLevelScreen() {
+    GameContainer::setContainer(Application::COMPONENT_LAYER());
+}
 
 } // namespace vavar

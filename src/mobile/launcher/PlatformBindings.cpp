@@ -1,5 +1,9 @@
 #include "mobile/launcher/PlatformBindings.h"
 
+#include "environment/EnvironmentData.h"
+#include "gamePlatform/controllers/SystemController.h"
+#include "gamePlatform/display/gui/controls/BoosterButton.h"
+#include "gamePlatform/display/gui/controls/BoosterButtonHolder.h"
 #include "gamePlatform/display/gui/options/Toggle.h"
 #include "gamePlatform/display/ui/managers/UIManager.h"
 #include "gamePlatform/display/windows/base/DialogBindings.h"
@@ -7,6 +11,7 @@
 #include "gamePlatform/display/windows/base/MessageDialog.h"
 #include "gamePlatform/managers/ComponentManager.h"
 #include "gamePlatform/managers/ComponentRegistry.h"
+#include "gamePlatform/managers/StartupManager.h"
 #include "mobile/launcher/GameControllerMobile.h"
 #include "runtime/particles/ParticleSystem.h"
 
@@ -30,6 +35,8 @@ class PlatformParts final : public IGameParts {
 public:
     void registerUIConstructors() override {
         // Boosters
+        construct<BoosterButton>({"perkButton"});
+        construct<BoosterButtonHolder>({"perkButtonHolder"});
 
         // Friends
 
@@ -51,9 +58,12 @@ public:
         return make<GameControllerMobile>(system);
     }
 
-    void startModule(Callback<> onStarted) override { onStarted(); }
-    void unloadModule() override {}
-    void restoreModule() override {}
+    void startModule(Callback<> onStarted) override {
+        StartupManager::inst().addEventListener(Event::COMPLETE, {this, [onStarted] { onStarted(); }});
+        StartupManager::inst().Init(SystemController::current()->socialData()->cacheBreaker);
+    }
+    void unloadModule() override { StartupManager::inst().unload(); }
+    void restoreModule() override { StartupManager::inst().restore(); }
 };
 
 } // namespace
@@ -83,6 +93,7 @@ Ref<IGameParts> makePlatformParts() {
 }
 
 void releasePlatformParts() {
+    StartupManager::reset();
     ParticleSystem::disposeAll();
 }
 
