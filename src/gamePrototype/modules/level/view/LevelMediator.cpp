@@ -47,7 +47,8 @@ LevelMediator* LevelMediator::current() {
 }
 
 LevelMediator::LevelMediator(ModuleDisplay& display, BaseContext& context)
-    : ModuleMediator(display, context), _model(context.config<LevelConfig>().model),
+    : ModuleMediator(display, context),
+      _model(context.config<LevelConfig>().model),
       _animator(*_view, _model, display, context.config<LevelConfig>().clock) {}
 
 void LevelMediator::initialize() {
@@ -89,9 +90,9 @@ Point LevelMediator::placement(Size area, Size board, bool portrait) {
 }
 
 void LevelMediator::placeBoard() {
-    const DisplayObject& area = *display().getGamePlaceholder();
-    const Point corner = placement({area.width() / area.scaleX(), area.height() / area.scaleY()},
-                                   {_model.width * CELL_SIZE, _model.height * CELL_SIZE}, display().frame().isPortrait());
+    const Size area = display().getGamePlaceholder()->localBounds().size();
+    const Size board{_model.width * CELL_SIZE, _model.height * CELL_SIZE};
+    const Point corner = placement(area, board, display().frame().isPortrait());
     _view->setPosition(corner);
     _view->afterItemContainer().setPosition(corner);
 }

@@ -82,8 +82,8 @@ void BaseItem::fall(const Fall& fall, Callback<> onLanded) {
     }
 }
 
-// The rules keep their own time, and go on while no frames are shown. Moves can therefore pile
-// up, and without this an old, long one would end last and leave the item in the wrong cell.
+// The rules do not wait for the views, so a staggered fall may still be under way when the next
+// move is ordered.
 TweenBuilder<BaseItem> BaseItem::addMove(Seconds time, Seconds delay) {
     auto move = tween(this, time);
     move.delay(delay).onStart({this, [this, order = _lastOrder] { stopMovesBefore(order); }});
