@@ -31,6 +31,8 @@ Value Unit::data() const {
 
 void Unit::updateData(const Value& data) {
     const FieldTable& table = fields();
+    // A level file fills a thousand fields that nobody listens to.
+    const bool isHeard = signal.numListeners() + changeSignal.numListeners() + diffSignal.numListeners() > 0;
     FieldNames names;
     FieldChanges changes;
     for (const auto& [key, value] : data.members()) {
@@ -38,7 +40,7 @@ void Unit::updateData(const Value& data) {
         if (!field) {
             continue;
         }
-        if (field->type == FieldType::MODEL) {
+        if (field->type == FieldType::MODEL || !isHeard) {
             field->set(*this, value);
         } else if (Value oldValue = field->get(*this); !looselyEqual(oldValue, value)) {
             field->set(*this, value);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int SHORTEST_LINE = 3;
 constexpr int ANGLE_LENGTH = 5;
+constexpr std::size_t USUAL_MOVES = 32;
 
 /// Offsets are written for horizontal lines.
 CellPoint turned(CellPoint offset, Direction direction) {
@@ -202,6 +203,7 @@ std::vector<Match> lookMatches(LevelModel& model, const MatchQuery& query) {
 
 std::vector<Match> lookPossibleMatches(const LevelModel& model) {
     std::vector<Match> moves;
+    moves.reserve(USUAL_MOVES);
     possibleMatchesLine(model, Direction::HORIZONTAL, moves);
     possibleMatchesLine(model, Direction::VERTICAL, moves);
     return moves;

@@ -1,0 +1,61 @@
+"""Compiles level sources and looks at the level files."""
+
+import sys
+import unittest
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "content"))
+
+from steps.levels import compile_level  # noqa: E402
+
+SETTINGS = "moves 9\nstars 1 2 3\nitems cherry, nut 3\n"
+
+def level(*rows, settings="goals pear 5"):
+    full = [(row.split() + ["."] * 8)[:8] for row in (rows + ("",) * 8)[:8]]
+    return compile_level(f"{SETTINGS}{settings}  // a remark\nboard\n" + "\n".join(" ".join(row) for row in full))
+
+def having(compiled, key):
+    return {place for place, cell in compiled["cells"].items() if cell[key]}
+
+class Levels(unittest.TestCase):
+    def test_settings_and_cells(self):
+        compiled = level("3** L2~ S N* _g T T", "- # . . . T T", settings="goals ice 2, pear 5\nborder #0000ff")
+        self.assertEqual([(task["type"], task["id"]) for task in compiled["tasks"].values()],
+                         [("Frozen", 1), ("monster", 5), ("none", 0), ("none", 0)])
+        self.assertEqual([item["probability"] for item in compiled["items"].values()], [10, 0, 0, 0, 0, 0, 0, 3])
+        self.assertEqual(compiled["borderColor"], 255)
+        for place, expected in {
+            "0_0": {"type": "frozen", "value": 2, "itemId": 3},
+            "1_0": {"type": "ladybug", "value": 2, "dustLevel": 1, "itemId": -1},
+            "2_0": {"actionType": "spider", "itemId": 0},
+            "3_0": {"type": "frozen", "itemId": 8},
+            "4_0": {"type": "item", "itemId": -1, "grayed": True},
+            "5_0": {"type": "noneLock", "blockGraphicId": 3, "blockCounter": 10},
+            "6_1": {"blockGraphicId": -1, "existParentBlock": True, "parentBlockX": 5, "parentBlockY": 0},
+        }.items():
+            self.assertLessEqual(expected.items(), compiled["cells"][place].items(), place)
+
+    def test_sources_and_exits_go_to_the_ends_of_columns_unless_marked(self):
+        settings = "goals ingredient 1\ningredients every 4"
+        usual = level("- .x .x .x .x .x .x .", *[""] * 6, "-", settings=settings)
+        self.assertEqual(having(usual, "source"), {"0_1", "7_0"})
+        self.assertEqual(having(usual, "ingredient"), {"0_1", "7_0"})
+        self.assertEqual(having(usual, "exit"), {"0_6"} | {f"{x}_7" for x in range(1, 8)})
+        marked = level(". .!", ".v", settings=settings)
+        self.assertEqual((having(marked, "ingredient"), having(marked, "exit")), ({"1_0"}, {"0_1"}))
+        self.assertNotIn("1_0", having(marked, "monster"))
+
+    def test_faults_are_named(self):
+        for row, settings, message in [
+            ("Z", "goals pear 5", "'Z' at 0,0 is no cell"),
+            ("T T", "goals pear 5", "must fill 2 by 2"),
+            (".*", "goals ice 2", "asks for 2 of 'ice', but the level has 1"),
+            ("", "goals plum 2", "'plum' is no goal"),
+            ("", "goals pear 5\nmovs 3", "'movs' is no setting"),
+        ]:
+            with self.subTest(message), self.assertRaisesRegex(ValueError, message):
+                level(row, settings=settings)
+
+if __name__ == "__main__":
+    unittest.main()
