@@ -17,6 +17,7 @@ struct Exhibit {
 
 // Each family has a file of its own, and is listed in Screens.cpp.
 
+[[nodiscard]] std::span<const Exhibit> bankExhibits();
 [[nodiscard]] std::span<const Exhibit> startExhibits();
 
 } // namespace vavar

@@ -9,6 +9,7 @@ namespace vavar {
 namespace {
 
 constexpr std::array FAMILIES{
+    &bankExhibits,
     &startExhibits,
 };
 

@@ -6,6 +6,9 @@
 #include "gamePlatform/display/gui/controls/BoosterButtonHolder.h"
 #include "gamePlatform/display/gui/options/Toggle.h"
 #include "gamePlatform/display/ui/managers/UIManager.h"
+#include "gamePlatform/display/windows/bank/BankDialog.h"
+#include "gamePlatform/display/windows/bank/BuyStaffBlock.h"
+#include "gamePlatform/display/windows/bank/OfferDialog.h"
 #include "gamePlatform/display/windows/base/DialogBindings.h"
 #include "gamePlatform/display/windows/base/InfoIconDialog.h"
 #include "gamePlatform/display/windows/base/MessageDialog.h"
@@ -41,6 +44,7 @@ public:
         // Friends
 
         // The bank
+        construct<BuyStaffBlock>({"coinWindow", "coinWindowVert", "cacheWindowVert", "cacheBigWindow"});
 
         // Settings
         construct<Toggle>({"toggleButton"});
@@ -82,6 +86,8 @@ void bindPlatformDialogs() {
     // Within a level, and boosters
 
     // Money
+    bind<BankDialog>(Keys::BANK_DIALOG);
+    bind<OfferDialog>(Keys::OFFER_DIALOG);
 
     // Presents and quests
 

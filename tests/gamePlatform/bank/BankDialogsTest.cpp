@@ -1,0 +1,127 @@
+#include "gamePlatform/display/ui/managers/UIVariablesManager.h"
+#include "gamePlatform/display/ui/view/UITextField.h"
+#include "gamePlatform/display/windows/bank/BankDialog.h"
+#include "harness/BootedGame.h"
+#include "harness/SampleShop.h"
+#include "jiv/JivClip.h"
+#include "support/EventCounter.h"
+
+#include <gmock/gmock.h>
+
+namespace vavar {
+namespace {
+
+using testing::ElementsAre;
+
+class Shop : public testing::Test {
+protected:
+    void useShop(SystemController::Services& services) { services.purchaseController = shop = make<SampleShop>(); }
+
+    /// For each row: its picture's number, and what it shows of these.
+    static std::vector<std::string> rowsOf(const Ref<Dialog>& bank) {
+        std::vector<std::string> rows;
+        UIComponent* list = as<LayoutDialog>(bank)->layout()->child("itemsPlaceholder");
+        for (int index = 0; index < list->numChildren(); ++index) {
+            const auto* row = as<UIComponent>(list->getChildAt(index));
+            std::string text = "#" + as<JivClip>(row->child("iconPlaceholder")->getChildAt(0))->sequence();
+            for (const char* name : {"diamondsAmountTf", "diamondsBonusTf", "unlimTf", "label_price"}) {
+                for (const auto& field : row->childrenByName(name)) {
+                    text += isShown(field) ? " " + as<UITextField>(field)->text() : "";
+                }
+            }
+            rows.push_back(text);
+        }
+        return rows;
+    }
+
+    static bool isShown(const DisplayObject* object) {
+        return !object || (object->visible() && isShown(object->parent()));
+    }
+
+    SampleShop* shop = nullptr;
+    BootedGame game{
+        {.stop = BootSettings::Stop::atStartScreen, .adjustServices = [this](auto& services) { useShop(services); }}};
+};
+
+TEST_F(Shop, TheBankListsEachCurrencyInOrder) {
+    const Ref bank = DialogManager::open(DialogBindings::BANK_DIALOG);
+    game.run(1);
+    EXPECT_THAT(rowsOf(bank), ElementsAre("#1 20 2", "#2 52 +10 4.9", "#3 110 2h of endless lives 9.99",
+                                          "#4 300 2d of endless lives 24.99"));
+    EXPECT_FALSE(game.shows("tabCoinOn"));
+
+    game.tap("tabCoinOff");
+    EXPECT_THAT(rowsOf(bank), ElementsAre("#1 5000 +500 0.99", "#2 12000 45m of endless lives 1.99"));
+    EXPECT_EQ(game.textOf("tfTitle"), "Get more coins");
+    EXPECT_TRUE(game.shows("tabCoinOn"));
+}
+
+TEST_F(Shop, TheRowsAreLockedUntilAPurchaseEnds) {
+    const Ref bank = DialogManager::open(DialogBindings::BANK_DIALOG);
+    EventCounter bought(bank, BankDialogEvent::CLOSE_WITH_PURCHASE);
+    game.run(1);
+    const Point otherButton = Simulator::windowBounds(as<LayoutDialog>(bank)->layout()->child("button_buy")).center();
+    game.tap("buy_cash_62");
+    game.phone().tap(otherButton);
+    EXPECT_EQ(shop->asked.size(), 1);
+
+    shop->announce(PurchaseControllerEvent::PURCHASE_CANCEL);
+    game.tap("buy_cash_20");
+    ASSERT_EQ(shop->asked.size(), 2);
+    EXPECT_EQ(shop->asked[1]->internalValues().front(), 20);
+
+    shop->announce(PurchaseControllerEvent::PURCHASE_SUCCESS);
+    EXPECT_EQ(bought.take(), 1);
+    EXPECT_FALSE(game.shows("bankDialog"));
+}
+
+TEST_F(Shop, TheSaleShowsBothPricesAndIsBoughtOnce) {
+    DialogManager::open(DialogBindings::OFFER_DIALOG);
+    game.run(1);
+    EXPECT_EQ(game.textOf("tfCash") + " " + game.textOf("tfOldPrice") + " " + game.textOf("tfNewPrice"),
+              "200 19.90 1.99 USD!");
+
+    game.tap("buy");
+    shop->announce(PurchaseControllerEvent::PURCHASE_CANCEL);
+    game.tap("buy");
+    EXPECT_EQ(shop->asked.size(), 2);
+    shop->announce(PurchaseControllerEvent::PURCHASE_SUCCESS);
+    game.run(1);
+    EXPECT_FALSE(game.shows("offerDialog"));
+    EXPECT_EQ(game.saved()["lastPurchasedSalePack"], Value(1));
+}
+
+TEST(Sale, ClosesByItselfOnThePhoneAndLeavesTheBankWorking) {
+    BootedGame game({.stop = BootSettings::Stop::atStartScreen, .online = true});
+    DialogManager::open(DialogBindings::OFFER_DIALOG);
+    game.run(1);
+    EXPECT_FALSE(DialogManager::isDialogOpen("offerDialog"));
+    EXPECT_FALSE(game.shows("preloader"));
+
+    DialogManager::open(DialogBindings::BANK_DIALOG);
+    game.run(1);
+    game.tap("buy_cash_20");
+    game.until("sandboxSheet");
+}
+
+TEST_F(Shop, ACounterHopsAndComesToRestWhereItWas) {
+    const auto counter = make<LayoutController>()->initByKey("cacheBigWindow");
+    game.phone().stage().addChild(counter->view());
+    game.run(1);
+    const auto* figure = counter->child<UITextField>("tfValueAmount");
+    const auto look = [&] { return std::pair(figure->y(), figure->color()); };
+    const auto atRest = look();
+
+    for (const int cash : {7, 8}) {
+        UIVariablesManager::current().setVariable("cash", cash);
+        game.run(0.15);
+        EXPECT_LT(figure->y(), atRest.first);
+        EXPECT_NE(figure->color(), atRest.second);
+    }
+    game.run(1);
+    EXPECT_EQ(look(), atRest);
+    counter->destroy();
+}
+
+} // namespace
+} // namespace vavar
