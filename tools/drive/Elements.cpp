@@ -101,9 +101,16 @@ std::vector<Element> elementsNamed(Simulator& phone, std::string_view name) {
 
 std::vector<std::string> textsOf(Simulator& phone, const DisplayObject& object) {
     std::vector<std::string> texts;
+    const DisplayObject* previous = nullptr;
     for (const Element& element : shownElements(phone)) {
         if (element.description.text && object.contains(element.object)) {
-            texts.push_back(*element.description.text);
+            // A text element and the field that draws it both tell the text.
+            const bool repeats = previous && texts.back() == *element.description.text &&
+                                 (previous->contains(element.object) || element.object->contains(previous));
+            if (!repeats) {
+                texts.push_back(*element.description.text);
+            }
+            previous = element.object;
         }
     }
     return texts;

@@ -90,6 +90,18 @@ void owe(Driver& driver, Arguments& arguments) {
     sandboxOf(driver).store.owe(arguments.word());
 }
 
+void newDevice(Driver& driver, Arguments&) {
+    if (driver.hasStarted()) {
+        throw Error("this must come right after 'restart'");
+    }
+    const Directory storage(driver.options().game.dataDir);
+    for (const std::string& file : storage.list()) {
+        if (file != "/sandbox/server.json") {
+            std::filesystem::remove(*storage.resolve(file));
+        }
+    }
+}
+
 constexpr Command COMMANDS[]{
     {"calls [TEXT...]", "prints the sandbox's calls that hold all these texts", calls},
     {"received N TEXT...", "fails unless the sandbox has had exactly N such calls", received},
@@ -102,6 +114,7 @@ constexpr Command COMMANDS[]{
     {"friend LEVEL NAME", "adds a friend; one at level 0 can be invited", addFriend},
     {"mail JSON", "puts a mail into the player's mailbox on the server", mail},
     {"promote TRIGGER", "the server offers a promotion at that trigger", promote},
+    {"newdevice", "after 'restart': empties the data directory but for the server's account", newDevice},
     {"owe PRODUCT_ID", "the store delivers a paid purchase before its next details", owe},
 };
 

@@ -1,6 +1,7 @@
 #include "harness/SampleShop.h"
 
 #include "gamePlatform/data/money/ProductPage.h"
+#include "gamePlatform/display/Application.h"
 #include "runtime/base/Scheduler.h"
 #include "runtime/io/Xml.h"
 
@@ -47,7 +48,11 @@ SampleShop::SampleShop() : BasePurchaseController({.needSalePack = true}, nullpt
 }
 
 void SampleShop::init() {
-    Scheduler::current().post({this, [this] { announce(PurchaseControllerEvent::CONFIG_LOADED); }});
+    const auto finish = [this] {
+        Application::components()->hidePreloader();
+        announce(PurchaseControllerEvent::CONFIG_LOADED);
+    };
+    Scheduler::current().post({this, finish});
 }
 
 void SampleShop::purchase(BankProductData* product) {
