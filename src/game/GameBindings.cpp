@@ -1,16 +1,19 @@
 #include "game/GameBindings.h"
 
+#include "game/dialogs/BuyBubblesDialog.h"
 #include "gamePlatform/display/Application.h"
 #include "gamePlatform/display/gfx/GameContainer.h"
 #include "gamePlatform/display/gui/controls/BoosterButton.h"
 #include "gamePlatform/display/gui/controls/BoosterButtonAnimation.h"
 #include "gamePlatform/display/ui/managers/UIManager.h"
 #include "gamePlatform/display/windows/base/DialogBindings.h"
+#include "gamePrototype/adapter/GameScene.h"
 
 namespace vavar {
 
 void bindGameDialogs() {
     // The moves offer
+    CustomizationController::registerDialog<game::BuyBubblesDialog>(DialogBindings::BUY_MORE_TURNS_DIALOG);
 
     // The brag
 }
@@ -26,6 +29,7 @@ void registerMapElements() {}
 
 void installLevelScreen() {
     GameContainer::setContainer(Application::COMPONENT_LAYER());
+    IGamePrototype::implementations.bind<GameScene>(IGamePrototype::GAME_SCENE);
 }
 
 } // namespace vavar

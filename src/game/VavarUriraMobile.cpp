@@ -5,9 +5,9 @@
 #include "game/SoundRegistry.h"
 #include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/Assets.h"
-#include "gamePlatform/data/level/LevelPrototypeConfigJSON.h"
 #include "gamePlatform/display/Application.h"
 #include "gamePlatform/utils/PropertyFiles.h"
+#include "gamePrototype/adapter/GameScene.h"
 #include "mobile/services/PhoneServices.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/timeline/TimelineArchive.h"
@@ -92,7 +92,7 @@ void VavarUriraMobile::onVellumInit() {
     Assets::loadQueue({this, &VavarUriraMobile::assetsLoadedCallback},
                       {this, &VavarUriraMobile::assetsLoadingProgressCallback});
     registerGameUIConstructors();
-    ApplicationProperties::LEVELCONFIG_IMPLEMENTATION = &LevelPrototypeConfigJSON::parse;
+    ApplicationProperties::LEVELCONFIG_IMPLEMENTATION = &GameScene::parseLevel;
     registerMapElements();
 }
 

@@ -19,5 +19,6 @@ struct Exhibit {
 
 [[nodiscard]] std::span<const Exhibit> bankExhibits();
 [[nodiscard]] std::span<const Exhibit> startExhibits();
+[[nodiscard]] std::span<const Exhibit> levelExhibits();
 
 } // namespace vavar

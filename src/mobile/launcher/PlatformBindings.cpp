@@ -2,6 +2,8 @@
 
 #include "environment/EnvironmentData.h"
 #include "gamePlatform/controllers/SystemController.h"
+#include "gamePlatform/controllers/gfx/GamePrototypeController.h"
+#include "gamePlatform/display/gfx/GamePrototypeComponent.h"
 #include "gamePlatform/display/gui/controls/BoosterButton.h"
 #include "gamePlatform/display/gui/controls/BoosterButtonHolder.h"
 #include "gamePlatform/display/gui/options/Toggle.h"
@@ -12,6 +14,12 @@
 #include "gamePlatform/display/windows/base/DialogBindings.h"
 #include "gamePlatform/display/windows/base/InfoIconDialog.h"
 #include "gamePlatform/display/windows/base/MessageDialog.h"
+#include "gamePlatform/display/windows/boosters/BoosterProposeDialog.h"
+#include "gamePlatform/display/windows/boosters/BuyBoosterDialog.h"
+#include "gamePlatform/display/windows/level/BuyBubblesDialog.h"
+#include "gamePlatform/display/windows/level/EndLevelDialog.h"
+#include "gamePlatform/display/windows/level/ReviveFlowerDialog.h"
+#include "gamePlatform/display/windows/level/TutorialDialog.h"
 #include "gamePlatform/managers/ComponentManager.h"
 #include "gamePlatform/managers/ComponentRegistry.h"
 #include "gamePlatform/managers/StartupManager.h"
@@ -56,6 +64,7 @@ public:
         // The map
 
         // The level
+        components.add(ComponentInfo::of<GamePrototypeComponent, GamePrototypeController>(ComponentRegistry::SCENE));
     }
 
     [[nodiscard]] Ref<GameController> createGameController(SystemController& system) override {
@@ -84,6 +93,12 @@ void bindPlatformDialogs() {
     // Before a level, and lives
 
     // Within a level, and boosters
+    bind<TutorialDialog>(Keys::TUTORIAL_DIALOG);
+    bind<BuyBubblesDialog>(Keys::BUY_MORE_TURNS_DIALOG);
+    bind<ReviveFlowerDialog>(Keys::REVIVE_DIALOG);
+    bind<EndLevelDialog>(Keys::END_LEVEL_DIALOG);
+    bind<BuyBoosterDialog>(Keys::BOOSTER_BUY_DIALOG);
+    bind<BoosterProposeDialog>(Keys::BOOSTER_PROPOSE_DIALOG);
 
     // Money
     bind<BankDialog>(Keys::BANK_DIALOG);

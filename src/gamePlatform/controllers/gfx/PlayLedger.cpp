@@ -1,0 +1,176 @@
+#include "gamePlatform/controllers/gfx/PlayLedger.h"
+
+#include "gamePlatform/ApplicationProperties.h"
+#include "gamePlatform/controllers/Controllers.h"
+#include "gamePlatform/controllers/gfx/IGamePrototype.h"
+#include "gamePlatform/controllers/gfx/PlayAnalytics.h"
+#include "gamePlatform/controllers/gfx/PlayBrags.h"
+#include "gamePlatform/controllers/gfx/PlayUnlocks.h"
+#include "gamePlatform/data/quests/QuestType.h"
+#include "gamePlatform/display/windows/base/DialogBindings.h"
+#include "gamePlatform/display/windows/base/DialogManager.h"
+#include "mobile/social/FacebookSyncManager.h"
+
+namespace vavar {
+
+namespace {
+
+constexpr int ALL_STARS = LevelPrototypesCollectionData::STARS_PER_LEVEL;
+
+} // namespace
+
+PlayLedger::PlayLedger(SystemController& system, LevelData& level, PlayAnalytics& analytics)
+    : LevelPlay(system, level), _analytics(&analytics) {}
+
+int PlayLedger::lightedStars(int points) const {
+    const auto [star1, star2, star3] = level().levelConfig->stars();
+    if (points >= star3) {
+        return 3;
+    }
+    if (points >= star2) {
+        return 2;
+    }
+    return points >= star1 ? 1 : 0;
+}
+
+void PlayLedger::trackAmulets() {
+    for (const std::string& amulet : level().amulets) {
+        game().questsController()->trackProgressRaw(QuestType::COLLECT_AMULET, Value(amulet).toInt(), 1);
+    }
+}
+
+void PlayLedger::start() {
+    if (record() && hasLimitedLives()) {
+        const auto costs = level().levelConfig->energyCosts();
+        player().setLives(player().lives() - (record()->isPassed() ? costs.levelPassed : costs.levelNotPassed));
+    }
+    player().readExternal(Value::object({{"hasOpenedLevel", true}}));
+    if (player().lastLifeTimer() == 0) {
+        player().readExternal(Value::object({{"lastLifeTimer", server().serverTime()}}));
+    }
+    game().userController()->saveUser();
+}
+
+void PlayLedger::restart(const IGamePrototype& scene, bool charge) {
+    if (charge && hasLimitedLives()) {
+        const int cost = world().energySettings()->legacyLevelCost();
+        if (player().lives() < cost) {
+            throw Error("User has less lives than this level costs");
+        }
+        player().setLives(player().lives() - cost);
+        game().userController()->saveUser();
+    }
+    _analytics->failed(scene);
+    if (record()) {
+        record()->writeLose();
+    }
+}
+
+EndLevelInfo PlayLedger::rewardWin(const IGamePrototype& scene, int points) {
+    EndLevelInfo info(EndLevelReason::WIN);
+    info.level = record();
+    info.prevStars = record()->starsNum();
+    info.stars = lightedStars(points);
+    info.prevScore = record()->points();
+    info.score = points;
+    if (info.stars == ALL_STARS && info.prevStars < ALL_STARS) {
+        info.rewardsForThreeStars = world().rewardPrototypes()->getRewardsForLevel(ident());
+    }
+    info.rewardsFromBalls = scene.rewards();
+
+    for (const EndLevelInfo::Rewards& rewards : {info.rewardsForThreeStars, info.rewardsFromBalls}) {
+        for (const Ref<RewardPrototype>& reward : rewards) {
+            game().userController()->takeRewardList(reward->reward());
+        }
+    }
+    _analytics->completed();
+
+    const auto brags = make<PlayBrags>(system(), level());
+    brags->checkBrag(info);
+    brags->checkZovozPost();
+    return info;
+}
+
+void PlayLedger::save(const IGamePrototype& scene, std::string_view status, int points) {
+    for (const QuestProgress& progress : scene.questProgress()) {
+        game().questsController()->trackProgress(progress);
+    }
+    if (status == EndLevelReason::WIN) {
+        writeWin(scene, points);
+        _analytics->won(scene, points);
+    } else {
+        writeLoss();
+        _analytics->lost(scene, status);
+    }
+    player().readExternal(Value::object({{"hasOpenedLevel", false}}));
+    game().userController()->saveUser();
+}
+
+void PlayLedger::followUp(std::string_view status) {
+    if (!EndLevelReason::isBad(status) && FacebookSyncManager::instance().isSynchronized()) {
+        Value state = Value::object();
+        player().writeExternal(state);
+        server().facebookSync(state);
+    }
+    if (!ApplicationProperties::IS_MOBILE && player().lives() == 0 && !player().hasWelcomeGift()) {
+        player().readExternal(Value::object({{"hasWelcomeGift", true}}));
+        giveWelcomeGift("no_lives", "welcome_gift2");
+    }
+    game().crossPromoController()->tryShowCrossPromo(CrossPromoController::TYPE_1);
+    if (player().lives() == 0) {
+        game().crossPromoController()->tryShowCrossPromo(CrossPromoController::TYPE_2);
+    }
+}
+
+void PlayLedger::welcome() {
+    if (!ApplicationProperties::IS_MOBILE) {
+        giveWelcomeGift("newbie", "welcome_gift");
+    }
+}
+
+void PlayLedger::writeWin(const IGamePrototype& scene, int points) {
+    const int oldStars = record()->starsNum();
+    _isFirstPass = !record()->isPassed();
+    record()->writePass(points, lightedStars(points));
+    social().saveScore(player().stars());
+
+    make<PlayUnlocks>(system(), level())->grant(scene, _isFirstPass);
+    if (oldStars == 0) {
+        _analytics->firstStars();
+    }
+    trackStars();
+}
+
+void PlayLedger::writeLoss() {
+    record()->writeLose();
+    if (player().lives() > 0 && hasLimitedLives()) {
+        player().setLives(player().lives() - world().energySettings()->legacyLevelCost());
+        game().questsController()->trackProgressRaw(QuestType::LIFE_SPENT, 0, 1);
+    }
+}
+
+void PlayLedger::trackStars() {
+    QuestController& quests = *game().questsController();
+    if (const MapPrototype* map = world().maps()->getMapWithLevel(ident())) {
+        int stars = 0;
+        for (const std::string& levelIdent : map->levels()) {
+            stars += player().levels()->getLevelByIdent(levelIdent)->starsNum();
+        }
+        quests.trackProgressRaw(QuestType::STARS_GAIN, 0, stars, map->questAreaId());
+    }
+    quests.trackProgressRaw(QuestType::STARS_GAIN, 0, player().stars());
+}
+
+void PlayLedger::giveWelcomeGift(const std::string& dialogType, std::string_view reward) {
+    DialogManager::open(DialogBindings::BONUS_DIALOG, true, dialogType);
+    if (const RewardPrototype* gift = world().rewardPrototypes()->getProtoByIdent(reward)) {
+        game().userController()->takeRewardList(gift->reward());
+    }
+    game().userController()->saveUser();
+}
+
+bool PlayLedger::hasLimitedLives() const {
+    return player().godModeSeconds() <= 0;
+}
+
+} // namespace vavar
