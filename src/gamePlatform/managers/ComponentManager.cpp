@@ -163,7 +163,8 @@ void ComponentManager::takeDown(AbstractComponent* screen) {
     screen->removeFromParent();
     removeFrom(_order, screen);
     dispatchEvent(ComponentManagerEvent(ComponentManagerEvent::COMPONENT_HIDE, screen->info().name));
-    if (removeFrom(_pending, screen)) {
+    // The map disposes itself on leaving the stage, so the next showing needs a new one.
+    if (removeFrom(_pending, screen) || screen->isDisposed()) {
         forget(screen);
     }
 }

@@ -24,6 +24,8 @@ public:
     [[nodiscard]] int height() const { return _height; }
     [[nodiscard]] bool isOpaque() const { return _opaque; }
     [[nodiscard]] bool wantsMipmaps() const { return _mipmaps; }
+    /// Has no effect once the page has been drawn.
+    void forgoMipmaps() { _mipmaps = false; }
 
     void upload(const Bitmap& pixels, int x, int y);
     /// The device's copy, made on first use.

@@ -3,13 +3,12 @@
 namespace vavar {
 namespace {
 
-constexpr double PRESSED_SCALE = 0.9;
 /// How many stage units a finger may slide off the button and still press it.
 constexpr double REACH = 50;
 
 } // namespace
 
-ImageButton::ImageButton(Texture* upState) : _picture(make<Image>(upState)) {
+ImageButton::ImageButton(Texture* upState) : _picture(make<Image>(upState)), _upState(upState) {
     _picture->alignPivot();
     _picture->setPosition(_picture->pivotX(), _picture->pivotY());
     addChild(_picture);
@@ -20,8 +19,13 @@ ImageButton::ImageButton(Texture* upState) : _picture(make<Image>(upState)) {
 
 void ImageButton::setEnabled(bool enabled) {
     _enabled = enabled;
-    _picture->setAlpha(enabled ? 1 : _alphaWhenDisabled);
     setUseHandCursor(enabled);
+    showState();
+}
+
+void ImageButton::setStates(States states) {
+    _states = std::move(states);
+    showState();
 }
 
 void ImageButton::setAlphaWhenDisabled(double alpha) {
@@ -37,10 +41,24 @@ void ImageButton::onTouch(TouchEvent& event) {
     const Touch& touch = event.touch();
     const bool isNear = getBounds(nullptr).inflated(REACH, REACH).contains(touch.global);
     const bool presses = _enabled && isNear && !touch.cancelled && touch.phase != TouchPhase::hover;
-    _picture->setScale(presses && touch.phase != TouchPhase::ended ? PRESSED_SCALE : 1);
+    _isDown = presses && touch.phase != TouchPhase::ended;
+    _isOver = event.getTouch(this, TouchPhase::hover) != nullptr;
+    showState();
     if (presses && touch.phase == TouchPhase::ended) {
         dispatchEventWith(DisplayEvent::TRIGGERED, true);
     }
+}
+
+void ImageButton::showState() {
+    Texture* state = _isOver ? _states.over.get() : nullptr;
+    if (!_enabled) {
+        state = _states.disabled;
+    } else if (_isDown) {
+        state = _states.down;
+    }
+    _picture->setTexture(state ? state : _upState.get());
+    _picture->setScale(_isDown ? _scaleWhenDown : 1);
+    _picture->setAlpha(_enabled ? 1 : _alphaWhenDisabled);
 }
 
 } // namespace vavar

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "runtime/base/Result.h"
+#include "runtime/display/Sprite.h"
+
+namespace vavar {
+
+class Bitmap;
+class Image;
+class PictureDecoder;
+
+/// Shows the picture at a web or packaged address, or the default avatar if there is no address or
+/// it cannot be fetched. It sends "complete" whenever a picture has appeared.
+class AvatarLoader : public Sprite {
+public:
+    AvatarLoader();
+    ~AvatarLoader() override;
+
+    [[nodiscard]] const std::string& source() const { return _str; }
+    /// An empty address shows the default avatar and is not remembered.
+    void setSource(std::string_view address);
+
+    /// The size that was asked for, or else the picture's own; 0 without either.
+    [[nodiscard]] double width() const override;
+    [[nodiscard]] double height() const override;
+    void setWidth(double width) override;
+    void setHeight(double height) override;
+
+protected:
+    /// May change each picture before it is shown.
+    virtual void _prepareBitmapData(Bitmap& /*picture*/) const {}
+    void onDispose() override;
+
+private:
+    void loadDefault();
+    void onDownloaded(Result<std::string>& bytes);
+    void decode(Result<std::string>& bytes);
+    void onDecoded(Result<Bitmap>& picture);
+    void applySize();
+    void cancelLoad();
+    void removePicture();
+
+    std::string _str;
+    std::optional<double> _width;
+    std::optional<double> _height;
+    Owner _download;
+    std::unique_ptr<PictureDecoder> _loader;
+    Ref<Image> _loadedImage;
+};
+
+} // namespace vavar

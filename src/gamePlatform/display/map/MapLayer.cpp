@@ -1,0 +1,84 @@
+#include "gamePlatform/display/map/MapLayer.h"
+
+#include "gamePlatform/display/map/MapEvents.h"
+#include "runtime/display/Painter.h"
+
+namespace vavar {
+
+void MapLayer::addChildAt(DisplayObject* child, int index) {
+    if (child && child->parent() != this) {
+        child->addEventListener(MapElementEvent::BOUNDS_CHANGE, {this, &MapLayer::onBoundsChange});
+        _hash.insert(child, child->bounds());
+        if (as<IAnimatable>(child)) {
+            _animatables.emplace_back(child);
+        }
+    }
+    DisplayObjectContainer::addChildAt(child, index);
+}
+
+Ref<DisplayObject> MapLayer::removeChildAt(int index, bool dispose) {
+    const Ref self(this);
+    const Ref<DisplayObject> child = DisplayObjectContainer::removeChildAt(index, dispose);
+    child->removeEventListenersOf(this);
+    std::erase(_animatables, child.get());
+    _hash.remove(child);
+    _dictionary.erase(child);
+    // A listener may remove an element while the frame's candidates are being drawn.
+    std::ranges::replace(_list, child.get(), nullptr);
+    return child;
+}
+
+void MapLayer::setViewport(const Rectangle& viewport) {
+    if (std::exchange(_viewport, viewport) != viewport) {
+        broadcastEvent(MapViewportEvent(viewport));
+    }
+}
+
+void MapLayer::advanceTime(Seconds elapsed) {
+    const Ref self(this);
+    for (std::size_t index = 0; index < _animatables.size(); ++index) {
+        const Ref<DisplayObject> element = _animatables[index];
+        as<IAnimatable>(element)->advanceTime(elapsed);
+    }
+}
+
+void MapLayer::render(Painter& painter) {
+    _list.clear();
+    _hash.select(_viewport, _list);
+    for (SpatialHash::Key candidate : _list) {
+        auto* element = static_cast<DisplayObject*>(candidate);
+        if (element && element->bounds().intersects(_viewport)) {
+            draw(painter, element);
+        }
+    }
+    rollOutUndrawn();
+    ++_step;
+}
+
+void MapLayer::onBoundsChange(Event& event) {
+    DisplayObject* element = as<DisplayObject>(event.currentTarget());
+    _hash.update(element, element->bounds());
+}
+
+void MapLayer::draw(Painter& painter, DisplayObject* element) {
+    const Ref kept(element);
+    if (const bool isNew = _dictionary.insert_or_assign(element, _step).second; isNew) {
+        element->dispatchEventWith(MapElementEvent::ROLL_IN);
+    }
+    painter.draw(*element);
+}
+
+void MapLayer::rollOutUndrawn() {
+    std::vector<Ref<DisplayObject>> leaving;
+    for (const auto& [element, step] : _dictionary) {
+        if (step != _step) {
+            leaving.emplace_back(element);
+        }
+    }
+    for (const auto& element : leaving) {
+        _dictionary.erase(element);
+        element->dispatchEventWith(MapElementEvent::ROLL_OUT);
+    }
+}
+
+} // namespace vavar

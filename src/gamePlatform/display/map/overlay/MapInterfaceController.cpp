@@ -1,0 +1,101 @@
+#include "gamePlatform/display/map/overlay/MapInterfaceController.h"
+
+#include "gamePlatform/controllers/Controllers.h"
+#include "gamePlatform/display/map/overlay/MapInterfaceComponent.h"
+#include "gamePlatform/display/map/overlay/MapInterfaceEvent.h"
+#include "gamePlatform/display/windows/base/DialogManager.h"
+#include "gamePlatform/utils/translate.h"
+#include "runtime/app/Host.h"
+#include "runtime/base/Numbers.h"
+#include "runtime/base/Scheduler.h"
+
+#include <fmt/format.h>
+
+namespace vavar {
+namespace {
+
+UserData& player() {
+    return *SystemController::current()->player();
+}
+
+void trackBank() {
+    SystemController::current()->trackEvent("map", NO_VALUE, "Interface", "Diary", "bank");
+}
+
+void invite() {
+    if (ApplicationProperties::CUSTOM_INVITE_DIALOG()) {
+        DialogManager::open(DialogBindings::INVITE_FRIENDS_DIALOG, true);
+    } else {
+        GameController::current()->friendsController()->sendInvites("");
+    }
+    SystemController::current()->trackEvent("Invite", NO_VALUE, "Interface", "Diary");
+}
+
+void toggleFullscreen() {
+    const bool enters = !Host::current().isFullScreen();
+    Host::current().setFullScreen(enters);
+    SystemController::current()->trackEvent("fullScreenButtonClick", enters ? 1 : 0, "Interface", "Settings");
+}
+
+void toggleSound() {
+    player().settings()->setSoundsMuted(!player().settings()->soundsMuted());
+}
+
+void toggleMusic() {
+    player().settings()->setMusicMuted(!player().settings()->musicMuted());
+}
+
+/// The lives dialog and the bank are opened by whoever serves every "open:" action.
+constexpr std::pair<std::string_view, void (*)()> HANDLERS[] = {
+    {MapInterfaceEvent::ADD_MONEY, trackBank},
+    {MapInterfaceEvent::INVITE, invite},
+    {MapInterfaceEvent::TOGGLE_FULLSCREEN, toggleFullscreen},
+    {MapInterfaceEvent::TOGGLE_SOUND, toggleSound},
+    {MapInterfaceEvent::TOGGLE_MUSIC, toggleMusic},
+};
+
+std::string nextLifeText() {
+    if (player().lives() >= player().maximumLives()) {
+        return translate("general", "lives_at_max");
+    }
+    const Milliseconds wait = GameController::current()->userController()->timeForNextLife();
+    return MapInterfaceController::lifeCountdown(static_cast<int>(wait / 1000));
+}
+
+} // namespace
+
+std::string MapInterfaceController::lifeCountdown(int seconds) {
+    // A life that is due may be a moment late.
+    seconds = std::max(seconds, 0);
+    const int hours = seconds / 3600;
+    const int minutes = seconds / 60 % 60;
+    if (hours > 0) {
+        return fmt::format("{1}{0}{2:02}{0}{3:02}", TIMER_SEPARATOR, hours, minutes, seconds % 60);
+    }
+    return fmt::format("{}{}{:02}", minutes, TIMER_SEPARATOR, seconds % 60);
+}
+
+void MapInterfaceController::construct() {
+    for (const auto& [request, handler] : HANDLERS) {
+        component()->addEventListener(request, {this, handler});
+    }
+    player().addEventListener(Event::CHANGE, {this, &MapInterfaceController::update});
+    update();
+}
+
+void MapInterfaceController::destruct() {
+    cancelCallbacks();
+}
+
+void MapInterfaceController::update() {
+    auto& view = *as<MapInterfaceComponent>(component());
+    view.setMailCounter(player().gifts()->numChildren());
+    if (const Seconds unlimited = player().godModeSeconds(); unlimited > 0) {
+        view.setLife(std::numeric_limits<double>::infinity(), lifeCountdown(toInt32(unlimited)), false);
+    } else {
+        view.setLife(player().lives(), nextLifeText(), false);
+    }
+    _tweenDelay = Scheduler::current().frames().afterFrames(MapInterfaceComponent::REFRESH_FRAMES, {this, &MapInterfaceController::update});
+}
+
+} // namespace vavar
