@@ -1,10 +1,13 @@
 #include "game/GameBindings.h"
 
 #include "game/dialogs/BuyBubblesDialog.h"
+#include "game/map/MapLevelButton.h"
 #include "gamePlatform/display/Application.h"
 #include "gamePlatform/display/gfx/GameContainer.h"
 #include "gamePlatform/display/gui/controls/BoosterButton.h"
 #include "gamePlatform/display/gui/controls/BoosterButtonAnimation.h"
+#include "gamePlatform/display/map/Map.h"
+#include "gamePlatform/display/map/elements/MapCloud.h"
 #include "gamePlatform/display/ui/managers/UIManager.h"
 #include "gamePlatform/display/windows/base/DialogBindings.h"
 #include "gamePrototype/adapter/GameScene.h"
@@ -25,7 +28,10 @@ void registerGameUIConstructors() {
     UIManager::inst().registerConstructor<BoosterButtonAnimation>("perkAnimation");
 }
 
-void registerMapElements() {}
+void registerMapElements() {
+    Map::registerElementClass<garden::MapLevelButton>(MapElementType::LEVEL);
+    Map::registerElementClass<MapCloud>(MapElementType::LIMITER);
+}
 
 void installLevelScreen() {
     GameContainer::setContainer(Application::COMPONENT_LAYER());

@@ -19,6 +19,7 @@ struct Command {
 [[nodiscard]] std::span<const Command> boardCommands();
 [[nodiscard]] std::span<const Command> inputCommands();
 [[nodiscard]] std::span<const Command> sandboxCommands();
+[[nodiscard]] std::span<const Command> mapCommands();
 [[nodiscard]] std::span<const Command> screenCommands();
 [[nodiscard]] std::span<const Command> stateCommands();
 

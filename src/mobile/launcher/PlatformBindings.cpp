@@ -7,6 +7,11 @@
 #include "gamePlatform/display/gui/controls/BoosterButton.h"
 #include "gamePlatform/display/gui/controls/BoosterButtonHolder.h"
 #include "gamePlatform/display/gui/options/Toggle.h"
+#include "gamePlatform/display/map/MapComponent.h"
+#include "gamePlatform/display/map/MapComponentController.h"
+#include "gamePlatform/display/map/overlay/MapInterfaceComponent.h"
+#include "gamePlatform/display/map/overlay/MapInterfaceController.h"
+#include "gamePlatform/display/map/overlay/MapInterfaceSidebarButton.h"
 #include "gamePlatform/display/ui/managers/UIManager.h"
 #include "gamePlatform/display/windows/bank/BankDialog.h"
 #include "gamePlatform/display/windows/bank/BuyStaffBlock.h"
@@ -58,10 +63,14 @@ public:
         construct<Toggle>({"toggleButton"});
 
         // The map
+        construct<MapInterfaceSidebarButton>({"button_sidebar_quests", "button_sidebar_money", "button_sidebar_quill"});
     }
 
     void registerScreens([[maybe_unused]] ComponentManager& components) override {
         // The map
+        components.add(ComponentInfo::of<MapComponent, MapComponentController>(ComponentRegistry::MAP));
+        components.add(
+            ComponentInfo::of<MapInterfaceComponent, MapInterfaceController>(ComponentRegistry::MAP_INTERFACE));
 
         // The level
         components.add(ComponentInfo::of<GamePrototypeComponent, GamePrototypeController>(ComponentRegistry::SCENE));

@@ -2,6 +2,7 @@
 
 #include "gamePlatform/data/proto/MapPrototype.h"
 #include "gamePlatform/display/map/MapEvents.h"
+#include "runtime/base/Errors.h"
 #include "runtime/base/Log.h"
 #include "runtime/base/Numbers.h"
 

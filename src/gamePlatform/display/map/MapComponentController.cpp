@@ -1,13 +1,16 @@
 #include "gamePlatform/display/map/MapComponentController.h"
 
+#include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/controllers/Controllers.h"
 #include "gamePlatform/data/mailbox/Gift.h"
 #include "gamePlatform/display/Application.h"
 #include "gamePlatform/display/components/MapComponentEvent.h"
 #include "gamePlatform/display/map/MapComponent.h"
+#include "gamePlatform/display/windows/base/DialogBindings.h"
 #include "gamePlatform/display/windows/base/DialogManager.h"
 #include "gamePlatform/managers/SoundManager.h"
 #include "runtime/base/Numbers.h"
+#include "runtime/base/Scheduler.h"
 #include "runtime/display/DisplayEngine.h"
 #include "runtime/input/Gesture.h"
 #include "runtime/input/KeyboardEvent.h"
@@ -137,7 +140,8 @@ void MapComponentController::moveBy(Point distance, bool tweened) {
 
 void MapComponentController::onKeyDown(KeyboardEvent& event) {
     if (event.ctrlKey() && event.shiftKey() && event.keyCode() == 'E') {
-        DialogManager::open(DialogBindings::UNLOCK_DIALOG, false, "booster", "13", "Title here", "upper", "lower", true, true);
+        DialogManager::open(DialogBindings::UNLOCK_DIALOG, false, "booster", "13", "Title here", "upper", "lower", true,
+                            true);
     }
 }
 

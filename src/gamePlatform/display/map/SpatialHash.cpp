@@ -2,6 +2,8 @@
 
 #include "runtime/base/Numbers.h"
 
+#include <utility>
+
 namespace vavar {
 namespace {
 

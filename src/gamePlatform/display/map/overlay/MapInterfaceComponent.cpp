@@ -1,5 +1,6 @@
 #include "gamePlatform/display/map/overlay/MapInterfaceComponent.h"
 
+#include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/controllers/SystemController.h"
 #include "gamePlatform/display/Application.h"
 #include "gamePlatform/display/gui/options/OptionsController.h"
@@ -10,6 +11,7 @@
 #include "gamePlatform/display/ui/managers/UIVariablesManager.h"
 #include "gamePlatform/display/ui/view/UIButtonEvent.h"
 #include "gamePlatform/display/ui/view/UIScreenSizeContainer.h"
+#include "gamePlatform/managers/ComponentRegistry.h"
 #include "gamePlatform/managers/LayoutController.h"
 #include "gamePlatform/ui/UIController.h"
 #include "runtime/base/Numbers.h"
@@ -72,7 +74,8 @@ void MapInterfaceComponent::refreshSale() {
     _layout->setChildVisible("btnSaleOffer", hasSalePack);
     if (hasSalePack) {
         _layout->setPlainLabelText("tfSaleTimer", saleCountdown(player.saleTimeout()));
-        _saleRefresh = Scheduler::current().frames().afterFrames(REFRESH_FRAMES, {this, &MapInterfaceComponent::refreshSale});
+        _saleRefresh =
+            Scheduler::current().frames().afterFrames(REFRESH_FRAMES, {this, &MapInterfaceComponent::refreshSale});
     }
 }
 
@@ -80,13 +83,15 @@ void MapInterfaceComponent::initialize() {
     if (_layout) {
         return;
     }
-    _layout = make<LayoutController>()->initByKey(ApplicationProperties::IS_MOBILE ? "layout^mapInterface:mobile" : "layout^mapInterface");
+    _layout = make<LayoutController>()->initByKey(ApplicationProperties::IS_MOBILE ? "layout^mapInterface:mobile"
+                                                                                   : "layout^mapInterface");
     UIComponent* view = _layout->view();
     view->addEventListener(UIButtonEvent::UI_BUTTON_PRESSED, {this, &MapInterfaceComponent::onButtonPressed});
     _layout->addActionListener("goToLastLevel", {this, &MapInterfaceComponent::goToLastLevel});
     if (UIComponent* button = _layout->child("button_fullscreen")) {
         _fullscreenTap = make<TapGesture>(button);
-        _fullscreenTap->addEventListener(GestureEvent::GESTURE_RECOGNIZED, {this, [this] { ask(MapInterfaceEvent::TOGGLE_FULLSCREEN); }});
+        _fullscreenTap->addEventListener(GestureEvent::GESTURE_RECOGNIZED,
+                                         {this, [this] { ask(MapInterfaceEvent::TOGGLE_FULLSCREEN); }});
     }
     _options = make<OptionsController>(_layout);
     addNew<UIScreenSizeContainer>(false)->addChild(view);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamePlatform/controllers/IMapScreen.h"
 #include "gamePlatform/display/components/AbstractComponent.h"
 
 namespace vavar {
@@ -10,7 +11,7 @@ class TapGesture;
 class UIButtonEvent;
 
 /// The screen "mapInterface", which lies over the map: lives, money, mail, the sale and quests.
-class MapInterfaceComponent final : public AbstractComponent {
+class MapInterfaceComponent final : public AbstractComponent, public IMapOverlay {
 public:
     /// Counters are redrawn this often, and when what they show changes.
     static constexpr int REFRESH_FRAMES = 30;
@@ -23,8 +24,7 @@ public:
     /// An infinite count stands for unlimited lives. With `lock` the lives button is disabled.
     void setLife(double count, std::string_view timer, bool lock);
     void setMailCounter(int value);
-    /// Shows the sale's button and keeps its countdown going, or hides it.
-    void refreshSale();
+    void refreshSale() override;
 
 private:
     void initialize() override;

@@ -1,11 +1,13 @@
 #include "gamePlatform/display/map/overlay/MapInterfaceController.h"
 
+#include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/controllers/Controllers.h"
+#include "gamePlatform/display/gui/options/OptionsController.h"
 #include "gamePlatform/display/map/overlay/MapInterfaceComponent.h"
 #include "gamePlatform/display/map/overlay/MapInterfaceEvent.h"
+#include "gamePlatform/display/windows/base/DialogBindings.h"
 #include "gamePlatform/display/windows/base/DialogManager.h"
 #include "gamePlatform/utils/translate.h"
-#include "runtime/app/Host.h"
 #include "runtime/base/Numbers.h"
 #include "runtime/base/Scheduler.h"
 
@@ -31,12 +33,6 @@ void invite() {
     SystemController::current()->trackEvent("Invite", NO_VALUE, "Interface", "Diary");
 }
 
-void toggleFullscreen() {
-    const bool enters = !Host::current().isFullScreen();
-    Host::current().setFullScreen(enters);
-    SystemController::current()->trackEvent("fullScreenButtonClick", enters ? 1 : 0, "Interface", "Settings");
-}
-
 void toggleSound() {
     player().settings()->setSoundsMuted(!player().settings()->soundsMuted());
 }
@@ -49,7 +45,7 @@ void toggleMusic() {
 constexpr std::pair<std::string_view, void (*)()> HANDLERS[] = {
     {MapInterfaceEvent::ADD_MONEY, trackBank},
     {MapInterfaceEvent::INVITE, invite},
-    {MapInterfaceEvent::TOGGLE_FULLSCREEN, toggleFullscreen},
+    {MapInterfaceEvent::TOGGLE_FULLSCREEN, OptionsController::switchFullScreen},
     {MapInterfaceEvent::TOGGLE_SOUND, toggleSound},
     {MapInterfaceEvent::TOGGLE_MUSIC, toggleMusic},
 };
@@ -95,7 +91,8 @@ void MapInterfaceController::update() {
     } else {
         view.setLife(player().lives(), nextLifeText(), false);
     }
-    _tweenDelay = Scheduler::current().frames().afterFrames(MapInterfaceComponent::REFRESH_FRAMES, {this, &MapInterfaceController::update});
+    _tweenDelay = Scheduler::current().frames().afterFrames(MapInterfaceComponent::REFRESH_FRAMES,
+                                                            {this, &MapInterfaceController::update});
 }
 
 } // namespace vavar

@@ -1,5 +1,6 @@
 #include "gamePlatform/display/map/overlay/MapInterfaceSidebarButton.h"
 
+#include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/controllers/SystemController.h"
 #include "gamePlatform/display/map/overlay/SidebarButtonArrow.h"
 #include "gamePlatform/display/ui/UIActionTypes.h"
