@@ -20,5 +20,6 @@ struct Exhibit {
 [[nodiscard]] std::span<const Exhibit> bankExhibits();
 [[nodiscard]] std::span<const Exhibit> startExhibits();
 [[nodiscard]] std::span<const Exhibit> levelExhibits();
+[[nodiscard]] std::span<const Exhibit> journeyExhibits();
 
 } // namespace vavar

@@ -12,6 +12,7 @@ constexpr std::array FAMILIES{
     &bankExhibits,
     &startExhibits,
     &levelExhibits,
+    &journeyExhibits,
 };
 
 struct Shape {

@@ -4,8 +4,10 @@
 #include "gamePlatform/controllers/SystemController.h"
 #include "gamePlatform/controllers/gfx/GamePrototypeController.h"
 #include "gamePlatform/display/gfx/GamePrototypeComponent.h"
+#include "gamePlatform/display/gui/controls/AmuletButton.h"
 #include "gamePlatform/display/gui/controls/BoosterButton.h"
 #include "gamePlatform/display/gui/controls/BoosterButtonHolder.h"
+#include "gamePlatform/display/gui/options/SettingsPanelMobile.h"
 #include "gamePlatform/display/gui/options/Toggle.h"
 #include "gamePlatform/display/map/MapComponent.h"
 #include "gamePlatform/display/map/MapComponentController.h"
@@ -21,10 +23,17 @@
 #include "gamePlatform/display/windows/base/MessageDialog.h"
 #include "gamePlatform/display/windows/boosters/BoosterProposeDialog.h"
 #include "gamePlatform/display/windows/boosters/BuyBoosterDialog.h"
+#include "gamePlatform/display/windows/connect/FacebookConnectLoadingDialog.h"
+#include "gamePlatform/display/windows/connect/FacebookSyncMotivationDialog.h"
 #include "gamePlatform/display/windows/level/BuyBubblesDialog.h"
 #include "gamePlatform/display/windows/level/EndLevelDialog.h"
 #include "gamePlatform/display/windows/level/ReviveFlowerDialog.h"
 #include "gamePlatform/display/windows/level/TutorialDialog.h"
+#include "gamePlatform/display/windows/lives/BuyUnlimLivesDialog.h"
+#include "gamePlatform/display/windows/lives/GetMoreLivesDialog.h"
+#include "gamePlatform/display/windows/lives/GodModeActivationDialog.h"
+#include "gamePlatform/display/windows/startLevel/StartLevelDialog.h"
+#include "gamePlatform/display/windows/unlock/UnlockDialog.h"
 #include "gamePlatform/managers/ComponentManager.h"
 #include "gamePlatform/managers/ComponentRegistry.h"
 #include "gamePlatform/managers/StartupManager.h"
@@ -51,6 +60,7 @@ class PlatformParts final : public IGameParts {
 public:
     void registerUIConstructors() override {
         // Boosters
+        construct<AmuletButton>({"amuletButton"});
         construct<BoosterButton>({"perkButton"});
         construct<BoosterButtonHolder>({"perkButtonHolder"});
 
@@ -98,8 +108,16 @@ void bindPlatformDialogs() {
     bind<InfoIconDialog>(Keys::INFO_ICON_DIALOG);
 
     // Settings and connecting
+    bind<SettingsPanelMobile>(Keys::SETTINGS_PANEL_MOBILE);
+    bind<FacebookSyncMotivationDialog>(Keys::FACEBOOK_SYNC_MOTIVATION_DIALOG);
+    bind<FacebookConnectLoadingDialog>(Keys::FACEBOOK_CONNECT_LOADING_DIALOG);
 
     // Before a level, and lives
+    bind<StartLevelDialog>(Keys::START_LEVEL_DIALOG);
+    bind<UnlockDialog>(Keys::UNLOCK_DIALOG);
+    bind<GetMoreLivesDialog>(Keys::GET_MORE_LIVES_DIALOG);
+    bind<BuyUnlimLivesDialog>(Keys::BUY_UNLIM_LIVES_DIALOG);
+    bind<GodModeActivationDialog>(Keys::GOD_MOD_ACTIVATION_SHOWOFF);
 
     // Within a level, and boosters
     bind<TutorialDialog>(Keys::TUTORIAL_DIALOG);

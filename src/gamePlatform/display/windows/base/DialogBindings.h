@@ -42,7 +42,8 @@ struct DialogBindings {
 
     static constexpr DialogKey<Text> TUTORIAL_DIALOG{"tutorialDialog"};
     /// The moves, their cost, a callback that hears whether they were bought, and more to show.
-    static constexpr DialogKey<int, MoneyData*, Callback<bool>, const GoalsData&> BUY_MORE_TURNS_DIALOG{"buyMoreTurnsDialog"};
+    static constexpr DialogKey<int, MoneyData*, Callback<bool>, const GoalsData&> BUY_MORE_TURNS_DIALOG{
+        "buyMoreTurnsDialog"};
     /// An obstacle's ident, the cost, and what to do on reviving and on leaving.
     static constexpr DialogKey<Text, MoneyData*, Callback<>, Callback<>> REVIVE_DIALOG{"reviveDialog"};
     static constexpr DialogKey<const EndLevelInfo&> END_LEVEL_DIALOG{"endLevelDialog"};
@@ -99,6 +100,15 @@ struct DialogBindings {
 
     static constexpr DialogKey<> COMING_SOON{"comingSoon"};
     static constexpr DialogKey<> NPC_DIALOG{"npcDialog"};
+};
+
+/// What the unlock dialog can announce.
+struct UnlockDialogConstants {
+    static constexpr std::string_view LOCATION = "location";
+    static constexpr std::string_view OBSTACLE = "obstacle";
+    static constexpr std::string_view BOOSTER = "booster";
+    static constexpr std::string_view AMULET = "amulet";
+    static constexpr std::string_view BOSS = "boss";
 };
 
 /// What the information dialog can report.
