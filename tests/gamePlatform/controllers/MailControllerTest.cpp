@@ -1,0 +1,109 @@
+#include "ControllerTest.h"
+#include "gamePlatform/ApplicationProperties.h"
+#include "gamePlatform/data/mailbox/Gift.h"
+#include "runtime/base/Log.h"
+
+namespace vavar {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Post : public ControllerTest {
+protected:
+    Post() {
+        startQuietly(10, R"({"lives": 0, "nonGiftedFriends": ["11", "12", "21"]})");
+        addFriend("11");
+        addFriend("12");
+        addFriend("21", false);
+    }
+
+    [[nodiscard]] MailController& mail() const { return *game().mailController(); }
+    [[nodiscard]] int waiting() const { return player().gifts()->numChildren(); }
+
+    [[nodiscard]] MailController::Players everybody() const {
+        const WorldData& world = *system->worldData();
+        return {world.getUserById("21"), world.getUserById("11"), world.getUserById("12")};
+    }
+};
+
+TEST_F(Post, ARewardIsCreditedOnceHoweverOftenTheServerListsIt) {
+    const std::string list = R"([{"mid": 1, "messid": "100", "cash": 5}, {"mid": 2, "messid": "101", "coin": 8}])";
+    receiveMail(list);
+    receiveMail(list);
+    EXPECT_EQ(std::tuple(money("cash"), money("coin"), waiting()), std::tuple(105, 108, 0));
+    EXPECT_THAT(happened, ElementsAre("bonusDialog forReturn", "rewardDialog"));
+    EXPECT_THAT(server->calls, ElementsAre("takeGiftsById 2,1", "takeGiftsById 1,2"));
+}
+
+TEST_F(Post, BadListsChangeNothingAndStillEndTheCheck) {
+    receiveMail(R"([{"mid": 1, "lives": 1}])");
+    for (const char* list : {"", "<html>", "{}", R"([{"mid": 2}, {"lives": 1}])"}) {
+        const LogCapture log;
+        bool ended = false;
+        mail().check({system, [&] { ended = true; }});
+        EXPECT_THROW(mail().check({system, [] {}}), Error);
+        receiveMail(list);
+        EXPECT_TRUE(ended && log.contains("Bad mail data")) << list;
+        EXPECT_TRUE(waiting() == 1 && player().gifts()->getById("1")) << list;
+    }
+}
+
+TEST_F(Post, ItIsCheckedEveryThreeMinutesAndAfterAnUnlockReward) {
+    pass(2 * GameController::MAIL_CHECK_INTERVAL);
+    server->answer("rewardUnlock");
+    EXPECT_EQ(server->calls, Lines(3, "checkGifts"));
+}
+
+TEST_F(Post, GiftsAreTakenWhenTheSendBackEndsEvenIfItIsCancelled) {
+    receiveMail(R"([{"mid": 1, "from": "11", "lives": 1, "sendBack": 1},
+                    {"mid": 2, "from": "12", "lives": 1, "sendBack": 1, "isRequest": true},
+                    {"mid": 3, "from": "12", "boosters": "12|2", "sendBack": 1}])");
+    mail().acceptAll();
+    mail().acceptAll();
+    EXPECT_EQ(std::tuple(player().lives(), boosters("12"), waiting()), std::tuple(0, 2, 2));
+    ASSERT_EQ(network->queueLength(), 1U);
+    EXPECT_EQ(network->invitation().to, "12,11");
+    EXPECT_EQ(network->invitation().data.object_id, Gift::getOpenGraphObjectId(Gift::LIVE));
+
+    network->answer({.error = "cancelled"});
+    EXPECT_EQ(std::tuple(player().lives(), waiting()), std::tuple(1, 0));
+    EXPECT_THAT(server->calls, ElementsAre("takeGiftsById 3", "takeGiftsById 2,1"));
+}
+
+TEST_F(Post, AGiftGoesToPlayersAndToOthersApart) {
+    mail().sendGift(everybody(), Gift::LIVE);
+    EXPECT_EQ(network->invitation().to, "11,12");
+    network->answer({.to = {"12"}, .request = "r1"});
+    network->answer({.to = {"another id"}, .request = "r2"});
+    pass(1000);
+    EXPECT_THAT(server->calls, ElementsAre("sendGift 1 12", "sendGift 1 21", "questTrack 17:1x1,17:1x1"));
+    EXPECT_THAT(network->invitesTracked, ElementsAre("1 r1 send life", "1 r2 invite send life"));
+    EXPECT_THAT(player().nonGiftedFriendsIDs(), ElementsAre("11"));
+}
+
+TEST_F(Post, ACancelledRequestReachesNobodyAndAHostWithoutDialogsSendsAtOnce) {
+    mail().sendGiftRequest(everybody(), Gift::UNLOCK_HELP);
+    EXPECT_EQ(network->invitation().data.action_type, "askfor");
+    EXPECT_EQ(network->invitation().data.asking_type, "4");
+    network->answer({.error = "cancelled"});
+    network->answer({.error = "cancelled"});
+    EXPECT_THAT(server->calls, IsEmpty());
+
+    ApplicationProperties::ENVIRONMENT_CONFIG = 0;
+    mail().sendGiftRequest(everybody(), Gift::LIVE);
+    EXPECT_THAT(server->calls, ElementsAre("sendRequest 1 11,12", "sendRequest 1 21"));
+}
+
+TEST_F(Post, AnInvitationCountsEverybodyWhoWasChosen) {
+    game().friendsController()->sendInvites("21");
+    game().friendsController()->sendInvites("21,22,23", {"invite", "direct", "mail"});
+    network->answer({.error = "cancelled"});
+    network->answer({.to = {"22"}, .request = "r"});
+    pass(1000);
+    EXPECT_THAT(network->invitesTracked, ElementsAre("3 r invite direct mail"));
+    EXPECT_THAT(server->calls, ElementsAre("questTrack 19:0x3"));
+}
+
+} // namespace
+} // namespace vavar

@@ -1,0 +1,112 @@
+#include "harness/BootedGame.h"
+#include "runtime/display/Stage.h"
+#include "support/ExpectedErrors.h"
+
+#include <gmock/gmock.h>
+
+namespace vavar {
+namespace {
+
+using testing::HasSubstr;
+using Stop = BootSettings::Stop;
+
+TEST(Launcher, ChoosesTheLanguageAndTheFilesToPreload) {
+    EXPECT_EQ(ApplicationLauncherMobile::languageFor("pt-BR"), "pt_PT");
+    EXPECT_EQ(ApplicationLauncherMobile::languageFor("zh-Hans"), "en_US");
+    for (const char* address : {"/img/gui.png", "/sounds/tap.mp3", "/data/particles/star.pex"}) {
+        EXPECT_TRUE(ApplicationLauncherMobile::isPreloaded(address)) << address;
+    }
+    for (const char* address : {"/img/icons/a.png", "/img/map/bg/1.jpg", "/sounds_stream/a.mp3", "/root.json"}) {
+        EXPECT_FALSE(ApplicationLauncherMobile::isPreloaded(address)) << address;
+    }
+}
+
+TEST(Launcher, TheStageIsUprightWhicheverWayThePhoneIsHeld) {
+    BootedGame game({.stop = Stop::atStartScreen, .size = {960, 540}});
+    const Stage& stage = game.phone().stage();
+    EXPECT_NEAR(stage.stageHeight(), 1820.44, 0.01);
+    EXPECT_DOUBLE_EQ(stage.viewPort().width, 960);
+    EXPECT_NEAR(stage.viewPort().center().y, 270, 0.01);
+
+    game.phone().resize({600, 900});
+    EXPECT_EQ(stage.viewPort(), (Rectangle{0, 0, 600, 900}));
+    EXPECT_DOUBLE_EQ(stage.stageHeight(), 1536);
+}
+
+TEST(Launcher, APendingSaveIsWrittenOnLeavingAndOnExit) {
+    BootedGame game({.stop = Stop::atStartScreen});
+    const auto spend = [&] { game.game().buyController()->buyBubbles(MoneyData("cash", 10)); };
+    spend();
+    game.phone().host().handle(WindowNotice::hidden);
+    EXPECT_EQ(game.saved()["cash"].toInt(), 90);
+    spend();
+    game.phone().host().requestExit();
+    EXPECT_EQ(game.saved()["cash"].toInt(), 80);
+    spend();
+    game.quit();
+    EXPECT_EQ(game.saved()["cash"].toInt(), 70);
+}
+
+TEST(Launcher, ASynchronisationHoldsBackTheExitAndTheStartScreen) {
+    BootedGame game({.stop = Stop::atStartScreen, .online = true});
+    game.tap("fbSyncBtn");
+    game.until("sandboxCancel");
+    game.phone().host().requestExit();
+    EXPECT_FALSE(game.phone().host().hasEnded());
+
+    game.tap("sandboxCancel");
+    game.until("infoIconDialog");
+    EXPECT_TRUE(game.shows("startBtn"));
+    game.phone().host().requestExit();
+    EXPECT_TRUE(game.phone().host().hasEnded());
+}
+
+struct BadFile {
+    const char* name;
+    const char* address;
+    std::optional<std::string> bytes;
+    const char* message;
+};
+
+class BadStartUpFile : public testing::TestWithParam<BadFile> {};
+
+TEST_P(BadStartUpFile, EndsTheGameWithItsNameAndLeavesTheSave) {
+    const BadFile& file = GetParam();
+    const ExpectedErrors errors;
+    const Value player = playerAtLevel(10);
+    BootedGame game({.player = player, .stop = Stop::atLaunch, .files = {{file.address, file.bytes}}});
+    const Host& host = game.phone().host();
+
+    ASSERT_TRUE(game.phone().runUntil([&] { return host.hasEnded(); }, 2));
+    EXPECT_THAT(host.fatalError().value_or(""), HasSubstr(file.message));
+    EXPECT_THAT(host.fatalError().value_or(""), HasSubstr(std::filesystem::path(file.address).filename().string()));
+    game.quit();
+    EXPECT_EQ(game.saved(), player);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BadStartUpFile,
+    testing::Values(BadFile{"NoRoot", "root.json", {}, "Root info file does not loaded correctly!"},
+                    BadFile{"TornRoot", "root.json", "{\"server", "Root info file does not loaded correctly!"},
+                    BadFile{"ShortRoot", "root.json", R"({"server_url": "", "game_config": "", "asset_url": ""})",
+                            "Incorrect root info file!"},
+                    BadFile{"NoUi", "data/gui.json.gz", {}, "Cannot read"},
+                    BadFile{"NoLocale", "data/locale/locale_en_US.json", {}, "Cannot load"},
+                    BadFile{"TornLocale", "data/locale/locale_en_US.json", "{", "Cannot read"},
+                    BadFile{"NoConfig", "data/main_config.json", {}, "missing"},
+                    BadFile{"EmptyConfig", "data/main_config.json", "{}", "first level"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Launcher, AMissingFirstLevelEndsTheGameAndCostsNothing) {
+    const ExpectedErrors errors;
+    BootedGame game({.player = {}, .stop = Stop::atStartScreen, .files = {{"data/levels/001.xml", std::nullopt}}});
+    game.tap("startBtn");
+    game.run(0.1);
+    EXPECT_THAT(game.phone().host().fatalError().value_or(""), HasSubstr("001.xml"));
+    game.quit();
+    EXPECT_EQ(game.saved()["lives"].toInt(), 5);
+    EXPECT_FALSE(game.saved()["hasOpenedLevel"].toBool());
+}
+
+} // namespace
+} // namespace vavar
