@@ -28,10 +28,15 @@ void write(const Directory& folder, std::string_view address, std::string_view b
 
 /// A package of links to the built one's files, except for those that are replaced.
 fs::path patchPackage(const fs::path& folder, const BootSettings& settings) {
-    fs::copy(FileSystem::defaultPackage(), folder, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    const Directory built(FileSystem::defaultPackage());
     const Directory package(folder);
+    for (const std::string& address : built.list()) {
+        const fs::path link = *package.resolve(address);
+        fs::create_directories(link.parent_path());
+        fs::create_symlink(*built.resolve(address), link);
+    }
     for (const auto& [address, bytes] : settings.files) {
-        fs::remove(folder / fs::path(address).relative_path());
+        fs::remove(*package.resolve(address));
         if (bytes) {
             write(package, address, *bytes);
         }

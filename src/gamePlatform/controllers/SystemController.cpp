@@ -50,6 +50,18 @@ std::string uiDescriptionUrl() {
     return LoaderManager::remoteAssetFolder() + std::string(AssetList::UI_DATAFILE);
 }
 
+void readUiDescription(const Value& description) {
+    const std::string refusal = "Cannot read the UI description " + uiDescriptionUrl();
+    try {
+        UIManager::inst().addPrototype(description);
+    } catch (const Error& error) {
+        throw FatalError(refusal + ": " + error.what());
+    }
+    if (UIManager::inst().keys().empty()) {
+        throw FatalError(refusal);
+    }
+}
+
 void setMapVisible(bool visible) {
     if (AbstractComponent* map = Application::components()->take(ComponentRegistry::MAP)) {
         map->setVisible(visible);
@@ -99,11 +111,8 @@ void SystemController::initUi(JSONAsset& description) {
     _uiVariables = make<UIVariablesController>(*this);
 
     UIManager& ui = UIManager::inst();
-    ui.addPrototype(description.content());
+    readUiDescription(description.content());
     description.unload();
-    if (ui.keys().empty()) {
-        throw FatalError("Cannot read the UI description " + uiDescriptionUrl());
-    }
     ui.init(UIFactoriesAdapter::current());
     _services.parts->registerUIConstructors();
     if (ApplicationProperties::IS_MOBILE && isPhone()) {

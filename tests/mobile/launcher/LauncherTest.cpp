@@ -68,6 +68,10 @@ struct BadFile {
     const char* message;
 };
 
+void PrintTo(const BadFile& file, std::ostream* stream) {
+    *stream << file.address;
+}
+
 class BadStartUpFile : public testing::TestWithParam<BadFile> {};
 
 TEST_P(BadStartUpFile, EndsTheGameWithItsNameAndLeavesTheSave) {
