@@ -12,6 +12,8 @@ namespace vavar {
 namespace {
 
 constexpr std::size_t FRIENDS_PER_BATCH = 50;
+/// Just longer than a synchronisation waits, so that a silent server ends that with its own time-out.
+constexpr Milliseconds REQUEST_TIMEOUT = 31'000;
 
 bool isSignedIn() {
     return !ApplicationProperties::BASE_SERVER_URL.empty() && !ApplicationProperties::LOCAL_TOKEN.empty();
@@ -44,6 +46,7 @@ HttpRequest requestTo(const std::string& path, std::optional<FormFields> body = 
         .url = fmt::format("{}{}?anticache={}", ApplicationProperties::BASE_SERVER_URL, path, now),
         .method = body ? HttpRequest::Method::post : HttpRequest::Method::get,
         .fields = std::move(body).value_or(FormFields()),
+        .timeout = REQUEST_TIMEOUT,
     };
 }
 
@@ -224,7 +227,8 @@ void ServerControllerMobile::requestFriendsBatch() {
         batch.push_back(std::move(_friensQueryList.front()));
         _friensQueryList.pop_front();
     }
-    HttpClient::current().send({.url = ApplicationProperties::BASE_SERVER_URL + "/player/getIDs" + segments(batch)},
+    HttpClient::current().send({.url = ApplicationProperties::BASE_SERVER_URL + "/player/getIDs" + segments(batch),
+                                .timeout = REQUEST_TIMEOUT},
                                {this, &ServerControllerMobile::onFriendsBatch});
     _loadingFriends = true;
 }
