@@ -31,7 +31,6 @@ ModuleResources::ModuleResources(std::string_view remoteAssetFolder, std::string
     : _folder(remoteAssetFolder.empty() ? "proto/" : fmt::format("{}/proto/", remoteAssetFolder)),
       _cacheBreaker(std::move(cacheBreaker)) {}
 
-
 void ModuleResources::load(Callback<const Value&> onConfig) {
     _assets->setVerbose(true);
     for (const std::string_view path : {ATLAS_PAGE, ATLAS, FONT, FONT_PAGE, CONFIG, MONSTERS}) {

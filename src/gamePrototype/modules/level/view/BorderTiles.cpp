@@ -98,7 +98,9 @@ Side sideOf(const Cell* cell) {
 }
 
 std::optional<int> firstMatch(std::span<const Rule> rules, const LevelModel& model, CellPoint cell) {
-    const auto fits = [&](Side wanted, CellPoint step) { return (wanted & sideOf(model.getCellByPoint(cell + step))) != 0; };
+    const auto fits = [&](Side wanted, CellPoint step) {
+        return (wanted & sideOf(model.getCellByPoint(cell + step))) != 0;
+    };
     for (const Rule& rule : rules) {
         if (std::ranges::equal(rule.sides, NEIGHBOURS, fits)) {
             return rule.code;

@@ -265,7 +265,8 @@ void LevelAnimator::collectGoal(AlienItem& view) {
     } else {
         _view.afterItemContainer().addChild(&view);
     }
-    _effects.animateElementToTarget(view, {actionToTarget(view.action()), actionIdToTarget(view.action(), view.graphicId())});
+    _effects.animateElementToTarget(view,
+                                    {actionToTarget(view.action()), actionIdToTarget(view.action(), view.graphicId())});
 }
 
 TweenBuilder<BaseItem> LevelAnimator::fadeAway(BaseItem& view, Seconds delay, Seconds time) {
