@@ -263,7 +263,7 @@ void LevelAnimator::collectGoal(AlienItem& view) {
     if (view.action() == ItemAction::GRADER) {
         playSound("NutCollect");
     } else {
-        _view.afterItemContainer().addChild(&view);
+        _view.liftItem(view);
     }
     _effects.animateElementToTarget(view,
                                     {actionToTarget(view.action()), actionIdToTarget(view.action(), view.graphicId())});
@@ -488,7 +488,8 @@ void LevelAnimator::treeItemsFly(const Log& log) {
         if (!tree || !target) {
             continue;
         }
-        const auto fruit = _view.afterItemContainer().addNew<AlienItem>();
+        const auto fruit = make<AlienItem>();
+        _view.liftItem(*fruit);
         fruit->init(LevelModel::generateColorItem(entry.graphicId), _view.counterContainer());
         fruit->setPivot(HALF_CELL.x, HALF_CELL.y);
         fruit->setPosition(centreOf(*tree));

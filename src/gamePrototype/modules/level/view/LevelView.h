@@ -19,6 +19,8 @@ public:
     void createOverholder(DisplayObjectContainer* container) { _afterItemContainer = container; }
     [[nodiscard]] DisplayObjectContainer& afterItemContainer() const { return *_afterItemContainer; }
     [[nodiscard]] DisplayObjectContainer& counterContainer() const { return *_counterContainer; }
+    /// Moves an item into that layer, under the trails: mixed with them, each would cost a draw call.
+    void liftItem(BaseItem& item) { _afterItemContainer->addChildAt(&item, 0); }
 
     CellView* addCell(const Cell& cell, bool lightSkin, std::optional<int> borderCode, Color borderColor);
     /// To be called once every cell has been added.
