@@ -33,6 +33,7 @@
 #include "gamePlatform/display/windows/lives/GetMoreLivesDialog.h"
 #include "gamePlatform/display/windows/lives/GodModeActivationDialog.h"
 #include "gamePlatform/display/windows/startLevel/StartLevelDialog.h"
+#include "gamePlatform/display/windows/unlock/GateDialog.h"
 #include "gamePlatform/display/windows/unlock/UnlockDialog.h"
 #include "gamePlatform/managers/ComponentManager.h"
 #include "gamePlatform/managers/ComponentRegistry.h"
@@ -114,6 +115,7 @@ void bindPlatformDialogs() {
 
     // Before a level, and lives
     bind<StartLevelDialog>(Keys::START_LEVEL_DIALOG);
+    bind<GateDialog>(Keys::LOCK_DIALOG);
     bind<UnlockDialog>(Keys::UNLOCK_DIALOG);
     bind<GetMoreLivesDialog>(Keys::GET_MORE_LIVES_DIALOG);
     bind<BuyUnlimLivesDialog>(Keys::BUY_UNLIM_LIVES_DIALOG);
