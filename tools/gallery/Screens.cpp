@@ -11,6 +11,7 @@ namespace {
 constexpr std::array FAMILIES{
     &bankExhibits,
     &startExhibits,
+    &hudExhibits,
     &levelExhibits,
     &journeyExhibits,
 };
