@@ -74,6 +74,8 @@ void SettingsPanelMobile::updateButtonsVisible() {
     offer("fbConnect", onMap && sync.isSupported());
     offer("fbInvitePnPBtn", onMap && sync.isSynchronized());
     offer(OptionsController::CLOSE_BUTTON_NAME, !onMap);
+    offer("mapCorner", onMap);
+    offer("levelCorner", !onMap);
 
     layout()->setButtonEnabled("fbConnectRoundBtn", !sync.isProcessing());
     layout()->setButtonEnabled("fbConnect", !sync.isProcessing());
