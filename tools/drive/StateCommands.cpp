@@ -53,6 +53,10 @@ void set(Driver& driver, Arguments& arguments) {
     const Directory storage = storageOf(driver);
     const Directory source = storage.exists(STATE_FILE) ? storage : Directory(FileSystem::defaultPackage());
     Value state = *parseJson(*source.read(STATE_FILE));
+    // The packaged state is the bare record, and a saved one a list that holds it.
+    if (!state.isArray()) {
+        state = Value::array({state});
+    }
     const std::string path = arguments.word();
     valueAt(state, path) = *parseJson(arguments.rest());
     if (const Result<void> written = storage.write(STATE_FILE, toJson(state)); !written) {
