@@ -13,18 +13,22 @@ const LivesOffer LivesOffer::UNLIMITED_SHORT{ConfigBubbles::unlimLivesShortCost,
 const LivesOffer LivesOffer::UNLIMITED_LONG{ConfigBubbles::unlimLivesLongCost, &BuyController::buyUnlimLivesLong,
                                             "unlim_lives_long"};
 
+Ref<MoneyData> LivesOffer::getCost() const {
+    return make<MoneyData>(MoneyData::TYPE_CASH, cost.intValue());
+}
+
 std::string LivesOffer::label() const {
     return fmt::format("{} {}", translate("buttons", "buy"), cost.intValue());
 }
 
 bool LivesOffer::buy() const {
     GameController& game = *GameController::current();
-    const MoneyData price(MoneyData::TYPE_CASH, cost.intValue());
-    if (!game.checkMoney(price) || !std::invoke(purchase, game.buyController(), price)) {
+    const Ref<MoneyData> price = getCost();
+    if (!game.checkMoney(*price) || !std::invoke(purchase, game.buyController(), *price)) {
         return false;
     }
-    SystemController::current()->trackEvent(std::string(statisticName), price.value(), "InAppPurchases", "complete",
-                                            price.type());
+    SystemController::current()->trackEvent(std::string(statisticName), price->value(), "InAppPurchases", "complete",
+                                            price->type());
     SoundManager::getInstance().playSoundAdv("Cash");
     return true;
 }

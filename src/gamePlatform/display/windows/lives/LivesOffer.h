@@ -12,6 +12,7 @@ struct LivesOffer {
     static const LivesOffer UNLIMITED_SHORT;
     static const LivesOffer UNLIMITED_LONG;
 
+    [[nodiscard]] Ref<MoneyData> getCost() const;
     /// "Buy 11"
     [[nodiscard]] std::string label() const;
     /// True if it was bought. A player who is short of cash is shown the bank.

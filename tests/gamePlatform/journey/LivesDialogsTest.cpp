@@ -1,0 +1,53 @@
+#include "harness/BootedGame.h"
+
+#include <gmock/gmock.h>
+
+namespace vavar {
+namespace {
+
+using Keys = DialogBindings;
+
+TEST(LivesDialog, ChargesNothingForFullLivesOrWhenCashIsShort) {
+    BootedGame game({.player = playerAtLevel(10, Value::object({{"cash", 10}})), .online = true});
+    DialogManager::open(Keys::GET_MORE_LIVES_DIALOG);
+    game.tap("buyLife");
+    EXPECT_FALSE(DialogManager::isDialogOpen("bankDialog")) << "the button is disabled";
+    game.tap("close:root");
+
+    Owner owner;
+    game.player().setLives(4);
+    DialogManager::open(Keys::GET_MORE_LIVES_DIALOG, false, Callback<>{&owner, [] { FAIL() << "nothing was bought"; }});
+    game.tap("buyLife");
+    EXPECT_TRUE(DialogManager::isDialogOpen("bankDialog"));
+    EXPECT_TRUE(DialogManager::isDialogOpen("getMoreLivesDialog"));
+    EXPECT_EQ(game.cash(), 10);
+    EXPECT_EQ(game.player().lives(), 4);
+}
+
+TEST(UnlimitedLives, TheLongPeriodHasItsOwnPriceAndSticker) {
+    BootedGame game;
+    DialogManager::open(Keys::BUY_UNLIM_LIVES_DIALOG, false, "long");
+    EXPECT_EQ(game.textOf("tfBuy"), "Buy 60");
+    EXPECT_TRUE(game.shows("unlimIconLong"));
+    EXPECT_FALSE(game.shows("unlimIconShort"));
+
+    game.tap("buy");
+    EXPECT_EQ(game.cash(), 40);
+    EXPECT_EQ(game.textOf("tfTitle"), "Endless lives for 2 days!");
+}
+
+TEST(UnlimitedLives, TheAnnouncementNamesItsLengthAndSurvivesALostPicture) {
+    BootedGame game({.files = {{"/img/icons/reward_unlimited_lives.png", std::nullopt}}});
+    constexpr std::pair<int, std::string_view> CASES[] = {
+        {90, "1 minute"}, {3599, "59 minutes"}, {3600, "1 hour"}, {86'399, "23 hours"}, {86'400, "1 day"}};
+    for (const auto& [seconds, length] : CASES) {
+        DialogManager::open(Keys::GOD_MOD_ACTIVATION_SHOWOFF, false, seconds);
+        game.gone("preloader");
+        EXPECT_EQ(game.textOf("tfTitle"), fmt::format("Endless lives for {}!", length));
+        game.phone().tap(Point{270, 480});
+        EXPECT_TRUE(DialogManager::isEmpty());
+    }
+}
+
+} // namespace
+} // namespace vavar
