@@ -1,4 +1,5 @@
 #include "harness/BootedGame.h"
+#include "sandbox/Sandbox.h"
 
 #include <gmock/gmock.h>
 
@@ -22,6 +23,45 @@ TEST(LivesDialog, ChargesNothingForFullLivesOrWhenCashIsShort) {
     EXPECT_TRUE(DialogManager::isDialogOpen("getMoreLivesDialog"));
     EXPECT_EQ(game.cash(), 10);
     EXPECT_EQ(game.player().lives(), 4);
+}
+
+/// Notes whom the player is offered, and lets the test make the choice.
+struct FriendChoice final : Dialog {
+    FriendChoice(const std::string&, const std::string&, const std::string&, Keys::UserIds ids,
+                 Callback<const Keys::UserIds&> onChoice)
+        : candidates(std::move(ids)), choose(std::move(onChoice)) {
+        latest = this;
+    }
+
+    static inline Weak<FriendChoice> latest;
+    Keys::UserIds candidates;
+    Callback<const Keys::UserIds&> choose;
+};
+
+TEST(LivesDialog, AsksFriendsOnlyOnceConnectedAndAfterItHasClosed) {
+    BootedGame game({.online = true});
+    CustomizationController::registerDialog<FriendChoice>(Keys::FRIENDS_SELECT_DIALOG);
+    DialogManager::open(Keys::GET_MORE_LIVES_DIALOG);
+    game.tap("askFriends");
+    EXPECT_TRUE(DialogManager::isDialogOpen("fbSyncMotivationDialog"));
+    EXPECT_TRUE(DialogManager::isDialogOpen("getMoreLivesDialog"));
+
+    game.connect();
+    DialogManager::discardAll();
+    DialogManager::open(Keys::GET_MORE_LIVES_DIALOG);
+    game.tap("askFriends");
+    EXPECT_FALSE(DialogManager::isDialogOpen("getMoreLivesDialog"));
+
+    const Ref choice = FriendChoice::latest.lock();
+    ASSERT_FALSE(choice->candidates.empty());
+    choice->choose({});
+    choice->choose({choice->candidates.front()});
+    game.run(0.5);
+    if (game.shows("sandboxConfirm")) {
+        game.tap("sandboxConfirm");
+    }
+    EXPECT_THAT(Sandbox::installed()->journal.lines({"social request", "action=askfor"}),
+                testing::ElementsAre(testing::HasSubstr("count=1")));
 }
 
 TEST(UnlimitedLives, TheLongPeriodHasItsOwnPriceAndSticker) {
