@@ -1,10 +1,10 @@
 #pragma once
 
 #include "mobile/extensions/LocalServer.h"
+#include "runtime/server/LoopbackServer.h"
 #include "sandbox/Journal.h"
 #include "sandbox/server/Account.h"
 #include "sandbox/server/FriendRecords.h"
-#include "sandbox/server/LoopbackServer.h"
 
 namespace vavar {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/io/Url.h"
+#include "runtime/server/LoopbackServer.h"
 
 #include <functional>
 #include <memory>
@@ -11,26 +11,10 @@ namespace vavar {
 /// asked. A route is a prefix of the path; the latest that fits answers, and otherwise 404 does.
 class TestServer {
 public:
-    struct Request {
-        std::string method;
-        /// Decoded, and without the query.
-        std::string path;
-        /// Those of the query, then those of the body.
-        FormFields fields;
-
-        /// Empty if there is no such field.
-        [[nodiscard]] std::string field(std::string_view name) const;
-    };
-
-    struct Answer {
-        std::string body;
-        int status = 200;
-        /// Where a redirection leads.
-        std::string location;
-    };
-
+    using Request = ServerRequest;
+    using Answer = ServerAnswer;
     /// Runs on a thread of the server.
-    using Handler = std::function<Answer(const Request&)>;
+    using Handler = LoopbackServer::Handler;
 
     TestServer();
     ~TestServer();

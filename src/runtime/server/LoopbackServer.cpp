@@ -1,4 +1,4 @@
-#include "sandbox/server/LoopbackServer.h"
+#include "runtime/server/LoopbackServer.h"
 
 #include "runtime/base/Log.h"
 
@@ -19,6 +19,9 @@ void serve(const LoopbackServer::Handler& handler, const httplib::Request& reque
     const ServerAnswer answer = handler({request.method, request.path, fields});
     response.status = answer.status;
     response.set_content(answer.body, "application/octet-stream");
+    if (!answer.location.empty()) {
+        response.set_header("Location", answer.location);
+    }
 }
 
 } // namespace

@@ -29,6 +29,8 @@ struct ServerAnswer {
 
     std::string body;
     int status = 200;
+    /// Where a redirection leads.
+    std::string location;
 };
 
 /// HTTP on a free loopback port, for as long as it lives. The handler runs on the server's threads.
