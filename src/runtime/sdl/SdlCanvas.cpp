@@ -104,3 +104,14 @@ void SdlCanvas::open(const std::string& title, Size size, std::uint32_t flags, G
 }
 
 } // namespace vavar
+
+#ifdef __SANITIZE_ADDRESS__
+// On a desktop SDL connects to the session bus, whose library never frees all that it takes.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif

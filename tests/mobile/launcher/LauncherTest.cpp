@@ -61,6 +61,21 @@ TEST(Launcher, ASynchronisationHoldsBackTheExitAndTheStartScreen) {
     EXPECT_TRUE(game.phone().host().hasEnded());
 }
 
+TEST(Launcher, PlayOnAMapThatIsAlreadyReadyStillChecksTheGate) {
+    BootedGame game({.player = playerAtLevel(41), .stop = Stop::atStartScreen});
+    // Even a connection that fails builds the map, under the splash.
+    game.tap("fbSyncBtn");
+    game.until("infoIconDialog");
+    game.tap("close:root");
+    game.gone("preloader");
+    game.run(1);
+    EXPECT_TRUE(game.player().levelLockTimes().empty());
+
+    game.tap("startBtn");
+    EXPECT_TRUE(game.player().levelLockTimes().contains(41));
+    EXPECT_TRUE(game.shows("map"));
+}
+
 struct BadFile {
     const char* name;
     const char* address;
