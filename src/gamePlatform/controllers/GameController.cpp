@@ -28,6 +28,8 @@ namespace {
 /// The section of the locale that holds the companion's whole record.
 constexpr std::string_view COMPANION = "Twig";
 constexpr Seconds UNFREEZE_DELAY = 1;
+/// Among the player's one-time prompts.
+constexpr std::uint32_t INVITATION_SHOWN = 4;
 
 [[noreturn]] void refuseObsoleteCall() {
     throw Error("Obsolete method");
@@ -268,14 +270,16 @@ void GameController::queueStartupDialogs() {
     if (onWeb && !player().nonGiftedFriendsIDs().empty()) {
         DialogManager::open(DialogBindings::SEND_GIFT_DIALOG, true);
     }
-    if (onWeb && player().lives() == 0 && player().hasWelcomeGift()) {
+    if (onWeb && player().lives() == 0 && !player().hasWelcomeGift()) {
+        player().readExternal(Value::object({{"hasWelcomeGift", true}}));
+        _userController->saveUser();
         DialogManager::open(DialogBindings::BONUS_DIALOG, true, "no_lives");
     }
 }
 
 void GameController::queueFirstInvitation() {
-    if (player().lastShowInviteWindowTimer() == 0) {
-        player().readExternal(Value::object({{"lastShowInviteWindowTimer", server().serverTime()}}));
+    if (!(player().windowsConfig() & INVITATION_SHOWN)) {
+        player().readExternal(Value::object({{"windowsConfig", player().windowsConfig() | INVITATION_SHOWN}}));
         _userController->saveUser();
         DialogManager::open(DialogBindings::INVITE_FRIENDS_DIALOG, true);
     }
