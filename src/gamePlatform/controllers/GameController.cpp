@@ -271,10 +271,17 @@ void GameController::queueStartupDialogs() {
         DialogManager::open(DialogBindings::SEND_GIFT_DIALOG, true);
     }
     if (onWeb && player().lives() == 0 && !player().hasWelcomeGift()) {
-        player().readExternal(Value::object({{"hasWelcomeGift", true}}));
-        _userController->saveUser();
-        DialogManager::open(DialogBindings::BONUS_DIALOG, true, "no_lives");
+        grantWelcomeGift();
     }
+}
+
+void GameController::grantWelcomeGift() {
+    if (const RewardPrototype* gift = world().rewardPrototypes()->getProtoByIdent("welcome_gift2")) {
+        _userController->takeRewardList(gift->reward());
+    }
+    player().readExternal(Value::object({{"hasWelcomeGift", true}}));
+    _userController->saveUser();
+    DialogManager::open(DialogBindings::BONUS_DIALOG, true, "no_lives");
 }
 
 void GameController::queueFirstInvitation() {

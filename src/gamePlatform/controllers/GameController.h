@@ -75,6 +75,7 @@ private:
     void greetOnMap();
     void queueStartupDialogs();
     void queueFirstInvitation();
+    void grantWelcomeGift();
 
     Ref<JSONAsset> _config;
     AwaitedAnswers _answers;

@@ -49,14 +49,15 @@ TEST_F(StartUp, EveryoneElseGetsTheMapAndASecondAnswerChangesNothing) {
 TEST_F(StartUp, AWebHostBringsTheDailyBonusAndTheFriends) {
     ApplicationProperties::IS_MOBILE = false;
     server->initAnswer = R"({"dailyPrototypes": "[{\"id\": \"1\", \"reward\": {\"cash\": 2}}]"})";
-    start();
+    start(10, R"({"lives": 0})");
     server->answer("mailbox", R"({"5": {"type": 1, "messid": "9"}, "6": {"type": 2, "messid": "1"}})");
     phone.runFrames(3);
     network->answer({.friends = parseJson(R"([{"id": "11", "installed": true}, {"id": "21"}])")->items()});
     server->answer("friends", *parseJson(R"([{"id": "11", "levels": [{"ident": "1", "points": 5, "starsNum": 3}]}])"));
     server->answer("getGiftsFriends", R"(["11"])");
 
-    EXPECT_THAT(happened, ElementsAre("show map", "dailyDialog", "sendGiftDialog"));
+    EXPECT_THAT(happened, ElementsAre("show map", "dailyDialog", "sendGiftDialog", "bonusDialog no_lives"));
+    EXPECT_TRUE(player().hasWelcomeGift() && player().lives() > 0);
     EXPECT_EQ(system->worldData()->dailyBonus()->bonusID(), "1");
     EXPECT_EQ(system->worldData()->getUserById("11")->stars(), 3);
     EXPECT_THAT(player().nonGiftedFriendsIDs(), ElementsAre("21"));
