@@ -22,6 +22,7 @@ public:
     explicit Driver(DriveOptions options);
 
     [[nodiscard]] const DriveOptions& options() const { return _options; }
+    void setPackage(std::filesystem::path package) { _options.game.package = std::move(package); }
     [[nodiscard]] FrameStats& stats() { return _stats; }
     /// For the commands' own choices; the game never draws from it.
     [[nodiscard]] Random& random() { return _random; }

@@ -1,6 +1,7 @@
 // Commands that prepare and check the saved state, and that start the game anew.
 
 #include "drive/Command.h"
+#include "drive/LinkedPackage.h"
 #include "runtime/base/Json.h"
 #include "runtime/base/Numbers.h"
 #include "runtime/base/Strings.h"
@@ -22,10 +23,10 @@ void requireNotStarted(const Driver& driver) {
     }
 }
 
-/// The value at a path such as "levels/0/score" in the player's record, added if it is missing.
-Value& valueAt(Value& state, const std::string& path) {
-    Value* value = &state;
-    for (const std::string& key : split("0/" + path, "/")) {
+/// The value at a path such as "levels/0/score", added if it is missing.
+Value& valueIn(Value& document, const std::string& path) {
+    Value* value = &document;
+    for (const std::string& key : split(path, "/")) {
         if (!value->isArray()) {
             value = &value->at(key);
             continue;
@@ -38,6 +39,11 @@ Value& valueAt(Value& state, const std::string& path) {
         value = place < value->size() ? &value->editItems()[place] : &value->editItems().emplace_back();
     }
     return *value;
+}
+
+/// The same in the player's record.
+Value& valueAt(Value& state, const std::string& path) {
+    return valueIn(state, "0/" + path);
 }
 
 void given(Driver& driver, Arguments& arguments) {
@@ -64,12 +70,33 @@ void set(Driver& driver, Arguments& arguments) {
     }
 }
 
+void tweak(Driver& driver, Arguments& arguments) {
+    requireNotStarted(driver);
+    const std::filesystem::path folder = driver.options().game.dataDir / "package";
+    if (driver.options().game.package != folder) {
+        linkPackage(folder);
+        driver.setPackage(folder);
+    }
+    const std::string address = arguments.word();
+    Value document = *parseJson(*Directory(folder).read(address));
+    const std::string path = arguments.word();
+    valueIn(document, path) = *parseJson(arguments.rest());
+    replaceInPackage(folder, address, toJson(document));
+}
+
+bool matches(const Value& found, std::string_view wanted) {
+    if (wanted.starts_with('>')) {
+        return found.isNumber() && found.toNumber() > parseNumber(wanted.substr(1));
+    }
+    const Value expected = *parseJson(wanted);
+    return found == expected || (!found.hasValue() && !expected.hasValue());
+}
+
 void saved(Driver& driver, Arguments& arguments) {
     Value state = *parseJson(*storageOf(driver).read(STATE_FILE));
     const std::string path = arguments.word();
     const Value& found = valueAt(state, path);
-    const Value expected = *parseJson(arguments.rest());
-    if (found != expected && (found.hasValue() || expected.hasValue())) {
+    if (!matches(found, arguments.rest())) {
         throw Error(fmt::format("the saved '{}' is {}", path, toJson(found)));
     }
 }
@@ -91,7 +118,8 @@ constexpr Command COMMANDS[]{
     {"options OPTION...", "before the start: adds to the command line (--offline=false undoes)", options},
     {"given FILE", "before the start: takes this state file, found beside the script", given},
     {"set PATH JSON", "before the start: changes the player's state at a path such as a/0/b", set},
-    {"saved PATH JSON", "fails unless the saved state has that value (null for none)", saved},
+    {"tweak FILE PATH JSON", "before the start: changes a JSON file of the package, until 'restart'", tweak},
+    {"saved PATH JSON | >N", "fails unless the saved state has that value (null for none), or more than N", saved},
     {"restart [SECONDS]", "closes the game; it starts again that much later on the same data", restart},
 };
 

@@ -1,6 +1,7 @@
 #include "harness/BootedGame.h"
 
 #include "drive/Elements.h"
+#include "drive/LinkedPackage.h"
 #include "gamePlatform/data/user/SavedState.h"
 #include "mobile/social/FacebookSyncManager.h"
 #include "runtime/base/Random.h"
@@ -28,18 +29,9 @@ void write(const Directory& folder, std::string_view address, std::string_view b
 
 /// A package of links to the built one's files, except for those that are replaced.
 fs::path patchPackage(const fs::path& folder, const BootSettings& settings) {
-    const Directory built(FileSystem::defaultPackage());
-    const Directory package(folder);
-    for (const std::string& address : built.list()) {
-        const fs::path link = *package.resolve(address);
-        fs::create_directories(link.parent_path());
-        fs::create_symlink(*built.resolve(address), link);
-    }
+    drive::linkPackage(folder);
     for (const auto& [address, bytes] : settings.files) {
-        fs::remove(*package.resolve(address));
-        if (bytes) {
-            write(package, address, *bytes);
-        }
+        drive::replaceInPackage(folder, address, bytes);
     }
     return folder;
 }
@@ -50,8 +42,8 @@ Value playerAtLevel(int level, const Value& changes) {
     Value player = Value::object({{"lives", 5}, {"cash", 100}, {"coin", 1000}});
     for (int number = 1; number < level; ++number) {
         const int stars = 3 - number % 5 / 2;
-        player.at("levels").push(
-            Value::object({{"ident", std::to_string(number)}, {"points", 4000 * stars + 70 * number}, {"starsNum", stars}}));
+        player.at("levels").push(Value::object(
+            {{"ident", std::to_string(number)}, {"points", 4000 * stars + 70 * number}, {"starsNum", stars}}));
         if (number % LEVELS_PER_REGION == 1) {
             player.at("familiarLocations").push(REGIONS[number / LEVELS_PER_REGION]);
         }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Fakes.h"
 #include "gamePlatform/controllers/Controllers.h"
 #include "gamePlatform/display/Application.h"
 #include "gamePlatform/display/windows/base/DialogBindings.h"
@@ -8,6 +7,7 @@
 #include "runtime/io/FileSystem.h"
 #include "runtime/simulator/Simulator.h"
 #include "support/Folders.h"
+#include "support/services/Fakes.h"
 
 #include <gmock/gmock.h>
 
