@@ -51,9 +51,9 @@ void autoplay(Driver& driver, Arguments& arguments) {
 }
 
 constexpr Command COMMANDS[]{
-    {"swap X Y left|right|top|bottom", "waits for the board to rest, and swipes on that cell", swap},
+    {"swap X Y DIRECTION", "waits for the board to rest, and swipes left, right, top or bottom on that cell", swap},
     {"cell X Y", "waits for the board to rest, and taps that cell", cell},
-    {"autoplay [greedy|random|worst [N]]", "the bot swipes until the level ends or the moves run out, or N times",
+    {"autoplay [BOT [N]]", "a bot (greedy, random, worst) swipes until the level ends or the moves run out, or N times",
      autoplay},
 };
 

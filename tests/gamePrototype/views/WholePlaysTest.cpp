@@ -115,7 +115,7 @@ TEST_P(WholePlay, ShowsTheModelAtEveryQuietPointAndDoesNotChangeTheGame) {
         expectBoardShown();
     }
     EXPECT_EQ(board.session().currentScore, expectedScore);
-    EXPECT_LE(mostDrawCalls, 20) << "the HUD needs the rest of the thirty";
+    EXPECT_LE(mostDrawCalls, 15) << "the HUD needs the rest of the thirty";
     for (const LogType type : logs) {
         EXPECT_GT(std::ranges::count(board.model().logger, type, &Log::type), 0) << nameOf(type);
     }

@@ -319,7 +319,7 @@ void LevelAnimator::animateCounter(const Log& log) {
         return;
     }
     const auto flyTo = [&](DisplayObject& target, Point centre) {
-        _effects.showCounterTrail(_view, {centreOf(*source), centre, COUNTER_FLIGHT}, target);
+        _effects.showCounterTrail(_view.effectContainer(), {centreOf(*source), centre, COUNTER_FLIGHT}, target);
         playOneOfThree("Counter");
     };
     for (const LogItem& entry : log.items) {

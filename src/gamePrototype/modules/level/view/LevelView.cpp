@@ -66,7 +66,9 @@ CellView* LevelView::addCell(const Cell& cell, bool lightSkin, std::optional<int
 BaseItem* LevelView::addItem(const Item& item) {
     Ref<BaseItem> view;
     if (item.isIngredient()) {
-        view = _itemContainer->addNew<IngredientItem>();
+        // Their picture is on another page than the clips, so they are kept together, in one batch.
+        view = make<IngredientItem>();
+        _itemContainer->addChildAt(view, 0);
     } else if (item.graphicId != NO_COLOR || item.action != ItemAction::NONE) {
         view = _itemContainer->addNew<AlienItem>();
     } else {

@@ -9,7 +9,7 @@
 namespace vavar::match3 {
 
 /// The board on the screen: a stack of layers, from the border up to the counter labels, and the
-/// means to find the view of a cell or an item in them. Effects are added on top of it.
+/// means to find the view of a cell or an item in them. Floating texts are added on top of it.
 class LevelView final : public BaseSprite {
 public:
     /// The name by which tools find the board on the stage.
@@ -18,9 +18,12 @@ public:
     /// The level frame's layer above the HUD, into which things fly off the board.
     void createOverholder(DisplayObjectContainer* container) { _afterItemContainer = container; }
     [[nodiscard]] DisplayObjectContainer& afterItemContainer() const { return *_afterItemContainer; }
-    [[nodiscard]] DisplayObjectContainer& counterContainer() const { return *_counterContainer; }
     /// Moves an item into that layer, under the trails: mixed with them, each would cost a draw call.
     void liftItem(BaseItem& item) { _afterItemContainer->addChildAt(&item, 0); }
+
+    [[nodiscard]] DisplayObjectContainer& counterContainer() const { return *_counterContainer; }
+    /// Above the other layers, for bursts and trails.
+    [[nodiscard]] DisplayObjectContainer& effectContainer() const { return *_effectContainer; }
 
     CellView* addCell(const Cell& cell, bool lightSkin, std::optional<int> borderCode, Color borderColor);
     /// To be called once every cell has been added.
@@ -49,6 +52,7 @@ private:
     Ref<Sprite> _blockContainer = addNew<Sprite>();
     Ref<Sprite> _cellAfterContainer = addNew<Sprite>();
     Ref<Sprite> _counterContainer = addNew<Sprite>();
+    Ref<Sprite> _effectContainer = addNew<Sprite>();
     Ref<DisplayObjectContainer> _afterItemContainer;
 
     std::map<int, Ref<BaseItem>> _hash;

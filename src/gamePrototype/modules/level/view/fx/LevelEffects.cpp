@@ -191,11 +191,11 @@ void LevelEffects::schedule(const EffectVO& effect, Point position, Direction or
 
 void LevelEffects::startEffect(const EffectVO& effect, Point position, Direction orientation) {
     if (effect.isAnimation()) {
-        _view.addChild(startAnimation(effect, position, orientation));
+        _view.effectContainer().addChild(startAnimation(effect, position, orientation));
         return;
     }
     const Ref<ParticleSystem> particles = startParticles(effect, effect.name, position);
-    _view.addChild(particles);
+    _view.effectContainer().addChild(particles);
     // The definition of a trail has no duration, and would never end where it stands still.
     if (!particles->definition().duration) {
         particles->stop();
