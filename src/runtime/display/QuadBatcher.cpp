@@ -5,7 +5,23 @@ namespace {
 
 constexpr std::size_t MAX_CORNERS = GraphicsDevice::MAX_QUADS * std::tuple_size_v<QuadCorners>;
 
+Rectangle boxAround(const QuadCorners& corners) {
+    const auto [left, right] = std::ranges::minmax(corners, {}, &Vertex::x);
+    const auto [top, bottom] = std::ranges::minmax(corners, {}, &Vertex::y);
+    return Rectangle::fromEdges(left.x, top.y, right.x, bottom.y);
+}
+
 } // namespace
+
+bool QuadBatcher::Batch::takes(const DrawState& wanted) const {
+    return state.page == wanted.page && state.blendMode == wanted.blendMode && state.smoothing == wanted.smoothing &&
+           state.clip == wanted.clip && corners.size() < MAX_CORNERS;
+}
+
+bool QuadBatcher::Batch::overlaps(const Rectangle& box) const {
+    return bounds.intersects(box) &&
+           std::ranges::any_of(boxes, [&](const Rectangle& other) { return other.intersects(box); });
+}
 
 QuadBatcher::QuadBatcher(GraphicsDevice& device) : _device(device) {}
 
@@ -26,15 +42,34 @@ Bitmap QuadBatcher::readTarget() {
 
 void QuadBatcher::add(const QuadCorners& corners, TexturePage& page, BlendMode blendMode, Smoothing smoothing,
                       const Rectangle& clip, bool useMipmaps) {
-    const bool joins = _page == &page && _state.blendMode == blendMode && _state.smoothing == smoothing &&
-                       _state.clip == clip && _corners.size() < MAX_CORNERS;
-    if (!joins) {
-        flush();
-        _page = &page;
-        _state = {.page = &page, .blendMode = blendMode, .smoothing = smoothing, .clip = clip};
+    const Rectangle box = boxAround(corners);
+    DrawState state{.page = &page, .blendMode = blendMode, .smoothing = smoothing, .clip = clip};
+    state.useMipmaps = useMipmaps;
+    Batch& batch = batchFor(state, box);
+    batch.page = &page;
+    batch.state.useMipmaps |= useMipmaps;
+    batch.corners.insert(batch.corners.end(), corners.begin(), corners.end());
+    batch.boxes.push_back(box);
+    batch.bounds = batch.bounds.united(box);
+}
+
+QuadBatcher::Batch& QuadBatcher::batchFor(const DrawState& state, const Rectangle& box) {
+    for (std::size_t above = _waiting; above > 0; --above) {
+        Batch& batch = _batches[above - 1];
+        // Mipmaps soften a whole batch, so a quad brings them only to its direct neighbours.
+        if (batch.takes(state) && (above == _waiting || batch.state.useMipmaps == state.useMipmaps)) {
+            return batch;
+        }
+        if (batch.overlaps(box)) {
+            break;
+        }
     }
-    _state.useMipmaps |= useMipmaps;
-    _corners.insert(_corners.end(), corners.begin(), corners.end());
+    if (_waiting == MAX_BATCHES) {
+        flush();
+    }
+    Batch& fresh = _batches[_waiting++];
+    fresh.state = state;
+    return fresh;
 }
 
 void QuadBatcher::drawAlone(const QuadCorners& corners, const DrawState& state) {
@@ -44,11 +79,13 @@ void QuadBatcher::drawAlone(const QuadCorners& corners, const DrawState& state) 
 }
 
 void QuadBatcher::flush() {
-    if (_page) {
-        device().drawQuads(_corners, _state);
+    for (Batch& batch : std::span(_batches).first(std::exchange(_waiting, 0))) {
+        device().drawQuads(batch.corners, batch.state);
         ++_drawCalls;
-        _corners.clear();
-        _page.reset();
+        batch.page.reset();
+        batch.corners.clear();
+        batch.boxes.clear();
+        batch.bounds = {};
     }
 }
 

@@ -7,7 +7,9 @@ namespace vavar {
 
 using QuadCorners = std::array<Vertex, 4>;
 
-/// Gathers quads that can be drawn alike, and hands them to the device as one draw call.
+/// Gathers quads that can be drawn alike, and hands them to the device as one draw call. A quad
+/// may join an earlier batch if it overlaps nothing that came since, so a row of icons with a text
+/// under each takes two calls, not two for every icon. The picture is the same either way.
 class QuadBatcher {
 public:
     struct Target {
@@ -34,14 +36,30 @@ public:
     int takeDrawCalls() { return std::exchange(_drawCalls, 0); }
 
 private:
+    struct Batch {
+        DrawState state;
+        // The page must outlive its quads, whatever becomes of the object that drew them.
+        Ref<TexturePage> page;
+        std::vector<Vertex> corners;
+        /// Around each quad, and around them all.
+        std::vector<Rectangle> boxes;
+        Rectangle bounds;
+
+        [[nodiscard]] bool takes(const DrawState& wanted) const;
+        [[nodiscard]] bool overlaps(const Rectangle& box) const;
+    };
+
+    /// Bounds the search for a batch to join.
+    static constexpr std::size_t MAX_BATCHES = 16;
+
+    [[nodiscard]] Batch& batchFor(const DrawState& state, const Rectangle& box);
     GraphicsDevice& device();
 
     GraphicsDevice& _device;
     Target _target;
-    std::vector<Vertex> _corners;
-    DrawState _state;
-    // The page must outlive its quads, whatever becomes of the object that drew them.
-    Ref<TexturePage> _page;
+    /// The first `_waiting` are still to be drawn; the others only keep their memory.
+    std::array<Batch, MAX_BATCHES> _batches;
+    std::size_t _waiting = 0;
     int _drawCalls = 0;
 };
 

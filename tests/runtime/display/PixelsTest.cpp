@@ -72,6 +72,20 @@ TEST_F(PixelsTest, SpritesOfOneAtlasAreOneDrawCallWhateverTheirTintAlphaAndAddin
     expectPixels({{5, 5, RED}, {25, 5, 0x800080}, {45, 5, 0xFFFF00}, {65, 5, BLUE}, {5, 15, BLACK}});
 }
 
+TEST_F(PixelsTest, QuadsJoinAnEarlierDrawCallOnlyPastWhatTheyDoNotCover) {
+    const Ref<Texture> red = solidTexture(10, 10, RED);
+    const Ref<Texture> blue = solidTexture(10, 10, BLUE);
+    for (const double x : {0, 20, 40}) {
+        phone.add<Image>(red)->setX(x);
+        phone.add<Image>(blue)->setX(x + 5);
+    }
+    EXPECT_EQ(phone.host().engine().render(), 2);
+
+    phone.add<Image>(red)->setX(50);
+    EXPECT_EQ(phone.host().engine().render(), 3);
+    expectPixels({{22, 5, RED}, {27, 5, BLUE}, {47, 5, BLUE}, {52, 5, RED}});
+}
+
 TEST_F(PixelsTest, MoreQuadsThanABatchHoldsAreAllDrawnInOrder) {
     for (std::size_t i = 0; i < GraphicsDevice::MAX_QUADS; ++i) {
         phone.add<Quad>(4, 4, RED);
