@@ -71,7 +71,7 @@ void BoosterButtonAnimation::setBooster(std::string_view boosterId) {
 
 Ref<JivClip> BoosterButtonAnimation::createClip(std::string_view boosterId) const {
     const std::string name =
-        config() ? config()->properties.readString(fmt::format("{}{}", KEY_PREFIX, boosterId)) : "";
+        config() ? config()->properties.readString(fmt::format("{}{}", KEY_PATTERN, boosterId)) : "";
     if (name.empty()) {
         logDebug("[BoosterAnimation] No animation is named for booster {}", boosterId);
         return nullptr;

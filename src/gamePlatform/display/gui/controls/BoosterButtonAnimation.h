@@ -13,7 +13,7 @@ class Quad;
 /// that shrinks as it charges.
 class BoosterButtonAnimation final : public UIComponent {
 public:
-    static constexpr std::string_view KEY_PREFIX = "asset_key_";
+    static constexpr std::string_view KEY_PATTERN = "asset_key_";
     static constexpr std::string_view PART_ROCKET_OVERLAY_ID = "overlay";
 
     using UIComponent::UIComponent;
