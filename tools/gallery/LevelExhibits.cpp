@@ -1,4 +1,5 @@
 #include "gallery/Exhibits.h"
+#include "gamePlatform/ConfigBubbles.h"
 #include "gamePlatform/controllers/gfx/IGamePrototype.h"
 #include "gamePlatform/data/level/EndLevelInfo.h"
 #include "gamePrototype/display/ModuleDisplay.h"
@@ -47,6 +48,7 @@ void showLoss(BootedGame& game, std::optional<std::string> gift) {
 }
 
 void showRevive(BootedGame& /*game*/) {
+    ConfigBubbles::gameOverDialogTimer.setValue(30);
     DialogManager::open(DialogBindings::REVIVE_DIALOG, false, "spider", price().get(), Callback<>(), Callback<>());
 }
 

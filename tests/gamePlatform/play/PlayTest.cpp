@@ -214,7 +214,8 @@ TEST_F(PlayTest, RestartsOnTheLastLifeOnlyAfterARefill) {
 
 TEST_F(PlayTest, RevivesAtARisingPriceUntilTheCountdownRunsOut) {
     boot(10, "{}", R"({"obstacles_prototypes": [{"ident": "spider", "name": "Spider",
-        "price": {"type": "cash", "value": 7}, "priceForAdding": {"type": "cash", "value": 2}}]})");
+        "price": {"type": "cash", "value": 7}, "priceForAdding": {"type": "cash", "value": 2}}],
+        "bubble_settings": [{"ident": "gameOverDialogTimer", "value": 3}]})");
     play(10);
     EXPECT_THROW(scene().send(Happened::GAME_PROTOTYPE_OBSTACLE_ACTIVATED, "wasp"), Error);
 
@@ -225,6 +226,8 @@ TEST_F(PlayTest, RevivesAtARisingPriceUntilTheCountdownRunsOut) {
     EXPECT_EQ(game->cash(), 93);
 
     scene().send(Happened::GAME_PROTOTYPE_OBSTACLE_ACTIVATED, "spider");
+    game->run(1.5);
+    EXPECT_EQ(game->textOf("tfStopwatch"), "00:02");
     game->until("endLevelDialog");
     game->tap("buyBubbles");
     EXPECT_EQ(game->cash(), 84);

@@ -13,6 +13,15 @@
 
 namespace vavar {
 
+namespace {
+
+/// A booster that is bought after the last move would be paid for and could not act.
+void stopSellingBoosters() {
+    DialogManager::closeAllDialogsByClass(DialogBindings::BOOSTER_BUY_DIALOG);
+}
+
+} // namespace
+
 PlayOffers::PlayOffers(SystemController& system, LevelData& level, IGamePrototype& scene, IPlayScreen& screen,
                        PlayAnalytics& analytics)
     : LevelPlay(system, level), _scene(&scene), _screen(screen), _analytics(&analytics) {}
@@ -25,6 +34,7 @@ void PlayOffers::onCreate() {
 
 void PlayOffers::withdraw() {
     cancelCallbacks();
+    stopSellingBoosters();
     for (const Ref<Dialog>& dialog : {std::exchange(_buyDialog, {}), std::exchange(_loseDialog, {})}) {
         if (dialog) {
             dialog->close();
@@ -42,6 +52,7 @@ void PlayOffers::handler_bubblesZero() {
     if (_buyDialog || _loseDialog) {
         return;
     }
+    stopSellingBoosters();
     const std::int64_t surcharge = ConfigBubbles::bubbleBuyCostAddition.intValue();
     _moves = ConfigBubbles::bubbleBuyAmount.intValue();
     _price = make<MoneyData>(MoneyData::TYPE_CASH,

@@ -25,8 +25,12 @@ void ReviveFlowerDialog::initLayoutContent() {
     layout()->setLabelText("buy_label", fmt::format("{} {}", translate("buttons", "continue"), _cost->value()));
     layout()->setLabelText("btbContinue", std::to_string(_cost->value()));
 
-    showTime();
-    Scheduler::current().frames().repeat(1, {this, &ReviveFlowerDialog::onSecond});
+    // Without a configured time the offer simply stands.
+    layout()->setChildVisible("stopwatch", _secondsLeft > 0);
+    if (_secondsLeft > 0) {
+        showTime();
+        Scheduler::current().frames().repeat(1, {this, &ReviveFlowerDialog::onSecond});
+    }
 }
 
 void ReviveFlowerDialog::onSecond() {

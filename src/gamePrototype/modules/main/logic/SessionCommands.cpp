@@ -83,10 +83,16 @@ void LevelTaskMonster::execute() {
 void LevelEnabled::execute() {
     session.enabled = message.enabled;
     update(Modules::LEVEL_GUI);
+    // A busy board ignores boosters, so moves that were bought meanwhile are handed to it again.
+    if (session.enabled && session.regime == Regime::TURNS) {
+        update(Modules::LEVEL);
+    }
 }
 
 void LevelSilence::execute() {
-    if (session.moves <= 0) {
+    // Moves that were bought while the last one was settling arrive as soon as the board is enabled.
+    const bool movesAreComing = session.regime == Regime::TURNS && !session.tasksDone();
+    if (session.moves <= 0 && !movesAreComing) {
         finish(session.tasksDone());
     } else if (session.tasksDone()) {
         session.isSuper = true;
