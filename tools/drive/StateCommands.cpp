@@ -92,6 +92,16 @@ bool matches(const Value& found, std::string_view wanted) {
     return found == expected || (!found.hasValue() && !expected.hasValue());
 }
 
+void reach(Driver& driver, Arguments& arguments) {
+    const double frontier = arguments.amount();
+    Value levels = Value::array();
+    for (int number = 1; number < frontier; ++number) {
+        levels.push(Value::object({{"ident", std::to_string(number)}, {"points", 1}, {"starsNum", 1}}));
+    }
+    Arguments assignment("levels " + toJson(levels));
+    set(driver, assignment);
+}
+
 void saved(Driver& driver, Arguments& arguments) {
     Value state = *parseJson(*storageOf(driver).read(STATE_FILE));
     const std::string path = arguments.word();
@@ -120,6 +130,7 @@ constexpr Command COMMANDS[]{
     {"set PATH JSON", "before the start: changes the player's state at a path such as a/0/b", set},
     {"tweak FILE PATH JSON", "before the start: changes a JSON file of the package, until 'restart'", tweak},
     {"saved PATH JSON | >N", "fails unless the saved state has that value (null for none), or more than N", saved},
+    {"reach N", "before the start: the player has won every level before that one", reach},
     {"restart [SECONDS]", "closes the game; it starts again that much later on the same data", restart},
 };
 

@@ -18,6 +18,7 @@ struct Exhibit {
 // Each family has a file of its own, and is listed in Screens.cpp.
 
 [[nodiscard]] std::span<const Exhibit> bankExhibits();
+[[nodiscard]] std::span<const Exhibit> mapExhibits();
 [[nodiscard]] std::span<const Exhibit> startExhibits();
 [[nodiscard]] std::span<const Exhibit> hudExhibits();
 [[nodiscard]] std::span<const Exhibit> levelExhibits();

@@ -12,6 +12,7 @@ constexpr std::array FAMILIES{
     &bankExhibits,
     &startExhibits,
     &hudExhibits,
+    &mapExhibits,
     &levelExhibits,
     &journeyExhibits,
 };

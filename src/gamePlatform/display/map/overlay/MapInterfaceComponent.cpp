@@ -14,6 +14,7 @@
 #include "gamePlatform/managers/ComponentRegistry.h"
 #include "gamePlatform/managers/LayoutController.h"
 #include "gamePlatform/ui/UIController.h"
+#include "gamePlatform/ui/UIEvents.h"
 #include "runtime/base/Numbers.h"
 #include "runtime/base/Scheduler.h"
 #include "runtime/base/Strings.h"
@@ -103,8 +104,11 @@ void MapInterfaceComponent::initialize() {
 }
 
 void MapInterfaceComponent::resize() {
-    const double scale = std::min(UIController::inst().screenHeight() / FULL_SIZE_HEIGHT, 1.0);
+    const Size screen = UIController::inst().screen().size();
+    const double scale = std::min(screen.height / FULL_SIZE_HEIGHT, 1.0);
     UIVariablesManager::current().setVariable(SCALE_VARIABLE, scale);
+    // The elements have placed themselves already, at the old scale.
+    broadcastEvent(UIResizeEvent(toInt32(screen.width), toInt32(screen.height)));
 }
 
 void MapInterfaceComponent::onDispose() {

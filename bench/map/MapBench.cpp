@@ -1,0 +1,83 @@
+// The map in the real game. The argument of each benchmark is the level that the player has reached.
+
+#include "gamePlatform/display/map/MapComponent.h"
+#include "gamePlatform/managers/ComponentRegistry.h"
+#include "harness/BootedGame.h"
+#include "runtime/display/TexturePage.h"
+
+#include <benchmark/benchmark.h>
+
+namespace vavar {
+namespace {
+
+/// Map units in a frame: a brisk flick that never slows down.
+constexpr int SCROLL_STEP = 60;
+constexpr double MIB = 1024 * 1024;
+
+BootSettings settingsFor(const benchmark::State& state) {
+    return {.player = playerAtLevel(static_cast<int>(state.range(0)))};
+}
+
+double percentile99(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() * 99 / 100];
+}
+
+/// From the foot to the top, so that every tile is drawn for the first time on the way.
+void scrollWholeMap(benchmark::State& state) {
+    BootedGame game(settingsFor(state));
+    game.phone().setRasterising(true);
+    game.run(1);
+    auto& map = *as<MapComponent>(Application::components()->take(ComponentRegistry::MAP));
+    const Rectangle bounds = map.map()->bounds();
+
+    Owner watch;
+    std::vector<double> cpuMs;
+    std::vector<double> frameMs;
+    int drawCalls = 0;
+    game.phone().frameDone.add({&watch, [&](const FrameCost& cost) {
+                                    cpuMs.push_back(cost.cpuMs);
+                                    frameMs.push_back(cost.frameMs);
+                                    drawCalls = std::max(drawCalls, cost.drawCalls);
+                                }});
+    for ([[maybe_unused]] auto run : state) {
+        for (double y = bounds.bottom() - map.map()->viewport().height; y > bounds.y; y -= SCROLL_STEP) {
+            map.moveTo(0, static_cast<int>(y), false);
+            game.phone().runFrames();
+        }
+    }
+    state.counters["cpuMsP99"] = percentile99(cpuMs);
+    state.counters["frameMsP99"] = percentile99(frameMs);
+    state.counters["drawCallsMax"] = drawCalls;
+}
+
+/// Builds the map and its overlay anew and paints their first frame, as after a level.
+void returnToMap(benchmark::State& state) {
+    BootSettings settings = settingsFor(state);
+    settings.stop = BootSettings::Stop::atStartScreen;
+    BootedGame game(settings);
+    game.run(1);
+    const std::size_t texturesBefore = TexturePage::totalBytes();
+    game.tap("startBtn");
+    game.until(ComponentRegistry::MAP);
+    game.run(1);
+    state.counters["textureMiB"] = static_cast<double>(TexturePage::totalBytes() - texturesBefore) / MIB;
+
+    ComponentManager& screens = *Application::components();
+    int returnsThatLoad = 0;
+    for ([[maybe_unused]] auto run : state) {
+        state.PauseTiming();
+        screens.destroy(ComponentRegistry::MAP);
+        state.ResumeTiming();
+        const auto* map = as<MapComponent>(screens.show(ComponentRegistry::MAP, {.baseController = &game.system()}));
+        returnsThatLoad += map->map()->isBusy() ? 1 : 0;
+        game.phone().runFrames();
+    }
+    state.counters["returnsThatLoad"] = returnsThatLoad;
+}
+
+BENCHMARK(scrollWholeMap)->Arg(2)->Arg(240)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(returnToMap)->Arg(2)->Arg(240)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace vavar

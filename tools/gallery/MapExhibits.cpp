@@ -1,0 +1,45 @@
+#include "gallery/Exhibits.h"
+#include "runtime/base/Json.h"
+
+namespace vavar {
+
+namespace {
+
+template <int Level>
+void standAt(BootSettings& settings) {
+    settings.player = playerAtLevel(Level, Value::object({{"lives", 3}}));
+}
+
+void goOnline(BootSettings& settings) {
+    settings.online = true;
+}
+
+/// Friends on the trail, mail, quests with news, and unlimited lives.
+void fillOverlay(BootedGame& game) {
+    game.connect();
+    game.run(1);
+    DialogManager::discardAll();
+    game.game().userController()->addGodModeSeconds(2 * 3600);
+
+    UserQuestCollection& quests = *game.player().quests();
+    quests.setMarkAddedQuestsAsNew(true);
+    quests.readExternal(*parseJson(R"({"quests": [{"id": 1, "state": 2}]})"));
+}
+
+constexpr Exhibit EXHIBITS[]{
+    {"map_patch"},
+    {"map_orchard", nullptr, standAt<42>},
+    {"map_pond", nullptr, standAt<100>},
+    {"map_wood", nullptr, standAt<140>},
+    {"map_hills", nullptr, standAt<180>},
+    {"map_peak", nullptr, standAt<240>},
+    {"map_connected", fillOverlay, goOnline},
+};
+
+} // namespace
+
+std::span<const Exhibit> mapExhibits() {
+    return EXHIBITS;
+}
+
+} // namespace vavar
