@@ -84,7 +84,9 @@ TEST(MapScreen, SwitchesToAnUnlockedMapBehindThePreloader) {
                                  "tileAsset": "../../icons/avatar_1.png"})");
     const Value beyond = Value::object({{"ident", "beyond"}, {"bounds", Value::array({0, 0, 9000, 3000})},
                                         {"elements", Value::array({tiles, level})}});
-    game.world().maps()->readExternal(Value::object({{"map_protos", Value::array({beyond})}}));
+    Value maps = game.world().gameSettings()->readArray("map_protos");
+    maps.push(beyond);
+    game.world().maps()->readExternal(Value::object({{"map_protos", maps}}));
     MapPrototype* next = game.world().maps()->getMapByIdent("beyond");
     EventCounter ready(Application::current(), MapComponentEvent::READY);
 
