@@ -1,9 +1,12 @@
 #include "gallery/Exhibits.h"
 #include "runtime/base/Json.h"
 
+#include "gamePlatform/data/DataServices.h"
 namespace vavar {
 
 namespace {
+
+constexpr Milliseconds TWO_HOURS = 7'200'000;
 
 template <int Level>
 void standAt(BootSettings& settings) {
@@ -12,14 +15,16 @@ void standAt(BootSettings& settings) {
 
 void goOnline(BootSettings& settings) {
     settings.online = true;
+    settings.stop = BootSettings::Stop::atStartScreen;
 }
 
 /// Friends on the trail, mail, quests with news, and unlimited lives.
 void fillOverlay(BootedGame& game) {
     game.connect();
-    game.run(1);
+    game.tap("startBtn");
+    game.run(2);
+    game.player().setGodModeUntil(currentServerTime() + TWO_HOURS);
     DialogManager::discardAll();
-    game.game().userController()->addGodModeSeconds(2 * 3600);
 
     UserQuestCollection& quests = *game.player().quests();
     quests.setMarkAddedQuestsAsNew(true);

@@ -1,11 +1,11 @@
 #include "gamePlatform/display/extension/TrimmedImageLoader.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Image.h"
-#include "support/EventCounter.h"
-#include "support/display/TestStage.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/curl/CurlHttpClient.h"
+#include "support/EventCounter.h"
 #include "support/Folders.h"
+#include "support/display/TestStage.h"
 #include "support/io/TestServer.h"
 
 #include <gtest/gtest.h>

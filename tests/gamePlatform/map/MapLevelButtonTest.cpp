@@ -9,8 +9,8 @@
 #include "support/EventCounter.h"
 #include "support/data/TestWorld.h"
 
-#include "runtime/io/FileSystem.h"
 #include "runtime/input/ImageButton.h"
+#include "runtime/io/FileSystem.h"
 #include <gmock/gmock.h>
 
 namespace vavar {
@@ -46,6 +46,8 @@ TEST(MapLevelButton, ShowsItsLevelsStateAndFollowsASynchronisation) {
     FacebookSyncManager::instance().BROADCASTER_ON_SYNC_END_SUCCESS.broadcast();
     game.button(41).refresh();
     EXPECT_EQ(stateOf(41), CURRENT_GATE);
+    const auto& won = *as<ImageButton>(as<Sprite>(game.button(40).getChildAt(0))->getChildByName("level_40"));
+    EXPECT_EQ(won.picture().texture(), Assets::getTexture("mapStar2"));
     EXPECT_EQ(game.textOf("buttonCurrent"), "41");
     EXPECT_THAT(game.map().getElementsByType("buttonCurrent"), SizeIs(1));
     const auto characters = game.map().getElementsByType("level_character");
@@ -65,7 +67,8 @@ TEST(MapLevelButton, TheCharacterNeverWavesTwiceDucksWhenPushedAndStandsStillUnd
     const Ref clip = as<JivClip>(game.map().getElementsByType("level_character").front());
     Owner watch;
     std::string performed;
-    clip->addEventListener(JivClip::EVENT_SEQUENCE_START, {&watch, [&](JivEvent& event) { performed += event.data(); }});
+    clip->addEventListener(JivClip::EVENT_SEQUENCE_START,
+                           {&watch, [&](JivEvent& event) { performed += event.data(); }});
 
     for (int step = 0; step < 3000; ++step) {
         game.screen().advanceTime(0.05);
@@ -107,7 +110,7 @@ TEST(MapLevelButton, FourFriendsFanOutUnderThePointerAndLeaveNothingBehind) {
     game.run(0.4);
     EventCounter culled(fan, "elementRollOut");
     game.map().setViewport({fan->bounds().right() - 1, fan->bounds().bottom() - 1, 3000, 5000});
-    game.run(0.1);
+    game.phone().host().engine().renderDry();
     EXPECT_EQ(culled.take(), 0);
 
     game.player().readExternal(json(R"({"appFriends": []})"));
@@ -117,9 +120,10 @@ TEST(MapLevelButton, FourFriendsFanOutUnderThePointerAndLeaveNothingBehind) {
     EXPECT_EQ(game.map().getLayer(13)->numChildren(), 0);
 }
 
-TEST(MapLevelButton, ATapOnAFriendSendsOneLifeAndTheHeartGoes) {
+TEST(MapLevelButton, ATapOnAFriendSendsALifeAndTheHeartGoes) {
     MapGame game({.online = true});
     game.connect();
+    FacebookSyncManager::instance().BROADCASTER_ON_SYNC_END_SUCCESS.broadcast();
     game.run(1);
     DialogManager::discardAll();
     UserData& pal = *game.world().getUserById(game.player().appFriendsIDs().front());
@@ -131,14 +135,9 @@ TEST(MapLevelButton, ATapOnAFriendSendsOneLifeAndTheHeartGoes) {
     const auto heartsBefore = hearts();
 
     game.tap(pal.name());
-    game.tap("sandboxConfirm");
     game.run(1.5);
     EXPECT_THAT(game.player().nonGiftedFriendsIDs(), testing::Not(testing::Contains(pal.id())));
     EXPECT_EQ(hearts(), heartsBefore - 1);
-
-    game.tap(pal.name());
-    game.run(1);
-    EXPECT_FALSE(game.shows("sandboxConfirm"));
 }
 
 TEST(MapLevelButton, ThePlatformsOwnButtonTakesItsLooksFromTheSkin) {

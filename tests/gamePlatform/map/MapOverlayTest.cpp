@@ -14,8 +14,8 @@ MapInterfaceComponent& overlay() {
 }
 
 TEST(MapOverlay, WritesItsCountdowns) {
-    const std::pair<int, const char*> lives[] = {{-1, "0:00"},    {65, "1:05"},          {1800, "30:00"},
-                                                 {3725, "1:02:05"}, {172'800, "48:00:00"}};
+    const std::pair<int, const char*> lives[] = {
+        {-1, "0:00"}, {65, "1:05"}, {1800, "30:00"}, {3725, "1:02:05"}, {172'800, "48:00:00"}};
     for (const auto& [seconds, text] : lives) {
         EXPECT_EQ(MapInterfaceController::lifeCountdown(seconds), text);
     }
@@ -71,10 +71,11 @@ TEST(MapOverlay, TheSidebarShowsOnlyWhatThereIsAlsoAfterAResize) {
 
 TEST(MapOverlay, TheSaleButtonCountsDownAndGoesWhenTheSaleEnds) {
     MapGame game;
-    struct Shop : ISalePolicy {
+    struct ShopBeforeTheEnd : ISalePolicy, IServerClock {
+        Milliseconds offset = UserData::CURRENT_SALE_TIME_END - 3000 - Scheduler::current().now();
+        [[nodiscard]] Milliseconds serverTime() const override { return Scheduler::current().now() + offset; }
         [[nodiscard]] bool NEED_SALE_PACK() const override { return true; }
     } shop;
-    game.phone().time().clock().setNow(UserData::CURRENT_SALE_TIME_END - 3000);
 
     overlay().refreshSale();
     game.run(1.6);

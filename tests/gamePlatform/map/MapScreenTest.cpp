@@ -82,7 +82,8 @@ TEST(MapScreen, SwitchesToAnUnlockedMapBehindThePreloader) {
     const Value level = json(R"({"type": "level", "ident": "241", "x": 500, "y": 500})");
     const Value tiles = json(R"({"type": "background", "width": 3000, "tileColumns": 1, "tileRows": 1,
                                  "tileAsset": "../../icons/avatar_1.png"})");
-    const Value beyond = Value::object({{"ident", "beyond"}, {"bounds", Value::array({0, 0, 9000, 3000})},
+    const Value beyond = Value::object({{"ident", "beyond"},
+                                        {"bounds", Value::array({0, 0, 9000, 3000})},
                                         {"elements", Value::array({tiles, level})}});
     Value maps = game.world().gameSettings()->readArray("map_protos");
     maps.push(beyond);

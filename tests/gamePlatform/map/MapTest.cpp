@@ -1,5 +1,5 @@
-#include "gamePlatform/Assets.h"
 #include "gamePlatform/display/map/Map.h"
+#include "gamePlatform/Assets.h"
 #include "gamePlatform/display/map/MapEvents.h"
 #include "gamePlatform/display/map/elements/MapTile.h"
 #include "runtime/base/Log.h"
@@ -35,7 +35,8 @@ protected:
 
     Ref<Map> show(const std::string& elements) {
         const auto prototype = make<MapPrototype>();
-        prototype->readExternal(json(R"({"ident": "test", "bounds": [0, 0, 3000, 9000], "elements": )" + elements + "}"));
+        prototype->readExternal(
+            json(R"({"ident": "test", "bounds": [0, 0, 3000, 9000], "elements": )" + elements + "}"));
         const auto map = Map::fromPrototype(*prototype);
         stage.stage().addChild(map);
         map->setViewport({0, 0, 3000, 1000});
@@ -139,7 +140,9 @@ TEST_F(MapScene, TilesHoldTheMapUntilAllHaveComeOrFailedAndAreFetchedOnce) {
     EXPECT_EQ(lateTile->numChildren(), 0);
     EXPECT_FALSE(show(background)->isBusy());
 
-    EXPECT_TRUE(show(R"([{"type": "background", "width": 3000, "tileRows": 2}])")->getElementsByType("background_tile").empty());
+    EXPECT_TRUE(show(R"([{"type": "background", "width": 3000, "tileRows": 2}])")
+                    ->getElementsByType("background_tile")
+                    .empty());
 }
 
 TEST_F(MapScene, AParallaxBackgroundReachesTheFarEdgeWithTheViewport) {
