@@ -3,9 +3,12 @@
 #include "gamePlatform/display/map/MapComponent.h"
 #include "gamePlatform/managers/ComponentRegistry.h"
 #include "harness/BootedGame.h"
+#include "runtime/display/Image.h"
 #include "runtime/display/TexturePage.h"
 
 #include <benchmark/benchmark.h>
+
+#include <set>
 
 namespace vavar {
 namespace {
@@ -21,6 +24,27 @@ BootSettings settingsFor(const benchmark::State& state) {
 double percentile99(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() * 99 / 100];
+}
+
+void collectPages(const DisplayObject& object, std::set<const TexturePage*>& pages) {
+    if (const auto* image = as<const Image>(&object)) {
+        pages.insert(&image->texture()->page());
+    } else if (const auto* container = as<const DisplayObjectContainer>(&object)) {
+        for (const auto& child : container->children()) {
+            collectPages(*child, pages);
+        }
+    }
+}
+
+/// The pages that the images below the object draw from.
+double textureMiBOf(const DisplayObject& object) {
+    std::set<const TexturePage*> pages;
+    collectPages(object, pages);
+    double bytes = 0;
+    for (const TexturePage* page : pages) {
+        bytes += static_cast<double>(sizeof(Pixel)) * page->width() * page->height();
+    }
+    return bytes / MIB;
 }
 
 /// From the foot to the top, so that every tile is drawn for the first time on the way.
@@ -53,15 +77,9 @@ void scrollWholeMap(benchmark::State& state) {
 
 /// Builds the map and its overlay anew and paints their first frame, as after a level.
 void returnToMap(benchmark::State& state) {
-    BootSettings settings = settingsFor(state);
-    settings.stop = BootSettings::Stop::atStartScreen;
-    BootedGame game(settings);
+    BootedGame game(settingsFor(state));
     game.run(1);
-    const std::size_t texturesBefore = TexturePage::totalBytes();
-    game.tap("startBtn");
-    game.until(ComponentRegistry::MAP);
-    game.run(1);
-    state.counters["textureMiB"] = static_cast<double>(TexturePage::totalBytes() - texturesBefore) / MIB;
+    state.counters["textureMiB"] = textureMiBOf(*Application::components()->take(ComponentRegistry::MAP));
 
     ComponentManager& screens = *Application::components();
     int returnsThatLoad = 0;
