@@ -12,7 +12,7 @@ from pipeline.job import Job, blame, json_bytes, read_json
 from worldmap import painting, scenery
 from worldmap.layout import WIDTH, Layout
 
-TILE_SCALE = 1080 / WIDTH  # the map always fills the screen's width
+TILE_SCALE = 1050 / WIDTH  # the map always fills the screen's width
 TILE_FOLDER = "img/map/bg"
 FIGURE_REACH = 400
 MAP_TOP = -4928  # where the layout's y = 0 lies in the game's map
