@@ -7,9 +7,9 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "content"))
 
-from steps.levels import compile_level  # noqa: E402
+from steps.levels import GOAL_TYPES, compile_level  # noqa: E402
 
-SETTINGS = "moves 9\nstars 1 2 3\nitems cherry, nut 3\n"
+SETTINGS = "moves 9\nstars 1 2 3\nitems cherry, fluffy, pear, nut 3\n"
 
 def level(*rows, settings="goals pear 5"):
     full = [(row.split() + ["."] * 8)[:8] for row in (rows + ("",) * 8)[:8]]
@@ -23,7 +23,7 @@ class Levels(unittest.TestCase):
         compiled = level("3** L2~ S N* _g T T", "- # . . . T T", settings="goals ice 2, pear 5\nborder #0000ff")
         self.assertEqual([(task["type"], task["id"]) for task in compiled["tasks"].values()],
                          [("Frozen", 1), ("monster", 5), ("none", 0), ("none", 0)])
-        self.assertEqual([item["probability"] for item in compiled["items"].values()], [10, 0, 0, 0, 0, 0, 0, 3])
+        self.assertEqual([item["probability"] for item in compiled["items"].values()], [10, 0, 10, 0, 10, 0, 0, 3])
         self.assertEqual(compiled["borderColor"], 255)
         for place, expected in {
             "0_0": {"type": "frozen", "value": 2, "itemId": 3},
@@ -38,9 +38,9 @@ class Levels(unittest.TestCase):
 
     def test_sources_and_exits_go_to_the_ends_of_columns_unless_marked(self):
         settings = "goals ingredient 1\ningredients every 4"
-        usual = level("- .x .x .x .x .x .x .", *[""] * 6, "-", settings=settings)
-        self.assertEqual(having(usual, "source"), {"0_1", "7_0"})
-        self.assertEqual(having(usual, "ingredient"), {"0_1", "7_0"})
+        usual = level("- . - . - . - .", ". . .x . .x . .x", *[""] * 5, "-", settings=settings)
+        self.assertEqual(having(usual, "source"), {"0_1", "1_0", "3_0", "5_0", "7_0"})
+        self.assertEqual(having(usual, "ingredient"), having(usual, "source"))
         self.assertEqual(having(usual, "exit"), {"0_6"} | {f"{x}_7" for x in range(1, 8)})
         marked = level(". .!", ".v", settings=settings)
         self.assertEqual((having(marked, "ingredient"), having(marked, "exit")), ({"1_0"}, {"0_1"}))
@@ -51,11 +51,27 @@ class Levels(unittest.TestCase):
             ("Z", "goals pear 5", "'Z' at 0,0 is no cell"),
             ("T T", "goals pear 5", "must fill 2 by 2"),
             (".*", "goals ice 2", "asks for 2 of 'ice', but the level has 1"),
+            ("", "goals pudding 5", "asks for 5 of 'pudding', but the level has 0"),
+            ("", "goals pear 5, pear 6", "comes twice"),
+            (". .x", "goals pear 5", "no source can fill the cell at 1,0"),
+            (".+ .v", "goals ingredient 1\ningredients every 2", "no exit can be reached from the source at 0,0"),
             ("", "goals plum 2", "'plum' is no goal"),
             ("", "goals pear 5\nmovs 3", "'movs' is no setting"),
         ]:
             with self.subTest(message), self.assertRaisesRegex(ValueError, message):
                 level(row, settings=settings)
+    def test_the_sets_are_whole_varied_and_use_every_goal(self):
+        content = Path(__file__).resolve().parents[2] / "content"
+        for folder, length in (("levels", 240), ("levels/ab1", 220)):
+            with self.subTest(folder):
+                levels = [compile_level((content / folder / f"{n:03}.level").read_text()) for n in range(1, length + 1)]
+                self.assertEqual(len({str(level["cells"]) for level in levels}), length)
+                self.assertEqual([level["background"] for level in levels], [n // 40 for n in range(length)])
+                self.assertTrue(all(10 <= level["move"] <= 60 for level in levels))
+                for goal in GOAL_TYPES.values():
+                    using = [level for level in levels if any(task["type"] == goal for task in level["tasks"].values())]
+                    self.assertGreaterEqual(len(using), 10, goal)
+
 
 if __name__ == "__main__":
     unittest.main()

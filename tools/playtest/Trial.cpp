@@ -70,6 +70,9 @@ TrialResult summarise(std::span<const Play> plays, Seconds elapsed) {
             ++result.stars[static_cast<std::size_t>(play.stars)];
             winScores.push_back(play.score);
             winTurns.push_back(play.turns);
+            const auto turns = static_cast<std::size_t>(play.turns);
+            result.winsByTurn.resize(std::max(result.winsByTurn.size(), turns + 1));
+            ++result.winsByTurn[turns];
         }
     }
     result.medianScore = percentile(scores, 50);

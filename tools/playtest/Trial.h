@@ -24,6 +24,8 @@ struct TrialResult {
     std::array<int, 3> winScores{};
     /// The median of the swaps that a win took.
     int winTurns = 0;
+    /// For setting the moves: how many wins took no swap, one, two, and so on.
+    std::vector<int> winsByTurn;
     /// Swaps in a second of the machine's time, over all threads.
     double movesPerSecond = 0;
 };

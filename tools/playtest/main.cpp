@@ -97,6 +97,7 @@ void printJson(const std::string& file, const TrialResult& result) {
                            {"stars", listOf(result.stars)},
                            {"winScores", listOf(result.winScores)},
                            {"winTurns", result.winTurns},
+                           {"winsByTurn", listOf(result.winsByTurn)},
                            {"movesPerSecond", std::round(result.movesPerSecond)},
                        })));
 }

@@ -1,19 +1,13 @@
-"""Each levels/NNN.level becomes the level file data/levels/NNN.xml. docs/levels.md has the format.
-
-The second set, data/levels/ab1/, has the first 220 levels again, each replaced by
-levels/ab1/NNN.level where there is one.
-"""
+"""Each NNN.level in or below levels/ becomes a level file NNN.xml. docs/levels.md has the format."""
 
 import re
 from functools import partial
 
 from pipeline.job import Job, blame, json_bytes
 
-SECOND_SET = "ab1"
-SECOND_SET_LENGTH = 220
-
 SIZE = 8
 GOAL_SLOTS = 4
+FEWEST_COLOURS = 3
 USUAL_WEIGHT = 10
 
 KINDS = {"cherry": 1, "cucumber": 2, "fluffy": 3, "mushroom": 4, "pear": 5, "pudding": 6, "candy": 7, "nut": 8}
@@ -27,22 +21,15 @@ DECORATIONS = {"K": (1, 2), "U": (2, 3), "T": (3, 2), "F": (4, 1)}  # the pictur
 CELL = re.compile(r"(?P<base>[BL][1-3]|[-#._1-6CNSKUTF])(?P<marks>[*~g^+!xv]*)")
 
 def jobs(content):
-    folder = content / "levels"
-    for path in sorted(folder.glob("*.level")):
-        targets = [path.stem]
-        if path.stem.isdigit() and int(path.stem) <= SECOND_SET_LENGTH and not (folder / SECOND_SET / path.name).exists():
-            targets.append(f"{SECOND_SET}/{path.stem}")
-        yield _job(path, targets)
-    for path in sorted(folder.glob(f"{SECOND_SET}/*.level")):
-        yield _job(path, [f"{SECOND_SET}/{path.stem}"])
+    for path in sorted(content.glob("levels/**/*.level")):
+        target = f"data/{path.relative_to(content).with_suffix('.xml')}"
+        yield Job(path, [path, target.encode()], partial(_build, path, target))
 
-def _job(path, targets):
-    return Job(path, [path, " ".join(targets).encode()], partial(_build, path, targets))
 
-def _build(path, targets):
+def _build(path, target):
     with blame(path):
-        data = json_bytes(compile_level(path.read_text(encoding="utf-8")))
-    return {f"data/levels/{target}.xml": data for target in targets}
+        return {target: json_bytes(compile_level(path.read_text(encoding="utf-8")))}
+
 
 def compile_level(text):
     """Turns the text of a level source into what its level file holds."""
@@ -72,6 +59,7 @@ def compile_level(text):
     if settings:
         raise ValueError(f"'{next(iter(settings))}' is no setting")
     _check_goals(goals, level, board)
+    _check_flow(board, with_ingredients="ingredient" in goals)
     return level
 
 def _split(text):
@@ -96,7 +84,10 @@ def _numbers(text, count, setting):
 def _pairs(text):
     """Reads "cherry 10, pear" as {"cherry": 10, "pear": None}."""
     entries = [entry.strip().partition(" ") for entry in text.split(",")]
-    return {name: int(number) if number else None for name, _, number in entries}
+    pairs = {name: int(number) if number else None for name, _, number in entries}
+    if len(pairs) < len(entries):
+        raise ValueError(f"a name comes twice in '{text}'")
+    return pairs
 
 def _stars(text):
     stars = _numbers(text, 3, "stars")
@@ -122,6 +113,8 @@ def _items(weights):
     if unknown := weights.keys() - KINDS.keys():
         raise ValueError(f"'{min(unknown)}' is no item")
     weights = {name: USUAL_WEIGHT if weight is None else weight for name, weight in weights.items()}
+    if sum(weight > 0 and name not in GOAL_TYPES for name, weight in weights.items()) < FEWEST_COLOURS:
+        raise ValueError(f"a level needs at least {FEWEST_COLOURS} colours")
     return {str(kind): {"enabled": name in weights, "probability": weights.get(name, 0)} for name, kind in KINDS.items()}
 
 def _check_goals(goals, level, board):
@@ -136,11 +129,25 @@ def _check_goals(goals, level, board):
         "dust": SIZE * SIZE - count(dustLevel=0),
         "spider": count(actionType="spider") + (level["spiderCount"] if level["spiderStep"] else 0),
     }
-    if not level["ingredientStep"]:
+    if not level["ingredientStep"] or not count(ingredient=True):
         supply["ingredient"] = 0
+    for name, kind in KINDS.items():
+        if not level["items"][str(kind)]["probability"]:
+            supply[name] = count(actionType=SPECIALS["C"]) if name == "candy" else 0
     for name, wanted in goals.items():
         if wanted > supply.get(name, wanted):
             raise ValueError(f"the goal asks for {wanted} of '{name}', but the level has {supply[name]}")
+
+def _check_flow(board, with_ingredients):
+    """Refuses a cell that would stay empty, and an ingredient that could not leave."""
+    fed = board.reached_from(place for place, cell in board.cells.items() if cell["monster"])
+    for (x, y), cell in board.cells.items():
+        if board.is_playable((x, y)) and (x, y) not in fed and not cell["source"]:
+            raise ValueError(f"no source can fill the cell at {x},{y}")
+        if with_ingredients and cell["ingredient"]:
+            if not any(board.cells[place]["exit"] for place in board.reached_from([(x, y)])):
+                raise ValueError(f"no exit can be reached from the source at {x},{y}")
+
 
 class _Board:
     """The 64 cells, by column and row."""
@@ -176,9 +183,21 @@ class _Board:
             for column in self._playable_columns():
                 self.cells[column[-1]]["exit"] = True
 
+    def is_playable(self, place):
+        return place in self.cells and not self.cells[place]["type"].startswith("none")
+
+    def reached_from(self, starts):
+        """Where items can get by falling and sliding, once the obstacles have been cleared."""
+        reached = set(starts)
+        for y in range(SIZE):
+            for x in (x for x in range(SIZE) if (x, y) in reached):
+                landing = next((row for row in range(y + 1, SIZE) if self.cells[x, row]["type"] != "none"), None)
+                reached.update(filter(self.is_playable, [(x, landing), (x - 1, y + 1), (x + 1, y + 1)]))
+        return reached
+
     def _playable_columns(self):
         for x in range(SIZE):
-            if column := [(x, y) for y in range(SIZE) if not self.cells[x, y]["type"].startswith("none")]:
+            if column := [(x, y) for y in range(SIZE) if self.is_playable((x, y))]:
                 yield column
 
     def _add_decoration(self, corner, letter, fruit):
