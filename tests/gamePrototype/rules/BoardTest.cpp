@@ -107,6 +107,13 @@ TEST(Gravity, SpidersComeOneAtATimeAndBeforeIngredients) {
     EXPECT_EQ(spawned, ".S...S.I.I..");
 }
 
+TEST(Gravity, ASourceOfIngredientsAloneGivesNoGemsAndNoMoreThanTheGoal) {
+    Table table({{"1! 1! . 1"}, {{"Ingredient", 1, 1}}, Value::object({{"ingredientStep", 1}})});
+    table.play(3, 0, LEFT);
+    EXPECT_TRUE(table.board().getItem(0, 0)->isIngredient());
+    EXPECT_TRUE(table.board().getCell(1, 0)->isEmpty());
+}
+
 TEST(Hints, ComeToAnIdlePlayerOnly) {
     Table table({{"1 1 . 1"}});
     table.runUntil(27);

@@ -65,6 +65,18 @@ TEST(Boosters, DoWhatTheTappedCellAllows) {
     }
 }
 
+TEST(Boosters, TheBirdTellsCandiesFromGemsOfTheirColour) {
+    for (const auto& [tapped, progress] : {std::pair(0, std::vector{0, 2}), {1, {3, 0}}}) {
+        Table table({{"C 1 . C . 1 . 1"}, {{"monster"}, {"Candy"}}});
+        table.board().getItem(0, 0)->graphicId = 1;
+        table.board().getItem(3, 0)->graphicId = 1;
+        table.select(Regime::MAGNIT);
+        table.tap(LevelEvent::BOOSTER_MAGNIT, tapped, 0);
+        table.game.settle();
+        EXPECT_EQ(table.progress(), progress);
+    }
+}
+
 TEST(Boosters, AreSelectedOneAtATime) {
     Table table(Layout{});
     const LevelGuiModel& hud = table.root().module(Modules::LEVEL_GUI)->config<LevelGuiConfig>().model;

@@ -141,6 +141,44 @@ TEST(Matches, NeighboursAreFreedColouredAndCounted) {
     EXPECT_FALSE(table.board().getItem(1, 1)->grayed);
 }
 
+TEST(Matches, AnOpenedBudHoldsUpTheFallAndCountsAfterItsFlight) {
+    Table table({{"", "1 1 . 1", "B1"}, {{"Flower"}}});
+    table.swipe(3, 1, LEFT);
+    table.runUntil(1.799);
+    EXPECT_THAT(table.timesOf(LogType::BLOCK_CHANGE), ElementsAre(300));
+    EXPECT_THAT(table.timesOf(LogType::GRAVITY), ElementsAre(1350));
+    EXPECT_EQ(table.session().currentScore, 15 + 5);
+    EXPECT_THAT(table.progress(), ElementsAre(0));
+    table.runUntil(1.801);
+    EXPECT_THAT(table.progress(), ElementsAre(1));
+}
+
+TEST(Matches, FiveNutsRipenEveryOtherNut) {
+    Table table({{"N N . N N", ". . N", "", "N . . n"}, {{"Nut"}}});
+    table.swipe(2, 1, TOP);
+    table.runUntil(0.25);
+    EXPECT_EQ(table.session().currentScore, 4 * 5);
+    EXPECT_EQ(table.board().getItem(2, 0)->grade, 1);
+    EXPECT_EQ(table.board().getItem(0, 3)->grade, 1);
+    EXPECT_EQ(table.board().getItem(3, 3)->grade, 2);
+    table.game.settle();
+    EXPECT_THAT(table.progress(), ElementsAre(1));
+}
+
+TEST(Matches, GrayGroundSpoilsWhatComesToRestOnIt) {
+    Table table({{"1'' C", "2 2 . 2"}});
+    table.board().getCell(0, 1)->grayed = true;
+    table.board().getCell(1, 1)->grayed = true;
+    table.play(3, 1, LEFT);
+    const Item& gem = *table.board().getItem(0, 1);
+    EXPECT_TRUE(gem.grayed);
+    EXPECT_EQ(gem.count, 0);
+    const Item& candy = *table.board().getItem(1, 1);
+    EXPECT_EQ(table.last(LogType::COLOR_CHANGE).items.front().id, candy.id);
+    EXPECT_EQ(candy.graphicId, NO_COLOR);
+    EXPECT_FALSE(candy.grayed);
+}
+
 TEST(Matches, ACascadeCostsNoMoveAndFeedsCounters) {
     Table table({{". . 1", ". . 2", "1 . 2", "1 1 . 2"}});
     table.swipe(3, 3, LEFT);

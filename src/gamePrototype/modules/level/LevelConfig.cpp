@@ -9,6 +9,7 @@
 #include "gamePrototype/modules/level/command/ItemActions.h"
 #include "gamePrototype/modules/level/command/SetGravity.h"
 #include "gamePrototype/modules/level/command/ShuffleItems.h"
+#include "gamePrototype/modules/level/command/StartupCommand.h"
 #include "gamePrototype/modules/level/command/SuperPhase.h"
 #include "gamePrototype/modules/level/command/SwapCell.h"
 #include "gamePrototype/modules/level/command/TreeCommands.h"
@@ -34,7 +35,7 @@ void LevelConfig::initialize() {
 }
 
 void LevelConfig::runStartupCommand() {
-    context().eventDispatcher().dispatchEvent(LevelEvent(LevelEvent::CREATE_LEVEL));
+    board::StartupCommand(*this).execute();
 }
 
 void LevelConfig::mapSteps() {

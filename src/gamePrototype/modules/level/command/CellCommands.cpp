@@ -14,13 +14,7 @@ constexpr Seconds INGREDIENT_PAUSE = 0.5;
 void CheckCells::levelExecute() {
     for (const int key : event.logIds) {
         for (const LogItem& removed : model.logger.get(key)->items) {
-            const CellPoint place{removed.prevX, removed.prevY};
-            blowDust(*model.getCellByPoint(place), _layers);
-            for (const CellPoint offset : Indexes::blockIndexes) {
-                if (Cell* neighbour = model.getCellByPoint(place + offset)) {
-                    hitNeighbour(*neighbour, removed);
-                }
-            }
+            hitAround({{removed.prevX, removed.prevY}, removed.graphicId, removed.original});
         }
     }
     addLogIfAny({.type = LogType::BLOCK_CHANGE, .cells = std::move(_layers)});
@@ -30,7 +24,16 @@ void CheckCells::levelExecute() {
           LevelEvent::EXPLODE_COUNTERS);
 }
 
-void CheckCells::hitNeighbour(Cell& cell, const LogItem& removed) {
+void CheckCells::hitAround(const ItemPoint& removed) {
+    blowDust(*model.getCellByPoint(removed.place), _layers);
+    for (const CellPoint offset : Indexes::blockIndexes) {
+        if (Cell* neighbour = model.getCellByPoint(removed.place + offset)) {
+            hitNeighbour(*neighbour, removed);
+        }
+    }
+}
+
+void CheckCells::hitNeighbour(Cell& cell, const ItemPoint& removed) {
     Item* item = model.getItemByPoint(cell.getPoint());
     const bool untouched = item && !item->changed;
     if (untouched && item->isSpider() && removed.original) {

@@ -5,6 +5,14 @@
 // What cells do to items, and removed items to cells.
 namespace vavar::match3::board {
 
+/// Where a removed item stood, and what its neighbours feel of it.
+struct ItemPoint {
+    CellPoint place;
+    int graphicId = NO_COLOR;
+    /// It was part of the match itself, not of a line or colour that the match cleared.
+    bool original = true;
+};
+
 /// Applies a step's removals to their cells and neighbours: blows dust, wears obstacles, frees gray
 /// gems and colours colorers. Each cell and item is changed at most once in a step.
 class CheckCells final : public LevelCommand {
@@ -14,7 +22,8 @@ public:
 private:
     void levelExecute() override;
 
-    void hitNeighbour(Cell& cell, const LogItem& removed);
+    void hitAround(const ItemPoint& removed);
+    void hitNeighbour(Cell& cell, const ItemPoint& removed);
 
     LogItemStore _layers;
     LogItemStore _colored;

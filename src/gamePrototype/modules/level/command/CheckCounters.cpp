@@ -40,12 +40,26 @@ bool CheckCounters::isEligible(const Item& item) const {
     return model.isGoal(item) && !item.grayed && !item.isSpider() && !colorless && !model.cellOf(item).isFrozen();
 }
 
-bool CheckCounters::isNear(const Item& item) const {
-    const auto inMatch = [&](CellPoint offset) {
-        const Item* neighbour = model.getItemByPoint(item.getPoint() + offset);
-        return neighbour && match().contains(neighbour->id);
-    };
-    return !match().contains(item.id) && std::ranges::any_of(Indexes::CROSS_INDEX, inMatch);
+std::vector<CellPoint> CheckCounters::placesAround() const {
+    std::vector<CellPoint> places;
+    for (const int id : match().items) {
+        if (const Item* item = model.items.get(id)) {
+            for (const CellPoint offset : Indexes::CROSS_INDEX) {
+                places.push_back(item->getPoint() + offset);
+            }
+        }
+    }
+    return places;
+}
+
+std::set<int> CheckCounters::getItemsNearCells() const {
+    std::set<int> near;
+    for (const CellPoint place : placesAround()) {
+        if (const Item* item = model.getItemByPoint(place); item && !match().contains(item->id)) {
+            near.insert(item->id);
+        }
+    }
+    return near;
 }
 
 void CheckCounters::raise(Item& item, int step) {
@@ -73,14 +87,11 @@ void CheckCounters::writeLogs(int mainId) {
 
 std::vector<Cell*> CheckCounters::getCountCellsNearCells() {
     std::vector<Cell*> trees;
-    for (const int id : match().items) {
-        const Item* item = model.items.get(id);
-        for (const CellPoint offset : Indexes::CROSS_INDEX) {
-            const Cell* neighbour = item ? model.getCellByPoint(item->getPoint() + offset) : nullptr;
-            Cell* tree = neighbour ? model.treeOver(*neighbour) : nullptr;
-            if (tree && std::ranges::find(trees, tree) == trees.end()) {
-                trees.push_back(tree);
-            }
+    for (const CellPoint place : placesAround()) {
+        const Cell* neighbour = model.getCellByPoint(place);
+        Cell* tree = neighbour ? model.treeOver(*neighbour) : nullptr;
+        if (tree && std::ranges::find(trees, tree) == trees.end()) {
+            trees.push_back(tree);
         }
     }
     return trees;
@@ -91,8 +102,9 @@ void CheckCountersAuto::levelExecute() {
         return;
     }
     const int step = cascadeStep(match());
+    const std::set<int> near = getItemsNearCells();
     for (Item& item : model.items) {
-        if (isEligible(item) && isNear(item)) {
+        if (isEligible(item) && near.contains(item.id)) {
             raise(item, step);
         }
     }
@@ -103,12 +115,13 @@ void CheckCountersAuto::levelExecute() {
 
 void CheckCountersUser::levelExecute() {
     const int step = swapStep(match());
+    const std::set<int> near = getItemsNearCells();
     for (Item& item : model.items) {
         if (!isEligible(item) || match().contains(item.id)) {
             continue;
         }
         const bool dropped = decay(item);
-        if (isNear(item)) {
+        if (near.contains(item.id)) {
             item.countJust = true;
             raise(item, step);
         } else if (dropped) {

@@ -2,6 +2,8 @@
 
 #include "gamePrototype/modules/level/command/LevelCommand.h"
 
+#include <set>
+
 namespace vavar::match3::board {
 
 /// Base of the rules by which a match feeds the counters of the goal items and the charges of the
@@ -13,8 +15,8 @@ public:
 protected:
     [[nodiscard]] const Match& match() const { return *event.match; }
     [[nodiscard]] bool isEligible(const Item& item) const;
-    /// Next to an item of the match, and not in it.
-    [[nodiscard]] bool isNear(const Item& item) const;
+    /// The ids of the items that are next to the match and not in it.
+    [[nodiscard]] std::set<int> getItemsNearCells() const;
 
     void raise(Item& item, int step);
     void chargeNearTrees(int step);
@@ -24,6 +26,8 @@ protected:
     LogItemStore changed;
 
 private:
+    /// The places around each item of the match that is still on the board, whether or not they exist.
+    [[nodiscard]] std::vector<CellPoint> placesAround() const;
     [[nodiscard]] std::vector<Cell*> getCountCellsNearCells();
 
     LogItemStore _raised;
