@@ -1,5 +1,6 @@
 #include "game/GameBindings.h"
 
+#include "game/dialogs/BragDialog.h"
 #include "game/dialogs/BuyBubblesDialog.h"
 #include "game/map/MapLevelButton.h"
 #include "gamePlatform/display/Application.h"
@@ -19,6 +20,7 @@ void bindGameDialogs() {
     CustomizationController::registerDialog<game::BuyBubblesDialog>(DialogBindings::BUY_MORE_TURNS_DIALOG);
 
     // The brag
+    CustomizationController::registerDialog<game::BragDialog>(DialogBindings::BRAG_DIALOG);
 }
 
 void registerGameUIConstructors() {

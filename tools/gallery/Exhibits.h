@@ -19,6 +19,7 @@ struct Exhibit {
 
 [[nodiscard]] std::span<const Exhibit> bankExhibits();
 [[nodiscard]] std::span<const Exhibit> mapExhibits();
+[[nodiscard]] std::span<const Exhibit> friendsExhibits();
 [[nodiscard]] std::span<const Exhibit> startExhibits();
 [[nodiscard]] std::span<const Exhibit> hudExhibits();
 [[nodiscard]] std::span<const Exhibit> levelExhibits();

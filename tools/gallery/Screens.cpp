@@ -9,7 +9,7 @@ namespace vavar {
 namespace {
 
 constexpr std::array FAMILIES{
-    &bankExhibits, &startExhibits, &hudExhibits, &mapExhibits, &levelExhibits, &journeyExhibits,
+    &bankExhibits, &startExhibits, &hudExhibits, &mapExhibits, &levelExhibits, &journeyExhibits, &friendsExhibits,
 };
 
 struct Shape {

@@ -288,7 +288,8 @@ void GameController::queueFirstInvitation() {
     if (!(player().windowsConfig() & INVITATION_SHOWN)) {
         player().readExternal(Value::object({{"windowsConfig", player().windowsConfig() | INVITATION_SHOWN}}));
         _userController->saveUser();
-        DialogManager::open(DialogBindings::INVITE_FRIENDS_DIALOG, true);
+        DialogManager::open(DialogBindings::INVITE_FRIENDS_DIALOG, true,
+                            Value::object({{"st1", "invite"}, {"st2", "direct"}, {"st3", "pop_up"}}));
     }
 }
 

@@ -12,9 +12,13 @@ namespace {
 constexpr std::string_view SCHEMES[] = {"http://", "https://", "market://", "itms://", "itms-apps://"};
 }
 
-bool SystemUtils::navigateTo(const std::string& url, std::string_view /*window*/, std::string_view /*features*/) {
+bool SystemUtils::isWebOrStoreAddress(std::string_view url) {
     const std::string address = toLower(url);
-    if (std::ranges::none_of(SCHEMES, [&](std::string_view scheme) { return address.starts_with(scheme); })) {
+    return std::ranges::any_of(SCHEMES, [&](std::string_view scheme) { return address.starts_with(scheme); });
+}
+
+bool SystemUtils::navigateTo(const std::string& url, std::string_view /*window*/, std::string_view /*features*/) {
+    if (!isWebOrStoreAddress(url)) {
         logWarning("SystemUtils WARNING! Only web and store addresses are opened");
         return false;
     }

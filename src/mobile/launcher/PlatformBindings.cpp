@@ -15,6 +15,11 @@
 #include "gamePlatform/display/map/overlay/MapInterfaceController.h"
 #include "gamePlatform/display/map/overlay/MapInterfaceSidebarButton.h"
 #include "gamePlatform/display/ui/managers/UIManager.h"
+#include "gamePlatform/display/windows/askfriends/FriendLeaderboard.h"
+#include "gamePlatform/display/windows/askfriends/FriendList.h"
+#include "gamePlatform/display/windows/askfriends/FriendPanel.h"
+#include "gamePlatform/display/windows/askfriends/InviteFriendsDialog.h"
+#include "gamePlatform/display/windows/askfriends/SendGiftDialog.h"
 #include "gamePlatform/display/windows/bank/BankDialog.h"
 #include "gamePlatform/display/windows/bank/BuyStaffBlock.h"
 #include "gamePlatform/display/windows/bank/OfferDialog.h"
@@ -23,8 +28,10 @@
 #include "gamePlatform/display/windows/base/MessageDialog.h"
 #include "gamePlatform/display/windows/boosters/BoosterProposeDialog.h"
 #include "gamePlatform/display/windows/boosters/BuyBoosterDialog.h"
+#include "gamePlatform/display/windows/brag/BragDialog.h"
 #include "gamePlatform/display/windows/connect/FacebookConnectLoadingDialog.h"
 #include "gamePlatform/display/windows/connect/FacebookSyncMotivationDialog.h"
+#include "gamePlatform/display/windows/crosspromo/CrossPromoDialog.h"
 #include "gamePlatform/display/windows/level/BuyBubblesDialog.h"
 #include "gamePlatform/display/windows/level/EndLevelDialog.h"
 #include "gamePlatform/display/windows/level/ReviveFlowerDialog.h"
@@ -32,6 +39,11 @@
 #include "gamePlatform/display/windows/lives/BuyUnlimLivesDialog.h"
 #include "gamePlatform/display/windows/lives/GetMoreLivesDialog.h"
 #include "gamePlatform/display/windows/lives/GodModeActivationDialog.h"
+#include "gamePlatform/display/windows/mailbox/MailBoxDialog.h"
+#include "gamePlatform/display/windows/presents/BonusDialog.h"
+#include "gamePlatform/display/windows/presents/DailyDialog.h"
+#include "gamePlatform/display/windows/presents/RewardDialog.h"
+#include "gamePlatform/display/windows/quests/QuestsDialog.h"
 #include "gamePlatform/display/windows/startLevel/StartLevelDialog.h"
 #include "gamePlatform/display/windows/unlock/GateDialog.h"
 #include "gamePlatform/display/windows/unlock/UnlockDialog.h"
@@ -66,6 +78,9 @@ public:
         construct<BoosterButtonHolder>({"perkButtonHolder"});
 
         // Friends
+        construct<FriendLeaderboard>({"friendsList", "friendListMobile"});
+        construct<FriendList>({"friendFieldList"});
+        construct<FriendPanel>({"inviteFrField"});
 
         // The bank
         construct<BuyStaffBlock>({"coinWindow", "coinWindowVert", "cacheWindowVert", "cacheBigWindow"});
@@ -134,8 +149,18 @@ void bindPlatformDialogs() {
     bind<OfferDialog>(Keys::OFFER_DIALOG);
 
     // Presents and quests
+    bind<BonusDialog>(Keys::BONUS_DIALOG);
+    bind<DailyDialog>(Keys::DAILY_DIALOG);
+    bind<MailBoxDialog>(Keys::MAILBOX_DIALOG);
+    bind<RewardDialog>(Keys::REWARD_DIALOG);
+    bind<QuestsDialog>(Keys::QUESTS_DIALOG);
+    bind<CrossPromoDialog>(Keys::CROSSPROMO_DIALOG);
 
     // Friends
+    bind<FriendSelectDialog>(Keys::FRIENDS_SELECT_DIALOG);
+    bind<InviteFriendsDialog>(Keys::INVITE_FRIENDS_DIALOG);
+    bind<SendGiftDialog>(Keys::SEND_GIFT_DIALOG);
+    bind<BragDialog>(Keys::BRAG_DIALOG);
 }
 
 Ref<IGameParts> makePlatformParts() {

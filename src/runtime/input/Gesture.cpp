@@ -45,6 +45,7 @@ void Gesture::onTouch(TouchEvent& event) {
 
 void TapGesture::follow(const Touch& touch) {
     if (touch.phase == TouchPhase::ended && !touch.cancelled && !hasLeftSlop()) {
+        _location = touch.global;
         dispatchEventWith(GestureEvent::GESTURE_RECOGNIZED);
     }
 }

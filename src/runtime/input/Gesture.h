@@ -46,8 +46,13 @@ class TapGesture final : public Gesture {
 public:
     using Gesture::Gesture;
 
+    /// Where the last tap was, on the stage.
+    [[nodiscard]] Point location() const { return _location; }
+
 private:
     void follow(const Touch& touch) override;
+
+    Point _location;
 };
 
 /// A drag or a pan. Sends "gestureBegan" once the touch leaves the slop, "gestureChanged" for

@@ -1,4 +1,5 @@
 #include "gamePlatform/display/windows/level/EndLevelDialogBase.h"
+#include "gamePlatform/display/windows/askfriends/FriendLeaderboard.h"
 
 #include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/controllers/Controllers.h"
@@ -75,7 +76,7 @@ void EndLevelDialogBase::initLayoutContent() {
         return;
     }
     _toggle = layout()->child<Toggle>("toggle");
-    initLeaderboards();
+    FriendLeaderboard::initializeAllIn(*layout()->view(), _info.level->proto());
 
     layout()->addActionListener(UIActionTypes::CLOSE_ROOT, {this, &EndLevelDialogBase::onClose});
     layout()->addActionListener(UIActionTypes::PLAY_NEXT, {this, &EndLevelDialogBase::onContinue});
@@ -90,9 +91,6 @@ void EndLevelDialogBase::initLayoutContent() {
     }
     layout()->setChildVisible("shareBlock", !system()->player()->appFriendsIDs().empty());
     layout()->setChildVisible("toggle", isConnected());
-}
-
-void EndLevelDialogBase::initLeaderboards() {
 }
 
 void EndLevelDialogBase::countStreak() const {

@@ -25,7 +25,6 @@ protected:
 
 private:
     void initLayoutContent() override;
-    void initLeaderboards();
     void countStreak() const;
 
     void onContinue();

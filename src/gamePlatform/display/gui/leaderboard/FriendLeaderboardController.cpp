@@ -1,0 +1,157 @@
+#include "gamePlatform/display/gui/leaderboard/FriendLeaderboardController.h"
+
+#include "gamePlatform/ApplicationProperties.h"
+#include "gamePlatform/display/extension/ScrollContainer.h"
+#include "gamePlatform/display/gui/leaderboard/TopFriendsItem.h"
+#include "gamePlatform/display/windows/askfriends/FriendLeaderboard.h"
+#include "mobile/social/FacebookSyncManager.h"
+#include "runtime/base/Numbers.h"
+#include "runtime/display/DisplayEvent.h"
+#include "runtime/motion/Tween.h"
+
+namespace vavar {
+
+namespace {
+
+constexpr std::size_t ROWS_IN_STRIP = 3;
+
+constexpr double SLIDE_DISTANCE = 100;
+constexpr Frames SLIDE_TIME{60};
+constexpr Frames FADE_TIME{30};
+constexpr double FRAMES_BETWEEN_FADES = 6;
+
+int wholeProperty(const UIComponent& element, std::string_view key) {
+    return toInt32(element.config()->properties.readNumber(key, 0));
+}
+
+} // namespace
+
+FriendLeaderboardController::FriendLeaderboardController(FriendLeaderboard* view)
+    : _controller(make<LayoutController>()->initByComponent(view)), _isVertical(view->isVertical()) {}
+
+void FriendLeaderboardController::onCreate() {
+    if (!ApplicationProperties::INSTANT_LEADERBOARD_APPEARANCE()) {
+        slideIn();
+    }
+    createScroller();
+    _controller->addActionListener("fbConnect", {this, [] { FacebookSyncManager::instance().synchronize(); }});
+    _controller->addActionListener("scrollUp", {this, [this] { scrollBy(1); }});
+    _controller->addActionListener("scrollDown", {this, [this] { scrollBy(-1); }});
+
+    FacebookSyncManager::instance().BROADCASTER_ON_SYNC_END_SUCCESS.add(
+        {this, &FriendLeaderboardController::switchButtons});
+    switchButtons();
+}
+
+// The pivot is moved rather than the position, which belongs to the dialog's layout.
+void FriendLeaderboardController::slideIn() {
+    UIComponent* view = _controller->view();
+    view->setPivot(_isVertical ? 0 : SLIDE_DISTANCE, _isVertical ? SLIDE_DISTANCE : 0);
+    tween(view, SLIDE_TIME)
+        .to(&DisplayObject::pivotX, &DisplayObject::setPivotX, 0)
+        .to(&DisplayObject::pivotY, &DisplayObject::setPivotY, 0)
+        .ease(ease::bounceOut)
+        .onComplete({view, [view] { view->setLayoutData(view->layoutData()); }});
+}
+
+void FriendLeaderboardController::createScroller() {
+    _scroller = make<ScrollContainer>();
+    _scroller->addEventListener(ScrollContainer::SCROLL, {this, &FriendLeaderboardController::cullRows});
+    if (UIComponent* holder = _controller->child("listContainer")) {
+        _scroller->setSize(holder->width(), holder->height());
+        holder->addChild(_scroller);
+        _gap = wholeProperty(*holder, "gap");
+        _topOffset = wholeProperty(*holder, "offsetY");
+    }
+    _controller->view()->addEventListener(DisplayEvent::REMOVED_FROM_STAGE,
+                                          {this, &FriendLeaderboardController::dropScroller});
+}
+
+void FriendLeaderboardController::scrollBy(double shift) {
+    if (_scroller) {
+        _scroller->scroll(shift);
+    }
+}
+
+void FriendLeaderboardController::dropScroller() {
+    if (const Ref<ScrollContainer> scroller = std::exchange(_scroller, nullptr)) {
+        scroller->dispose();
+    }
+}
+
+void FriendLeaderboardController::switchButtons() {
+    const FacebookSyncManager& sync = FacebookSyncManager::instance();
+    const bool wantsConnect = sync.isSupported() && !sync.isSynchronized();
+    for (const std::string_view name : {"fbIcon", "connectBtnText", "connectBtn"}) {
+        _controller->setChildVisible(name, wantsConnect);
+    }
+    for (const std::string_view name : {"inviteBtnText", "inviteBtn"}) {
+        _controller->setChildVisible(name, !wantsConnect);
+    }
+}
+
+void FriendLeaderboardController::setItems(std::vector<LeaderboardEntry> items) {
+    switchButtons();
+    std::ranges::stable_sort(items, &LeaderboardEntry::ranksAbove);
+
+    for (const auto& row : std::exchange(_rows, {})) {
+        row->dispose();
+    }
+    if (_isVertical) {
+        fillStrip(items);
+    } else if (_scroller) {
+        fillList(items);
+    }
+    _controller->setChildVisible("connectInfoTf", !FacebookSyncManager::instance().isSynchronized());
+}
+
+void FriendLeaderboardController::fillList(const std::vector<LeaderboardEntry>& items) {
+    for (const LeaderboardEntry& entry : items) {
+        const auto index = static_cast<double>(_rows.size());
+        TopFriendsItem* row = addRow("friendField", entry);
+        if (index == 0 && entry.user->isAppUser()) {
+            row->showLeaderCrown();
+        }
+        row->setY(index * (row->height() + _gap) + _topOffset);
+        _scroller->addChild(row);
+        if (!ApplicationProperties::INSTANT_LEADERBOARD_APPEARANCE()) {
+            row->setAlpha(0);
+            tween(row, FADE_TIME).delay(SLIDE_TIME.count + index * FRAMES_BETWEEN_FADES).alpha(1);
+        }
+    }
+    cullRows();
+}
+
+void FriendLeaderboardController::fillStrip(const std::vector<LeaderboardEntry>& items) {
+    UIComponent* holder = _controller->child("friendsContainer");
+    if (!holder) {
+        return;
+    }
+    const int gap = wholeProperty(*holder, "gap");
+    for (std::size_t index = 0; index < std::min(items.size(), ROWS_IN_STRIP); ++index) {
+        TopFriendsItem* row = addRow("friendFieldMobile", items[index]);
+        if (items.size() == 1 && items[index].user->isAppUser()) {
+            row->showLeaderCrown();
+        }
+        row->setX(static_cast<double>(index) * (row->width() + gap));
+        holder->addChild(row);
+    }
+}
+
+TopFriendsItem* FriendLeaderboardController::addRow(std::string_view layoutKey, const LeaderboardEntry& entry) {
+    const int rank = static_cast<int>(_rows.size()) + 1;
+    return _rows.emplace_back(make<TopFriendsItem>(layoutKey, rank, entry.user, entry.level));
+}
+
+void FriendLeaderboardController::cullRows() {
+    if (!_scroller) {
+        return;
+    }
+    const double offset = _scroller->scrollPosition();
+    for (const auto& row : _rows) {
+        const double top = row->y() - offset;
+        row->setVisible(top <= _scroller->clipRect()->height && top + row->height() >= 0);
+    }
+}
+
+} // namespace vavar

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "gamePlatform/managers/LayoutController.h"
+#include "runtime/controls/List.h"
+
+namespace vavar {
+
+class AvatarLoader;
+class TapGesture;
+class UserQuestData;
+
+/// One quest in the list: running with its progress, completed with a button to claim it, or rewarded.
+/// It follows its quest's changes. One that is played in another game leads there.
+class QuestItemRenderer final : public UIComponent, public IListItemRenderer {
+public:
+    void setData(Object* item) override;
+
+private:
+    void rebuild();
+    void update();
+    void showState();
+    void showCharacter();
+    void showReward();
+    void showProgress();
+    void claim();
+    void moveToGame();
+
+    Ref<UserQuestData> _quest;
+    Ref<LayoutController> _controller;
+    /// Which of the two layouts that is.
+    bool _isCrossQuest = false;
+    Ref<AvatarLoader> _icon;
+    Ref<TapGesture> _tap;
+};
+
+} // namespace vavar

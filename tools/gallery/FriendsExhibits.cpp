@@ -1,0 +1,128 @@
+#include "gallery/Exhibits.h"
+#include "harness/SampleRecords.h"
+#include "runtime/base/Json.h"
+#include "runtime/base/Strings.h"
+#include "sandbox/Sandbox.h"
+
+namespace vavar {
+
+namespace {
+
+using Keys = DialogBindings;
+
+void goOnline(BootSettings& settings) {
+    settings.online = true;
+}
+
+/// With friends whose names are hard to show, and without the mail that greets a first connection.
+void connect(BootedGame& game) {
+    for (const std::string& name : {std::string("T_Rex"), std::string("Василиса"), std::string(200, 'w')}) {
+        Sandbox::installed()->neighbours.add(name, "Guest", 0);
+    }
+    game.connect();
+    game.run(1);
+    DialogManager::discardAll();
+}
+
+void showRanking(BootedGame& game) {
+    connect(game);
+    DialogManager::open(Keys::START_LEVEL_DIALOG, false, game.level(8));
+}
+
+void showRankingToFill(BootedGame& game) {
+    connect(game);
+    DialogManager::open(Keys::START_LEVEL_DIALOG, false, game.level(60));
+}
+
+void goOnlineFarAhead(BootSettings& settings) {
+    settings.online = true;
+    settings.player = playerAtLevel(62);
+}
+
+void showInvitation(BootedGame& game) {
+    connect(game);
+    DialogManager::open(Keys::INVITE_FRIENDS_DIALOG);
+}
+
+void showGiftOffer(BootedGame& game) {
+    connect(game);
+    game.player().readExternal(Value::object({{"windowsConfig", 1}}));
+    DialogManager::open(Keys::SEND_GIFT_DIALOG);
+}
+
+void showMail(BootedGame& game) {
+    connect(game);
+    deliverMail(game, *parseJson(R"([{"from": "1005", "boosters": "12|3"}, {"from": "0", "godminute": 2880},
+        {"from": "1003", "unlockKey": true, "isRequest": true}, {"from": "1002", "lives": 1, "isRequest": true},
+        {"from": "0", "cash": 25}, {"from": "1001", "lives": 1}])"));
+    DialogManager::open(Keys::MAILBOX_DIALOG);
+}
+
+void showReward(BootedGame& game, std::string_view mail) {
+    deliverMail(game, Value::array({*parseJson(mail)}));
+    DialogManager::open(Keys::REWARD_DIALOG, false, game.player().gifts()->toArray().front().get());
+}
+
+void showBrag(BootedGame& game, const std::string& mode) {
+    connect(game);
+    DialogManager::open(Keys::BRAG_DIALOG, false, mode, game.world().getUserById("1003"), game.level(8)->proto());
+}
+
+void showDailyBonus(BootedGame& game) {
+    game.world().dailyBonus()->readExternal(*parseJson(R"({"messid": "3", "dailyPrototypes": [
+        {"id": "1", "reward": {"coin": 50}}, {"id": "2", "reward": {"cash": 2}}, {"id": "3", "reward": {"boosters": "12|1"}},
+        {"id": "4", "reward": {"cash": 5}}, {"id": "5", "reward": {"cash": 10, "boosters": "13|2"}}]})"));
+    DialogManager::open(Keys::DAILY_DIALOG);
+}
+
+void showQuests(BootedGame& game, const std::string& mode, const Value& changes) {
+    const Value quests = Value::array({
+        sampleQuest(1, 2, 10, *parseJson(R"([{"type": 1, "count": 5}])"), changes),
+        sampleQuest(2, 1, 6, *parseJson(R"([{"type": 3, "itemId": 13, "count": 2}])"), changes),
+        sampleQuest(3, 3, 10, *parseJson(R"([{"type": 5, "count": 120}])"), changes),
+        sampleQuest(4, 3, 10, *parseJson(R"([{"type": 4, "count": 1}])"), changes),
+    });
+    game.player().quests()->readExternal(Value::object({{"quests", quests}}));
+    DialogManager::open(Keys::QUESTS_DIALOG, false, mode);
+}
+
+void showOwnQuests(BootedGame& game) {
+    showQuests(game, "quests", Value::object({{"flags", R"({"npc": "tuft"})"}}));
+}
+
+void showCrossQuests(BootedGame& game) {
+    showQuests(game, "crossQuests", *parseJson(R"({"gameServer": {"serverId": "garden"},
+                                                   "targetGameServer": {"serverId": "pond"}})"));
+}
+
+void showPromotion(BootedGame& /*game*/) {
+    const auto promotion = make<UserCrossPromoData>();
+    promotion->readExternal(Value::object({{"item_id", "android_level_end"}}));
+    DialogManager::open(Keys::CROSSPROMO_DIALOG, false, promotion.get());
+}
+
+constexpr Exhibit EXHIBITS[]{
+    {"leaderboard", showRanking, goOnline},
+    {"leaderboard_filled", showRankingToFill, goOnlineFarAhead},
+    {"inviteFriendsDialog", showInvitation, goOnline},
+    {"sendGiftDialog", showGiftOffer, goOnline},
+    {"mailboxDialog", showMail, goOnline},
+    {"mailboxDialog_empty", [](BootedGame&) { DialogManager::open(Keys::MAILBOX_DIALOG); }},
+    {"rewardDialog", [](BootedGame& game) { showReward(game, R"({"cash": 5})"); }},
+    {"rewardDialog_quest", [](BootedGame& game) { showReward(game, R"({"boosters": "13|2", "questid": 4})"); }},
+    {"bonusDialog", [](BootedGame&) { DialogManager::open(Keys::BONUS_DIALOG, false, "forReturn"); }},
+    {"dailyDialog", showDailyBonus},
+    {"bragDialog_level", [](BootedGame& game) { showBrag(game, "level"); }, goOnline},
+    {"bragDialog_score", [](BootedGame& game) { showBrag(game, "score"); }, goOnline},
+    {"questsDialog", showOwnQuests},
+    {"questsDialog_cross", showCrossQuests},
+    {"crossPormoDialog", showPromotion, goOnline},
+};
+
+} // namespace
+
+std::span<const Exhibit> friendsExhibits() {
+    return EXHIBITS;
+}
+
+} // namespace vavar
