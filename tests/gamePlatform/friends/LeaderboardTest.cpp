@@ -1,0 +1,170 @@
+#include "FriendsTest.h"
+#include "gamePlatform/ApplicationProperties.h"
+#include "gamePlatform/display/windows/askfriends/FriendLeaderboard.h"
+#include "gamePlatform/display/windows/askfriends/FriendList.h"
+
+namespace vavar {
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Leaderboard : public FriendsTest {
+protected:
+    void open(Size window) {
+        game.phone().resize(window);
+        DialogManager::open(Keys::START_LEVEL_DIALOG, false, game.level(1));
+        game.until("level:play");
+    }
+
+    static constexpr Size UPRIGHT{540, 960};
+    static constexpr Size SIDEWAYS{960, 540};
+};
+
+TEST_F(Leaderboard, TheStripRanksTheBestThreeAndLeavesOutThoseWithoutAScore) {
+    const int own = game.level(1)->points();
+    addFriend("Last", 1);
+    addFriend("Idle", 0);
+    addFriend("Third", own - 1);
+    addFriend("$_cash", own + 1);
+    addFriend("Stranger");
+    open(UPRIGHT);
+
+    EXPECT_THAT(textsOf("nameTf"), ElementsAre("$_cash", "You", "Third"));
+    EXPECT_THAT(textsOf("counterTf"), ElementsAre("1", "2", "3"));
+    EXPECT_EQ(textsOf("scoreTf").at(1), std::to_string(own));
+    EXPECT_FALSE(game.shows("photoHat"));
+
+    auto& strip = element<FriendLeaderboard>("friendListMobile");
+    EXPECT_THROW(strip.initializeBy(game.level(1)->proto()), Error);
+}
+
+TEST_F(Leaderboard, TheListIsFilledUpToSevenWithDifferentStrangersAndHidesRowsOutOfView) {
+    addFriend("Best", 1'000'000);
+    for (int number = 0; number < 30; ++number) {
+        addFriend("Stranger " + std::to_string(number));
+    }
+    open(SIDEWAYS);
+    EXPECT_THAT(textsOf("counterTf"), ElementsAre("1", "2"));
+    EXPECT_TRUE(game.shows("photoHat"));
+
+    const Lines atTop = textsOf("nameTf");
+    const Point middle = Simulator::windowBounds(&element<DisplayObject>("listContainer")).center();
+    game.phone().drag(middle, middle - Point{0, 250});
+    game.run(2);
+    std::set<std::string> names(atTop.begin(), atTop.end());
+    std::ranges::copy(textsOf("nameTf"), std::inserter(names, names.end()));
+    EXPECT_LT(atTop.size(), 7);
+    EXPECT_EQ(names.size(), 7);
+}
+
+TEST_F(Leaderboard, ItsButtonsSendALifeOrAnInvitationOnce) {
+    const std::string playing = addFriend("Fern", 5)->id();
+    const std::string stranger = addFriend("Wren")->id();
+    open(UPRIGHT);
+
+    game.tap("heartBtn");
+    EXPECT_EQ(network->invitation().to, playing);
+    network->answer({.to = {playing}, .request = "r1"});
+    game.gone("heartBtn");
+    EXPECT_THAT(server->calls, Contains("sendGift 1 " + playing));
+
+    game.tap("addFriendBtn");
+    network->answer({.to = {stranger}, .request = "r2"});
+    game.gone("addFriendBtn");
+    EXPECT_THAT(network->invitesTracked, Contains("1 r2 invite direct level"));
+}
+
+TEST_F(Leaderboard, OnAHostThatAnimatesItItComesToRestInItsPlace) {
+    open(UPRIGHT);
+    const Rectangle place = Simulator::windowBounds(&element<DisplayObject>("friendListMobile"));
+    DialogManager::closeAllDialogsByClass(Keys::START_LEVEL_DIALOG);
+
+    ApplicationProperties::ENVIRONMENT_CONFIG &= ~128U;
+    open(UPRIGHT);
+    EXPECT_LT(Simulator::windowBounds(&element<DisplayObject>("friendListMobile")).y, place.y);
+    game.run(1.1);
+    EXPECT_EQ(Simulator::windowBounds(&element<DisplayObject>("friendListMobile")), place);
+}
+
+class Selection : public FriendsTest {
+protected:
+    void open(const DialogBindings::UserIds& ids) {
+        const auto hear = [this](const DialogBindings::UserIds& choice) { chosen = choice; };
+        DialogManager::open(Keys::FRIENDS_SELECT_DIALOG, false, "Header", "Go", "All", ids,
+                            Callback<const DialogBindings::UserIds&>::unowned(hear));
+        game.until("friends");
+    }
+
+    std::optional<Lines> chosen;
+};
+
+TEST_F(Selection, TheBoxFollowsTheTilesAndASearchFollowsTheBox) {
+    const Lines ids{addFriend("Анна")->id(), addFriend("Bo", {}, "ЖАННА")->id(), "nobody", addFriend("Cy")->id()};
+    open(ids);
+    EXPECT_THAT(textsOf("tfUserName"), ElementsAre("Анна", "Bo", "Cy"));
+
+    game.tap("friend_" + ids[0]);
+    EXPECT_FALSE(game.shows("imgCheckboxMark"));
+    game.tap("tfSearch");
+    EXPECT_EQ(textsOf("imgCheckMark").size(), 2) << "the focus alone changes nothing";
+
+    game.phone().type("Нн");
+    EXPECT_THAT(textsOf("tfUserName"), ElementsAre("Анна", "Bo"));
+    EXPECT_THAT(textsOf("imgCheckMark"), IsEmpty());
+    EXPECT_FALSE(element<Control>("btnComplete").isEnabled());
+
+    game.tap("imgCheckbox");
+    game.tap("btnComplete");
+    EXPECT_EQ(chosen, (Lines{ids[0], ids[1]}));
+    EXPECT_FALSE(game.shows("friendsSelectDialog"));
+}
+
+TEST_F(Selection, TheGridScrollsOnlyAsFarAsItOverflows) {
+    Lines ids;
+    for (int number = 0; number < 13; ++number) {
+        ids.push_back(addFriend(std::to_string(number))->id());
+    }
+    open(ids);
+    auto& grid = element<FriendList>("friends");
+    const UIComponent& tiles = *grid.child("list");
+    grid.scroll(50);
+    EXPECT_EQ(tiles.y(), 0);
+    grid.scroll(-10'000);
+    EXPECT_EQ(tiles.y(), tiles.height() - tiles.children().back()->bounds().bottom());
+    EXPECT_FALSE(tiles.children().front()->visible());
+
+    grid.setUsers({grid.users().front()});
+    grid.scroll(-50);
+    EXPECT_EQ(tiles.y(), 0);
+}
+
+TEST_F(Selection, AHostWithItsOwnSelectorIsAskedAndWaitedFor) {
+    ApplicationProperties::ENVIRONMENT_CONFIG &= ~1U;
+    DialogManager::open(Keys::INVITE_FRIENDS_DIALOG);
+    EXPECT_FALSE(game.shows("friends"));
+    EXPECT_EQ(network->invitation().to, "");
+    network->dispatchEventWith("platformWindowClosed");
+    EXPECT_FALSE(DialogManager::isDialogOpen(Keys::INVITE_FRIENDS_DIALOG));
+}
+
+TEST_F(Selection, EachFreeGiftIsOfferedOnce) {
+    addFriend("Fern", 5);
+    game.player().readExternal(json(R"({"windowsConfig": 0})"));
+    for (const std::string type : {"2", "1"}) {
+        DialogManager::open(Keys::SEND_GIFT_DIALOG);
+        EXPECT_EQ(game.shows("imgToad"), type == "2");
+        game.tap("send");
+        EXPECT_EQ(network->invitation().data.sending_type, type);
+        network->answer({.error = "cancelled"});
+    }
+    DialogManager::open(Keys::SEND_GIFT_DIALOG);
+    EXPECT_FALSE(DialogManager::isDialogOpen(Keys::SEND_GIFT_DIALOG));
+    EXPECT_EQ(server->saves.back()["windowsConfig"], Value(3));
+}
+
+} // namespace
+
+} // namespace vavar
