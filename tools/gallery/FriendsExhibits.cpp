@@ -31,12 +31,8 @@ void showRanking(BootedGame& game) {
 
 void showRankingToFill(BootedGame& game) {
     connect(game);
-    DialogManager::open(Keys::START_LEVEL_DIALOG, false, game.level(60));
-}
-
-void goOnlineFarAhead(BootSettings& settings) {
-    settings.online = true;
-    settings.player = playerAtLevel(62);
+    game.player().readExternal(Value::object({{"appFriends", Value::array({"1008"})}}));
+    DialogManager::open(Keys::START_LEVEL_DIALOG, false, game.level(10));
 }
 
 void showInvitation(BootedGame& game) {
@@ -103,7 +99,7 @@ void showPromotion(BootedGame& /*game*/) {
 
 constexpr Exhibit EXHIBITS[]{
     {"leaderboard", showRanking, goOnline},
-    {"leaderboard_filled", showRankingToFill, goOnlineFarAhead},
+    {"leaderboard_filled", showRankingToFill, goOnline},
     {"inviteFriendsDialog", showInvitation, goOnline},
     {"sendGiftDialog", showGiftOffer, goOnline},
     {"mailboxDialog", showMail, goOnline},

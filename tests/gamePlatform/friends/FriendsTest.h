@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Elements.h"
+#include "gamePlatform/display/ui/view/UIComponent.h"
 #include "harness/BootedGame.h"
 #include "harness/SampleRecords.h"
 #include "runtime/base/Json.h"
@@ -29,8 +30,8 @@ protected:
             user->levels()->getLevelByIdent("1")->writePass(*points, 1);
         }
         (points ? _playing : _invitable).push(id);
-        game.player().readExternal(Value::object(
-            {{"appFriends", _playing}, {"nonAppFriends", _invitable}, {"nonGiftedFriends", _playing}}));
+        game.player().readExternal(
+            Value::object({{"appFriends", _playing}, {"nonAppFriends", _invitable}, {"nonGiftedFriends", _playing}}));
         return user;
     }
 

@@ -89,12 +89,19 @@ public:
 
     std::vector<std::string> events;
     std::vector<std::string> invitesTracked;
+    std::vector<std::string> postsTracked;
 
+    [[nodiscard]] bool isAsked() const { return currentRequest(); }
+    [[nodiscard]] const OpenGraphRequest& post() const { return std::get<OpenGraphRequest>(currentRequest()->params); }
     [[nodiscard]] const InviteRequest& invitation() const { return std::get<InviteRequest>(currentRequest()->params); }
 
     void trackEvent(const std::string& name, double level, double value, const std::string& st1, const std::string& st2,
                     const std::string& st3) override {
         events.emplace_back(trim(fmt::format("{} {} {} {} {} {}", name, level, value, st1, st2, st3)));
+    }
+
+    void trackStreamPost(const std::string& tag, const Subtypes& kinds) override {
+        postsTracked.push_back(fmt::format("{} {} {} {}", tag, kinds.subtype1, kinds.subtype2, kinds.subtype3));
     }
 
     void trackInviteSent(const std::string& recipients, const std::string& tag, const std::string& st1,

@@ -12,6 +12,7 @@
 #include "gamePlatform/display/ui/UIActionTypes.h"
 #include "gamePlatform/display/windows/base/DialogBindings.h"
 #include "gamePlatform/display/windows/base/DialogManager.h"
+#include "gamePlatform/display/windows/parts/storyTracker.h"
 #include "gamePlatform/ui/UIFactory.h"
 #include "mobile/social/FacebookSyncManager.h"
 #include "runtime/display/Stage.h"
@@ -176,16 +177,8 @@ void EndLevelDialogBase::postCompletion(bool isExplicit) const {
     if (image.empty()) {
         return;
     }
-    // The answer comes after the dialog has closed.
-    const auto onAnswer = [isExplicit, number = _info.level->proto()->number()](const SocialAnswer& answer) {
-        if (answer.ok()) {
-            system()->socialController()->trackStreamPost(
-                answer.id, {isExplicit ? "explicit" : "implicit", "complete", std::to_string(number)});
-            GameController::current()->questsController()->trackProgressRaw(QuestType::OG_SHARE, 0, 1);
-        }
-    };
     system()->socialController()->postOpenGraph(
-        "post_complete_level", isExplicit, {GameController::current(), onAnswer},
+        "post_complete_level", isExplicit, storyTracker(isExplicit, "complete", _info.level->proto()->number()),
         {"Level_" + ident, locale.getLocaleInURLEncode("level_names", ident), image,
          locale.getLocaleInURLEncode("opengraph_levels", "description", {levelName(), _info.score})});
 }

@@ -8,7 +8,7 @@ namespace vavar {
 
 namespace {
 
-constexpr std::size_t MOST_LETTERS = 12;
+constexpr std::size_t MOST_LETTERS = 11;
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "gamePlatform/display/windows/base/DialogManager.h"
 #include "gamePlatform/display/windows/parts/DialogPicture.h"
 #include "gamePlatform/display/windows/parts/askFriends.h"
+#include "gamePlatform/display/windows/parts/storyTracker.h"
 #include "gamePlatform/ui/UIFactory.h"
 #include "mobile/social/FacebookSyncManager.h"
 #include "runtime/display/Image.h"
@@ -51,26 +52,13 @@ std::string_view layoutKeyOf(std::string_view type) {
     return kind && UIFactory::inst().hasKey(kind->layoutKey) ? kind->layoutKey : PLAIN_LAYOUT;
 }
 
-void trackPost(const Kind& kind, bool isExplicit, const SocialAnswer& answer) {
-    if (!answer.ok()) {
-        return;
-    }
-    const SystemController& system = *SystemController::current();
-    const int lastLevel = system.player()->levels()->last()->proto()->number();
-    system.socialController()->trackStreamPost(
-        answer.id, {isExplicit ? "explicit" : "implicit", std::string(kind.trackedAs), std::to_string(lastLevel)});
-    system.gameController()->questsController()->trackProgressRaw(QuestType::OG_SHARE, 0, 1);
-}
-
 void postStory(const Kind& kind, const std::string& value, bool isExplicit) {
     const auto text = [&](const std::string& key) {
         return LocalizationController::current()->getLocaleInURLEncode(kind.storySection, key);
     };
     const std::string titleKey = kind.type == UnlockDialogConstants::BOOSTER ? value + "_title" : "title_" + value;
-    // The answer comes after the dialog has closed.
-    const SocialCallback onAnswer{GameController::current(), [&kind, isExplicit](const SocialAnswer& answer) {
-                                      trackPost(kind, isExplicit, answer);
-                                  }};
+    const int lastLevel = SystemController::current()->player()->levels()->last()->proto()->number();
+    const SocialCallback onAnswer = storyTracker(isExplicit, std::string(kind.trackedAs), lastLevel);
     SystemController::current()->socialController()->postOpenGraph(
         std::string(kind.story), isExplicit, onAnswer,
         {text(titleKey), text("image_" + value), text("description_" + value)});
