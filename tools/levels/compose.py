@@ -15,6 +15,7 @@ COLOURS = ["cherry", "cucumber", "fluffy", "mushroom", "pear", "pudding"]
 DRAFT_MOVES = 32
 DRAFT_PLAYS = 12
 MOST_GOALS = 4
+SPIDER_PERIOD = 13
 
 
 def read_drawings(name):
@@ -118,6 +119,9 @@ class Draft:
             return known[-1:]
         # The newest thing is practised for a few levels before it takes its turn with the others.
         chosen = {known[-1]} if self._number - curve.FIRST_LEVEL[known[-1]] <= 3 else set()
+        # Drafts with spiders are rarely kept, so they would die out without levels of their own.
+        if "spider" in known and self._number % SPIDER_PERIOD == 0:
+            chosen.add("spider")
         most = self._dice.choice([1, 2, 2] if self._number < 80 else [1, 2, 2, 2, 3, 3])
         while len(chosen) < min(most, len(known)):
             chosen.add(self._dice.choice(known))
