@@ -7,6 +7,12 @@ namespace vavar {
 
 namespace {
 
+/// A packaged sound, by its file's name without the extension, under the id that plays it.
+struct GameSound {
+    std::string_view id;
+    std::string_view file;
+};
+
 constexpr GameSound EFFECTS[] = {
     {"NewLevel", "open_level"},
     {"Pop", "expl"},
@@ -70,10 +76,6 @@ constexpr GameSound MUSIC[] = {
 };
 
 } // namespace
-
-std::span<const GameSound> soundEffects() {
-    return EFFECTS;
-}
 
 void initSounds() {
     SoundManager& sounds = SoundManager::getInstance();

@@ -1,4 +1,5 @@
 #include "gallery/Exhibits.h"
+#include "gamePlatform/controllers/platform/ServerControllerEvent.h"
 #include "gamePlatform/utils/translate.h"
 
 namespace vavar {
@@ -9,8 +10,14 @@ void stayAtStartScreen(BootSettings& settings) {
     settings.stop = BootSettings::Stop::atStartScreen;
 }
 
-void showMessage(BootedGame& /*game*/) {
-    DialogManager::open(DialogBindings::MESSAGE_DIALOG, false, translate("messages", "maintenance_text"));
+void askToQuit(BootedGame& /*game*/) {
+    DialogManager::open(DialogBindings::MESSAGE_DIALOG, false, translate("windows", "level_quit"),
+                        translate("buttons", "quit"), Callback<>{}, translate("buttons", "cancel"));
+}
+
+void failForGood(BootedGame& game) {
+    const Ref server(game.system().serverController());
+    server->dispatchEvent(ServerControllerEvent(ServerControllerEvent::FATAL_ERROR));
 }
 
 template <const std::string_view& Outcome>
@@ -21,8 +28,10 @@ void showOutcome(BootedGame& /*game*/) {
 constexpr Exhibit EXHIBITS[]{
     {"startScreen", nullptr, stayAtStartScreen},
     {"preloader", [](BootedGame&) { Application::components()->showPreloader(nullptr, translate("hints", "stuck")); }},
-    {"messageDialog", showMessage},
+    {"messageDialog_quit", askToQuit},
+    {"messageDialog_maintenance", failForGood},
     {"infoIconDialog_connected", showOutcome<InfoIconDialogConstants::FB_CONNECTED>},
+    {"infoIconDialog_disconnected", showOutcome<InfoIconDialogConstants::FB_DISCONNECTED>},
     {"infoIconDialog_failed", showOutcome<InfoIconDialogConstants::NO_CONNECTION>},
 };
 

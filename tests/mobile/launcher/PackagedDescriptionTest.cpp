@@ -1,13 +1,15 @@
-#include "game/SoundRegistry.h"
+#include "gamePlatform/controllers/localization/LocalizationController.h"
 #include "gamePlatform/display/ui/managers/UIManager.h"
-#include "gamePlatform/display/ui/view/UIButton.h"
+#include "gamePlatform/display/ui/view/UIComponent.h"
+#include "gamePlatform/managers/SoundManager.h"
 #include "gamePlatform/ui/UIFactory.h"
+#include "harness/BootedGame.h"
 #include "runtime/base/Json.h"
 #include "runtime/base/Log.h"
 #include "runtime/base/Strings.h"
-#include "runtime/io/Url.h"
 #include "runtime/text/Fonts.h"
-#include "support/ui/TestUI.h"
+
+#include <gmock/gmock.h>
 
 namespace vavar {
 namespace {
@@ -16,6 +18,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+/// Checks the description against the running game: its element classes, sounds and texts.
 class PackagedDescription : public testing::Test {
 protected:
     /// Everything that the key refers to and the package lacks.
@@ -31,24 +34,21 @@ protected:
         return faults;
     }
 
-    TestUI ui;
+    BootedGame game{{.stop = BootSettings::Stop::atStartScreen}};
 
 private:
     void buildAndDraw(const std::string& key) {
-        // The game's own kinds are not registered here. A button builds all that any of them describes.
-        for (const std::string& known : UIManager::inst().keys()) {
-            if (!UIManager::inst().getConstructorByKey(known)) {
-                UIManager::inst().registerConstructor<UIButton>(known);
-            }
+        if (!UIManager::inst().getConstructorByKey(key)) {
+            throw Error("no class is registered for it");
         }
         if (const auto element = UIFactory::inst().createViewElement(key)) {
-            ui.screen->addChild(element);
-            ui.stage.runFrames();
+            Application::TOOLTIP_LAYER()->addChild(element);
+            game.phone().runFrames();
             element->dispose();
         }
     }
 
-    void checkReferences(const Value& node, std::vector<std::string>& faults) {
+    static void checkReferences(const Value& node, std::vector<std::string>& faults) {
         for (const Value& item : node.items()) {
             checkReferences(item, faults);
         }
@@ -65,10 +65,10 @@ private:
         }
     }
 
-    bool exists(std::string_view property, const std::string& value) {
+    static bool exists(std::string_view property, const std::string& value) {
         if (value.starts_with(UIComponent::UI_TRANSLATE_PREFIX)) {
             const auto parts = split(toLower(value.substr(UIComponent::UI_TRANSLATE_PREFIX.size())), "::");
-            return parts.size() == 2 && ui.locale->hasLocale(parts[0], parts[1]);
+            return parts.size() == 2 && Application::locale()->hasLocale(parts[0], parts[1]);
         }
         if (property == "target_ident" || property == "fragmentFilter") {
             return UIFactory::inst().hasKey(value);
@@ -76,10 +76,9 @@ private:
         return property != "fontFace" || Fonts::current().has(value);
     }
 
-    bool hasSound(const std::string& id) const {
-        const auto file = std::ranges::find(soundEffects(), id, &GameSound::id);
-        return id.empty() || (file != soundEffects().end() &&
-                              std::ranges::count(ui.files.package().list("/sounds"), file->file, fileNameOf) == 1);
+    static bool hasSound(const std::string& id) {
+        SoundManager::getInstance().playByKey(id);
+        return id.empty() || SoundManager::getInstance().soundIsPlaying(id);
     }
 };
 
@@ -99,9 +98,24 @@ TEST_F(PackagedDescription, TheCheckNoticesEachKindOfGap) {
         {R"({"target_ident": "textBody", "properties": {"text": "T_no::text"}})", "T_no::text"},
         {R"({"target_ident": "buttonGreen", "properties": {"sounds": {"up": "noSuchSound"}}})", "noSuchSound"},
     };
+    UIManager::inst().addPrototype(*parseJson(R"({"PROTOTYPE": {"ident": "broken"}})"));
+    EXPECT_THAT(faultsOf("broken"), ElementsAre(HasSubstr("no class")));
+
+    UIManager::inst().registerConstructor<UIComponent>("broken");
     for (const auto& [child, culprit] : cases) {
         UIManager::inst().addPrototype(*parseJson(R"({"PROTOTYPE": {"ident": "broken", "content": [)" + child + "]}}"));
         EXPECT_THAT(faultsOf("broken"), ElementsAre(HasSubstr(culprit)));
+    }
+}
+
+TEST_F(PackagedDescription, EveryMilestoneHasTheTextsOfItsWallPost) {
+    const ValueArray milestones = game.world().gameSettings()->readArray("wallpost_after_level");
+    ASSERT_FALSE(milestones.empty());
+    for (const Value& level : milestones) {
+        for (const char* prefix : {"title_", "caption_", "description_", "image_source_url_", "image_target_url_"}) {
+            const std::string key = prefix + level.toString();
+            EXPECT_TRUE(Application::locale()->hasLocale("wall_posts", key)) << key;
+        }
     }
 }
 
