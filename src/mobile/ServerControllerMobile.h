@@ -16,13 +16,19 @@ public:
     /// Set by the launcher before it makes the client.
     static inline std::string state_file_path = "data/state.json";
 
+    explicit ServerControllerMobile(StateFile::Writing writing = StateFile::Writing::atOnce)
+        : _stateFile(state_file_path, writing) {}
+
+    /// Waits until the last saved state is on the disk.
+    void finishSaving() { _stateFile.finishSaving(); }
+
     void init() override;
     /// Runs on from `init` whatever is done to the device's calendar.
     [[nodiscard]] Milliseconds serverTime() const override;
     [[nodiscard]] bool hasWiFi() const override;
 
     Ident loadPlayerInfo() override;
-    /// The state is on the disk when this returns. No answer follows.
+    /// No answer follows.
     Ident savePlayerInfo(const Value& state, std::string_view locale) override;
     Ident facebookSync(const Value& state, TextCallback onComplete = nullptr,
                        TextCallback onFailure = nullptr) override;
@@ -68,7 +74,7 @@ private:
     void answer(std::string_view ident, Value data = {});
     void answerNextFrame(std::string_view ident, Value data = {});
 
-    StateFile _stateFile{state_file_path};
+    StateFile _stateFile;
     std::optional<Milliseconds> _serverTime;
 
     std::deque<std::string> _friensQueryList;

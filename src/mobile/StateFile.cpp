@@ -19,9 +19,18 @@ Result<std::string> readState(const Directory& folder, std::string_view address)
     return player ? text : player.failure();
 }
 
+/// Logs a failure.
+bool succeeded(const Result<void>& step) {
+    if (!step) {
+        logError("StateFile ERROR! The player was not saved: {}", step.error());
+    }
+    return static_cast<bool>(step);
+}
+
 } // namespace
 
 std::string StateFile::load() {
+    finishSaving();
     const Directory& storage = FileSystem::current().storage();
     _blocked = false;
     if (storage.exists(_address)) {
@@ -37,6 +46,12 @@ std::string StateFile::load() {
 
 void StateFile::save(const Value& player) {
     write(formatSavedState(player));
+}
+
+void StateFile::finishSaving() {
+    if (_lastWrite.valid()) {
+        _lastWrite.get();
+    }
 }
 
 std::string StateFile::startAfresh() {
@@ -63,14 +78,22 @@ Result<void> StateFile::setAside() const {
     return {};
 }
 
-void StateFile::write(std::string_view text) {
-    Result<void> outcome = _blocked ? setAside() : Result<void>();
-    if (outcome) {
-        _blocked = false;
-        outcome = FileSystem::current().storage().write(_address, text);
+void StateFile::write(std::string text) {
+    if (_blocked && !succeeded(setAside())) {
+        return;
     }
-    if (!outcome) {
-        logError("StateFile ERROR! The player was not saved: {}", outcome.error());
+    _blocked = false;
+    auto job = [earlier = std::move(_lastWrite), storage = FileSystem::current().storage(), address = _address,
+                text = std::move(text)]() mutable {
+        if (earlier.valid()) {
+            earlier.get();
+        }
+        succeeded(storage.write(address, text));
+    };
+    if (_writing == Writing::inBackground) {
+        _lastWrite = std::async(std::launch::async, std::move(job));
+    } else {
+        job();
     }
 }
 

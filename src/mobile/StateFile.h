@@ -3,29 +3,41 @@
 #include "runtime/base/Result.h"
 #include "runtime/base/Value.h"
 
+#include <future>
+
 namespace vavar {
 
 /// The player's state on the device. At every moment the file holds one whole state, and a file
 /// that cannot be used is kept for whoever can mend it rather than overwritten.
 class StateFile {
 public:
+    /// Syncing can take a phone's storage longer than a frame, so a live game leaves it to another
+    /// thread. A run on a virtual clock writes at once, which keeps the file in step with its time.
+    enum class Writing { atOnce, inBackground };
+
     /// The address is the same in the storage directory and, for the default state, in the package.
-    explicit StateFile(std::string address) : _address(std::move(address)) {}
+    explicit StateFile(std::string address, Writing writing = Writing::atOnce)
+        : _address(std::move(address)), _writing(writing) {}
 
     /// The text of the saved state. With none, or a damaged one, it starts from the packaged
     /// default; a package without that is a `FatalError`.
     [[nodiscard]] std::string load();
-    /// A failure is logged, and leaves the earlier state in place.
+    /// Saves reach the file in order. A failure is logged, and leaves the earlier state in place.
     void save(const Value& player);
+    /// Waits until every save so far has been written.
+    void finishSaving();
 
 private:
     [[nodiscard]] std::string startAfresh();
     Result<void> setAside() const;
-    void write(std::string_view text);
+    void write(std::string text);
 
     std::string _address;
+    Writing _writing;
     /// An unusable file is still in its place.
     bool _blocked = false;
+    /// It waits for the write before it, and destroying it waits for it.
+    std::future<void> _lastWrite;
 };
 
 } // namespace vavar

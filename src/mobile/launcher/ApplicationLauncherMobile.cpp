@@ -9,7 +9,6 @@
 #include "gamePlatform/managers/SoundManager.h"
 #include "gamePlatform/utils/Glob.h"
 #include "mobile/FileLoaderMobile.h"
-#include "mobile/ServerControllerMobile.h"
 #include "mobile/launcher/PlatformBindings.h"
 #include "mobile/services/PhoneServices.h"
 #include "mobile/social/FacebookSyncManager.h"
@@ -44,12 +43,6 @@ void enqueuePackagedAssets() {
 
 UserController* userController() {
     return GameController::current() ? GameController::current()->userController() : nullptr;
-}
-
-void writePendingSave() {
-    if (UserController* user = userController()) {
-        user->flush();
-    }
 }
 
 } // namespace
@@ -138,11 +131,13 @@ void ApplicationLauncherMobile::assetsLoadedCallback() {
 
 void ApplicationLauncherMobile::initSystemController() {
     ServerControllerMobile::state_file_path = "data/state.json";
+    const auto server = make<ServerControllerMobile>(stateWriting);
+    _server = server.get();
     SystemController::Services services{
         .container = &Host::current().stage(),
         .worldData = make<WorldData>(),
         .fileLoader = make<FileLoaderMobile>(),
-        .serverController = make<ServerControllerMobile>(),
+        .serverController = server,
         .purchaseController = _purchaseController,
         .socialData = _environmentData,
         .socialController = makeFacebookMediator(),
@@ -184,6 +179,15 @@ void ApplicationLauncherMobile::exitingHandler(Event& exiting) {
     writePendingSave();
     if (FacebookSyncManager::instance().isProcessing()) {
         exiting.preventDefault();
+    }
+}
+
+void ApplicationLauncherMobile::writePendingSave() {
+    if (UserController* user = userController()) {
+        user->flush();
+    }
+    if (ServerControllerMobile* server = _server.get()) {
+        server->finishSaving();
     }
 }
 

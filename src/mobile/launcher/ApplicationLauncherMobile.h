@@ -2,6 +2,7 @@
 
 #include "gamePlatform/controllers/platform/LevelAssetFiles.h"
 #include "gamePlatform/display/screen/StartScreenBackground.h"
+#include "mobile/ServerControllerMobile.h"
 #include "mobile/launcher/ApplicationLauncher.h"
 
 #include <functional>
@@ -25,6 +26,7 @@ public:
 
     /// Tests and tools may exchange services here before the root controller gets them.
     std::function<void(SystemController::Services&)> adjustServices;
+    StateFile::Writing stateWriting = StateFile::Writing::atOnce;
 
 protected:
     void onCreate() override;
@@ -47,8 +49,10 @@ private:
     void activatePauseInBackgroundMode();
     void onActivate();
     void onDeactivate();
+    void writePendingSave();
 
     LevelAssetFiles _levelFiles;
+    Weak<ServerControllerMobile> _server;
 };
 
 } // namespace vavar

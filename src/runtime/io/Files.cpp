@@ -41,6 +41,16 @@ void syncFolder(const fs::path& path) {
     }
 }
 
+// A writer that is killed leaves its draft behind.
+void removeDrafts(const fs::path& folder, const std::string& prefix) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        if (entry->path().filename().string().starts_with(prefix)) {
+            ::unlink(entry->path().c_str());
+        }
+    }
+}
+
 } // namespace
 
 Result<std::string> readFile(const fs::path& path) {
@@ -68,7 +78,9 @@ Result<void> replaceFile(const fs::path& path, std::string_view bytes) {
         return failure("write", path, error);
     }
 
-    std::string draft = path.string() + ".XXXXXX";
+    const std::string draftPrefix = path.filename().string() + ".draft-";
+    removeDrafts(folder, draftPrefix);
+    std::string draft = folder / (draftPrefix + "XXXXXX");
     const int file = ::mkstemp(draft.data());
     if (file < 0) {
         return failure("write", path, lastError());

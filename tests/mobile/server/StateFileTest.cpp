@@ -46,8 +46,30 @@ TEST_F(SavedPlayer, StartsFromThePackageAndIsSavedEvenIfItsFileHasGone) {
     EXPECT_TRUE(log.lines().empty());
 }
 
+TEST_F(SavedPlayer, SavesInTheBackgroundArriveInOrderAndAreWaitedFor) {
+    const Value last = Value::object({{"lives", 1}});
+    {
+        StateFile background(ADDRESS, StateFile::Writing::inBackground);
+        for (int version = 1; version <= 10; ++version) {
+            background.save(stateOf(version));
+        }
+        EXPECT_EQ(*parseSavedState(background.load()), stateOf(10));
+        background.save(stateOf(11));
+        background.save(last);
+    }
+    EXPECT_EQ(*parseSavedState(storage.read(ADDRESS)), last);
+}
+
 TEST_F(SavedPlayer, EachDamagedFileIsKeptUnderANameOfItsOwn) {
-    const std::string damaged[] = {"", R"([{"lives": 3, "lev)", "[]", "[null]", "[7]", "{}", std::string(9, '\0')};
+    const std::string damaged[] = {"",
+                                   R"([{"lives": 3, "lev)",
+                                   "[]",
+                                   "[null]",
+                                   "[7]",
+                                   "{}",
+                                   std::string(9, '\0'),
+                                   R"({"levels": "1-40"})",
+                                   R"({"gifts": [{}]})"};
     for (const std::string& bytes : damaged) {
         storage.write(ADDRESS, bytes);
         EXPECT_EQ(file.load(), PACKAGED) << bytes;
@@ -78,6 +100,8 @@ TEST_F(SavedPlayer, AWriterKilledAtAnyMomentLeavesAWholeState) {
         ::waitpid(writer, nullptr, 0);
         ASSERT_TRUE(holdsAWholeState()) << "round " << round;
     }
+    file.save(stateOf(0));
+    EXPECT_EQ(files.storage().list().size(), 1U) << "the killed writers' drafts are still there";
 }
 
 TEST_F(SavedPlayer, AFullDiskIsLoggedAndLeavesTheOldState) {

@@ -3,6 +3,7 @@
 #include "gamePlatform/ApplicationProperties.h"
 #include "runtime/base/Json.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 #include <sys/utsname.h>
 
@@ -20,6 +21,22 @@ DeviceFacts askSystem() {
     };
 }
 
+struct RecordList {
+    std::string_view key;
+    /// What each of its records is known by.
+    std::string_view identKey;
+};
+
+constexpr RecordList RECORD_LISTS[] = {
+    {"levels", "ident"}, {"boosters", "ident"}, {"amulets", "ident"}, {"gifts", "mid"}};
+
+/// A list that is not would be read as less than it was, and the next save would make the loss final.
+bool isSound(const Value& player, const RecordList& list) {
+    const Value& records = player[list.key];
+    const auto isNamed = [&](const Value& record) { return record[list.identKey].hasValue(); };
+    return !records.hasValue() || (records.isArray() && std::ranges::all_of(records.items(), isNamed));
+}
+
 } // namespace
 
 Result<Value> parseSavedState(std::string_view text) {
@@ -30,6 +47,11 @@ Result<Value> parseSavedState(std::string_view text) {
     Value player = file->items().empty() ? *file : file->items().front();
     if (player.members().empty()) {
         return Failure{"it holds no player"};
+    }
+    for (const RecordList& list : RECORD_LISTS) {
+        if (!isSound(player, list)) {
+            return Failure{fmt::format("its \"{}\" is not a list of named records", list.key)};
+        }
     }
     return player;
 }
