@@ -2,6 +2,7 @@
 
 #include "gamePlatform/Assets.h"
 #include "gamePlatform/managers/SoundManager.h"
+#include "runtime/timeline/Timeline.h"
 
 namespace vavar {
 
@@ -88,6 +89,8 @@ void initSounds() {
     for (const auto& [id, file] : MUSIC) {
         sounds.addStremedSound(id, file, SoundManager::GROUP_TYPE_BACKGROUND_MUSIC);
     }
+    Timeline::setSoundPlayer(
+        Callback<std::string_view>::unowned([](std::string_view id) { SoundManager::getInstance().playSound(id); }));
 }
 
 } // namespace vavar

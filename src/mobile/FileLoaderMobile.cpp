@@ -12,7 +12,7 @@ void FileLoaderMobile::loadFile(std::string_view url, bool /*anticache*/, bool /
         _requested.emplace(url);
         frames.afterFrames(1, {this, &FileLoaderMobile::announceComplete});
     } else {
-        logError("FileLoaderMobile ERROR! '{}' does not exist", url);
+        logDebug("FileLoaderMobile ERROR! '{}' does not exist", url);
         frames.afterFrames(1, {this, &FileLoaderMobile::announceFailure});
     }
 }

@@ -76,7 +76,8 @@ TEST(SystemUtils, OpensOnlyWebAndStoreAddresses) {
     const LogCapture quiet;
     EXPECT_TRUE(SystemUtils::navigateTo("https://games.invalid/other"));
     EXPECT_TRUE(SystemUtils::navigateTo("market://details?id=other"));
-    for (const char* address : {"file:///etc/passwd", "javascript:run()", "--help", ""}) {
+    EXPECT_TRUE(SystemUtils::navigateTo("itms://store.invalid/other"));
+    for (const char* address : {"file:///etc/passwd", "mailto:a@b.invalid", "javascript:run()", "--help", ""}) {
         EXPECT_FALSE(SystemUtils::navigateTo(address)) << address;
     }
 }

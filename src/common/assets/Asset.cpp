@@ -82,7 +82,7 @@ void Asset::setAsseetAsReady() {
 }
 
 void Asset::fail(std::string_view reason) {
-    logWarning("Asset ERROR! Cannot read '{}': {}", _path, reason);
+    logDebug("Asset ERROR! Cannot read '{}': {}", _path, reason);
     onFailed();
 }
 

@@ -102,7 +102,7 @@ void Console::fitStage() {
 }
 
 void Console::onTouch(TouchEvent& event) {
-    if (event.getTouch(this, TouchPhase::ended)) {
+    if (event.getTouch(this, TouchPhase::ended) && _view->selectedOutput().empty()) {
         focus();
     }
 }

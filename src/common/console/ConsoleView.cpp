@@ -3,6 +3,7 @@
 #include "runtime/base/Strings.h"
 #include "runtime/display/GlowFilter.h"
 #include "runtime/display/Painter.h"
+#include "runtime/input/TouchEvent.h"
 #include "runtime/input/WheelEvent.h"
 
 namespace vavar {
@@ -12,6 +13,7 @@ constexpr Color TEXT_COLOR = 0x00E566;
 constexpr Glow TEXT_GLOW{.color = TEXT_COLOR, .alpha = 0.3, .blur = {3, 3}};
 constexpr std::array<Color, 2> STRIPE_COLORS{0x000000, 0x121212};
 constexpr double STRIPE_ALPHA = 0.8;
+constexpr double SELECTION_ALPHA = 0.25;
 constexpr double MARKER_OVERLAP = 4;
 constexpr double LINES_PER_NOTCH = 3;
 constexpr std::string_view TAB_SPACES = "    ";
@@ -43,6 +45,7 @@ void ConsoleView::onCreate() {
         addChild(part);
     }
     addEventListener(WheelEvent::MOUSE_WHEEL, {this, &ConsoleView::onWheel});
+    addEventListener(TouchEvent::TOUCH, {this, &ConsoleView::onTouch});
 }
 
 void ConsoleView::append(std::string_view text) {
@@ -53,7 +56,16 @@ void ConsoleView::append(std::string_view text) {
 
 void ConsoleView::clear() {
     _text.clear();
+    _selectionAnchor = _selectionEnd = 0;
     invalidate();
+}
+
+std::string ConsoleView::selectedOutput() const {
+    std::u32string selected;
+    for (const TextLayout::Letter& letter : selectedLetters()) {
+        selected += letter.character;
+    }
+    return encodeUtf8(selected);
 }
 
 void ConsoleView::setMarker(std::string_view marker) {
@@ -68,6 +80,7 @@ void ConsoleView::render(Painter& painter) {
         painter.fill({0, static_cast<double>(row), area.width, 1}, {color, STRIPE_ALPHA});
     }
     Control::render(painter);
+    drawSelection(painter);
 }
 
 Size ConsoleView::arrange() {
@@ -98,6 +111,49 @@ DisplayObject* ConsoleView::objectAt(Point point) {
 void ConsoleView::onWheel(WheelEvent& event) {
     _scrollBack += event.delta() * LINES_PER_NOTCH * _marker->height();
     invalidate();
+}
+
+void ConsoleView::onTouch(TouchEvent& event) {
+    const Touch& touch = event.touch();
+    if (touch.phase == TouchPhase::began) {
+        _selectionAnchor = _selectionEnd = gapAt(touch.getLocation(_output));
+    } else if (touch.phase == TouchPhase::moved && !event.getTouch(_input)) {
+        _selectionEnd = gapAt(touch.getLocation(_output));
+    }
+}
+
+std::span<const TextLayout::Letter> ConsoleView::selectedLetters() const {
+    const std::span letters(_output->layout().letters);
+    const std::size_t end = std::min(std::max(_selectionAnchor, _selectionEnd), letters.size());
+    return letters.first(end).subspan(std::min({_selectionAnchor, _selectionEnd, end}));
+}
+
+std::size_t ConsoleView::gapAt(Point point) const {
+    const TextLayout& layout = _output->layout();
+    const double lineHeight = _marker->height();
+    const double ascent = layout.lines.front().origin.y;
+    const auto isPassed = [&](const TextLayout::Letter& letter) {
+        const double top = letter.origin.y - ascent;
+        const bool leftOfPoint = letter.character != U'\n' && letter.origin.x + letterWidth() / 2 < point.x;
+        return top + lineHeight <= point.y || (top <= point.y && leftOfPoint);
+    };
+    return static_cast<std::size_t>(std::ranges::partition_point(layout.letters, isPassed) - layout.letters.begin());
+}
+
+// The font is monospaced, so any of the marker's letters will do.
+double ConsoleView::letterWidth() const {
+    const TextLayout& layout = _marker->layout();
+    return layout.letters.empty() ? 0 : layout.box.width / static_cast<double>(layout.letters.size());
+}
+
+void ConsoleView::drawSelection(Painter& painter) const {
+    const Painter::Scope scope(painter);
+    painter.clipTo(_outputArea->bounds());
+    const double ascent = _output->layout().lines.front().origin.y;
+    for (const TextLayout::Letter& letter : selectedLetters()) {
+        const Point corner = _output->position() + letter.origin - Point{0, ascent};
+        painter.fill({corner.x, corner.y, letterWidth(), _marker->height()}, {TEXT_COLOR, SELECTION_ALPHA});
+    }
 }
 
 } // namespace vavar

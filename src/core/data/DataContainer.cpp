@@ -185,8 +185,13 @@ void DataContainer::insert(const Ref<Data>& child, int index) {
     }
     // The listeners of that removal may have shortened this list.
     _children.insert(_children.begin() + std::min(index, numChildren()), child);
+    try {
+        addChild_before(*child);
+    } catch (...) {
+        std::erase(_children, child);
+        throw;
+    }
     child->_parent = this;
-    addChild_before(*child);
     child->dispatchEvent(DataBaseEvent(DataBaseEvent::ADDED, true));
 }
 

@@ -17,7 +17,7 @@ constexpr auto FRAME_TIME = Stopwatch::duration(std::chrono::seconds(1)) / Frame
 /// After a stall, motion goes on from where it was instead of jumping.
 constexpr Seconds LONGEST_FRAME = 0.1;
 constexpr Milliseconds LONGEST_SLEEP = 1000;
-constexpr std::array OPENABLE_SCHEMES{"http://", "https://", "mailto:", "market://", "itms-apps://"};
+constexpr std::array OPENABLE_SCHEMES{"http://", "https://", "market://", "itms://", "itms-apps://"};
 
 thread_local Host* currentHost = nullptr;
 
@@ -162,9 +162,13 @@ void Host::setFullScreen(bool fullScreen) {
 }
 
 // Addresses come from servers, and the system would just as readily run a local file.
-bool Host::openUrl(const std::string& url) {
+bool Host::canOpenUrl(std::string_view url) {
     const std::string lowered = toLower(url);
-    if (std::ranges::none_of(OPENABLE_SCHEMES, [&](const char* scheme) { return lowered.starts_with(scheme); })) {
+    return std::ranges::any_of(OPENABLE_SCHEMES, [&](const char* scheme) { return lowered.starts_with(scheme); });
+}
+
+bool Host::openUrl(const std::string& url) {
+    if (!canOpenUrl(url)) {
         logWarning("Refused to open '{}'", url);
         return false;
     }

@@ -38,8 +38,9 @@ public:
     /// Turns typed text, and a phone's keyboard, on or off.
     void setTextInput(bool active) { _window.setTextInput(active); }
     [[nodiscard]] std::vector<std::string> languages() const { return _window.languages(); }
-    /// Opens a web, mail or store address outside the game. Any other kind is refused.
+    /// Opens a web or store address outside the game. Any other kind is refused.
     bool openUrl(const std::string& url);
+    [[nodiscard]] static bool canOpenUrl(std::string_view url);
     /// Shows the system's own dialog soon after; the answer is the chosen button's index or -1.
     void showMessage(std::string title, std::string message, std::vector<std::string> buttons,
                      Callback<int> onAnswer = {});

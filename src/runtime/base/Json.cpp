@@ -10,6 +10,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::size_t DEEPEST_NESTING = 128;
+// Two bytes of text make a value, which takes some twenty times as much memory.
+constexpr std::size_t MOST_VALUES = 1'000'000;
 
 /// Builds a `Value` from the parser's events.
 class ValueReader final : public Json::json_sax_t {
@@ -47,6 +49,10 @@ private:
     };
 
     bool add(Value value) {
+        if (++_values > MOST_VALUES) {
+            problem = "JSON with too many values";
+            return false;
+        }
         if (_open.empty()) {
             result = std::move(value);
         } else if (_open.back().members.empty()) {
@@ -73,6 +79,7 @@ private:
     }
 
     std::vector<Container> _open;
+    std::size_t _values = 0;
 };
 
 Json convert(const Value& value) {

@@ -107,5 +107,20 @@ TEST_F(DeveloperConsole, TheInputLineFollowsTheOutputAndStaysInView) {
     EXPECT_NEAR(input.bounds().right(), 400, 1);
 }
 
+TEST_F(DeveloperConsole, AClickFocusesTheInputUnlessItEndsASelection) {
+    console->println("one\ntwo\nthree");
+    screen.runFrames();
+    const TextInput& input = console->view().input();
+    const double line = input.height();
+
+    screen.drag({300, 1.5 * line}, {1, 0.5 * line});
+    EXPECT_EQ(console->view().selectedOutput(), "one\ntwo");
+    EXPECT_FALSE(input.hasFocus());
+
+    screen.tap(Point{200, 400});
+    EXPECT_EQ(console->view().selectedOutput(), "");
+    EXPECT_TRUE(input.hasFocus());
+}
+
 } // namespace
 } // namespace vavar

@@ -1,5 +1,7 @@
+#include "gamePlatform/managers/SoundManager.h"
 #include "harness/BootedGame.h"
 #include "runtime/display/Stage.h"
+#include "runtime/timeline/Timeline.h"
 #include "support/ExpectedErrors.h"
 
 #include <gmock/gmock.h>
@@ -76,6 +78,12 @@ TEST(Launcher, PlayOnAMapThatIsAlreadyReadyStillChecksTheGate) {
     EXPECT_TRUE(game.shows("map"));
 }
 
+TEST(Launcher, AFramesSoundGoesToTheSoundManager) {
+    const BootedGame game({.player = {}, .stop = Stop::atStartScreen});
+    make<Timeline>(TimelineConfig{.frames = {{.sound = "Shuffle"}}})->startSound(1);
+    EXPECT_TRUE(SoundManager::getInstance().soundIsPlaying("Shuffle"));
+}
+
 struct BadFile {
     const char* name;
     const char* address;
@@ -87,11 +95,25 @@ void PrintTo(const BadFile& file, std::ostream* stream) {
     *stream << file.address;
 }
 
+/// What the log would print before the line that ends the game.
+struct StandardError : Owner {
+    StandardError() {
+        loggedLines().add({this, [this](LogLevel level, std::string_view line) {
+                               if (level != LogLevel::debug) {
+                                   lines.emplace_back(line);
+                               }
+                           }});
+    }
+
+    std::vector<std::string> lines;
+};
+
 class BadStartUpFile : public testing::TestWithParam<BadFile> {};
 
 TEST_P(BadStartUpFile, EndsTheGameWithItsNameAndLeavesTheSave) {
     const BadFile& file = GetParam();
     const ExpectedErrors errors;
+    StandardError standardError;
     const Value player = playerAtLevel(10);
     BootedGame game({.player = player, .stop = Stop::atLaunch, .files = {{file.address, file.bytes}}});
     const Host& host = game.phone().host();
@@ -99,6 +121,7 @@ TEST_P(BadStartUpFile, EndsTheGameWithItsNameAndLeavesTheSave) {
     ASSERT_TRUE(game.phone().runUntil([&] { return host.hasEnded(); }, 2));
     EXPECT_THAT(host.fatalError().value_or(""), HasSubstr(file.message));
     EXPECT_THAT(host.fatalError().value_or(""), HasSubstr(std::filesystem::path(file.address).filename().string()));
+    EXPECT_THAT(standardError.lines, testing::IsEmpty());
     game.quit();
     EXPECT_EQ(game.saved(), player);
 }

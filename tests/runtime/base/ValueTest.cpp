@@ -63,6 +63,7 @@ TEST(Json, RefusesBadText) {
          std::vector<std::string>{"", "{\"a\":", "[1,]", "1 2", "\"\xff\"", std::string(100000, '[')}) {
         EXPECT_FALSE(parseJson(text)) << text.substr(0, 20);
     }
+    EXPECT_FALSE(parseJson("[" + replaceAll(std::string(1'000'000, '0'), "0", "0,") + "0]"));
 }
 
 TEST(Strings, CaseAndMalformedUtf8) {

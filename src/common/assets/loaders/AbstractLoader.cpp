@@ -13,7 +13,8 @@ void AbstractLoader::report(Result<std::string>& outcome) {
     if (outcome) {
         dispatchEvent(LoaderEvent(LoaderEvent::COMPLETE, *outcome));
     } else {
-        logWarning("LOADER ERROR! Url: {}", _url);
+        // Only whoever asked for the file knows whether its loss is worth the player's attention.
+        logDebug("LOADER ERROR! Url: {}", _url);
         logDebug("{}", outcome.error());
         dispatchEvent(LoaderEvent(LoaderEvent::ERROR));
     }

@@ -8,6 +8,13 @@ ImageAsset::ImageAsset(std::optional<AssetInfo> info) : Asset(std::move(info)) {
 
 ImageAsset::~ImageAsset() = default;
 
+Result<Bitmap> ImageAsset::takeBitmap() {
+    if (!_bitmap) {
+        return Bitmap::decode(rawData());
+    }
+    return *std::exchange(_bitmap, std::nullopt);
+}
+
 void ImageAsset::decode(const std::string& bytes) {
     _decoder = std::make_unique<PictureDecoder>(bytes, PictureDecoder::Completion(this, &ImageAsset::onDecoded));
 }

@@ -15,6 +15,9 @@ public:
 
     /// Null unless the picture has been decoded.
     [[nodiscard]] const Bitmap* bitmap() const { return _bitmap ? &*_bitmap : nullptr; }
+    /// Hands the picture over, so that a large one is not held twice. If it has been taken
+    /// before, or was never decoded, the bytes are decoded now.
+    [[nodiscard]] Result<Bitmap> takeBitmap();
 
 protected:
     /// Ends the load when the picture has been decoded, or cannot be.

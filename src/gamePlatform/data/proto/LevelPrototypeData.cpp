@@ -16,7 +16,7 @@ void LevelPrototypeData::loadConfig(ConfigCallback callback) {
         if (outcome) {
             dispatchEvent(DataBaseEvent(DataBaseEvent::CHANGE));
         } else {
-            logWarning("LevelPrototypeData ERROR! {}", outcome.error());
+            logDebug("LevelPrototypeData ERROR! {}", outcome.error());
         }
         callback(outcome);
     };

@@ -18,7 +18,7 @@ void GamePrototypeBackground::init() {
     }
     if (!_asset) {
         _asset = make<GameSceneBackgroundAsset>();
-        _asset->subscribe({this, &GamePrototypeBackground::onAssetEnded}).load(_ident);
+        _asset->needBitmap().subscribe({this, &GamePrototypeBackground::onAssetEnded}).load(_ident);
     } else if (_asset->isFinished()) {
         onAssetEnded();
     }
@@ -27,15 +27,16 @@ void GamePrototypeBackground::init() {
 void GamePrototypeBackground::onAssetEnded() {
     const Ref self(this);
     dispatchEventWith(FILL_COLOR_READY);
-    if (!_asset || _asset->content().empty() || _picture) {
+    if (!_asset || _picture) {
         return;
     }
-    const auto texture = Texture::fromBytes(_asset->content(), {.scale = 1 / ApplicationProperties::ASSET_SCALE});
-    if (!texture) {
-        logWarning("GamePrototypeBackground: WARNING! Background '{}' is not a picture", _ident);
+    Result<Bitmap> bitmap = _asset->takeBitmap();
+    if (!bitmap) {
+        logWarning("GamePrototypeBackground: WARNING! Background '{}' is missing or not a picture", _ident);
         return;
     }
-    _picture = addNew<Image>(*texture);
+    _picture =
+        addNew<Image>(Texture::fromBitmap(std::move(*bitmap), {.scale = 1 / ApplicationProperties::ASSET_SCALE}));
     _picture->setPosition(PICTURE_POSITION);
 }
 
