@@ -18,7 +18,8 @@ endif()
 if(VAVAR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
-  add_link_options(-fsanitize=address,undefined)
+  # Relocating the sanitizers' tables would be a fifth of a short test's time.
+  add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
 find_program(MOLD mold)
