@@ -70,7 +70,7 @@ class Draft:
         self._goals["dust"] = self._lay("carpet", 8, lambda cell, layers: cell + "~" * min(layers, 2))
 
     def add_ice(self):
-        self._goals["ice"] = self._lay("walls", 4, lambda cell, layers: cell + "*" * min(layers, 2))
+        self._goals["ice"] = self._lay("walls", 4, lambda cell, _: cell + "*")
 
     def add_ladybug(self):
         self._goals["ladybug"] = self._lay("walls", 4, lambda _, layers: f"L{layers}")
