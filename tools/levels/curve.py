@@ -3,7 +3,7 @@
 import math
 
 LEVELS_IN_A_REGION = 40
-BORDERS = ["#f0a3a6", "#f6c667", "#8fd6e8", "#b9a3f0", "#f2a65a", "#dcefff"]
+BORDERS = ["#f0a3a6", "#f6c667", "#fff0c2", "#b9a3f0", "#f2a65a", "#7fb2ea"]
 
 # The level that brings each thing in. The main configuration's "tutorial" follows this.
 FIRST_LEVEL = {
