@@ -64,6 +64,7 @@ void expectCellShown(const Cell& cell) {
     const CellView& view = *TestBoard::view().getCell(cell.getPoint());
     EXPECT_EQ(stepOf(view.obstacle()), stepIf(cell.isObstacle(), 3 - cell.value));
     EXPECT_EQ(stepOf(view.dust()), stepIf(cell.dustLevel > 0, 2 - cell.dustLevel));
+    EXPECT_EQ(view.iceCrust() != nullptr, cell.isFrozen() && cell.value > 1);
     if (cell.blockCounter > 0) {
         EXPECT_THAT(stepOf(view.tree()), AnyOf(stepIf(true, cell.counter + 1), stepIf(cell.counter == 0, 0)));
     }
@@ -160,6 +161,14 @@ TEST(BoardViews, FollowEveryBooster) {
     board.open("shapes");
     use(Boosters::ADD_COUNTER_ID, std::nullopt, ADD_COUNTER);
     use(Boosters::MAGNIT_ID, CellPoint{1, 0}, MAGNIT);
+}
+
+TEST(BoardViews, FollowANewDealOfABoardThatNoShuffleCures) {
+    TestBoard board;
+    board.open("sweets");
+    ASSERT_GT(std::ranges::count(board.model().logger, CREATE_ITEMS, &Log::type), 0);
+    board.stage.run(AFTERGLOW);
+    expectBoardShown();
 }
 
 TEST(BoardViews, CloseCleanlyAtAnyMomentOfACascade) {

@@ -4,6 +4,7 @@
 #include "gamePrototype/modules/level/view/BoardGeometry.h"
 #include "gamePrototype/modules/level/view/MonsterClip.h"
 #include "jiv/JivEvent.h"
+#include "runtime/motion/Tween.h"
 
 namespace vavar::match3 {
 
@@ -15,6 +16,9 @@ constexpr int LADYBUG_IDLES = 3;
 constexpr Point OBSTACLE_CENTRE{38, 38};
 constexpr Point TREE_CENTRE{CELL_SIZE, CELL_SIZE};
 constexpr double FRUIT_SCALE = 0.5;
+constexpr int THICK_ICE_LAYERS = 2;
+constexpr double CRUST_BURST_SCALE = 1.5;
+constexpr Seconds CRUST_BURST_TIME = 0.35;
 
 struct Decoration {
     int id;
@@ -60,6 +64,10 @@ void CellView::init(const Cell& cell, DisplayObjectContainer& companion) {
         _obstacle = addClip(isBerry ? Monsters::BLOCK : Monsters::LADY_BUG, isBerry ? companion : *this,
                             OBSTACLE_CENTRE, &CellView::settleObstacle);
         updateBlock(cell.value, false);
+    }
+    if (cell.isFrozen() && cell.value >= THICK_ICE_LAYERS) {
+        _iceCrust = addImage("ice_crust", HALF_CELL, {0.5, 0.5});
+        companion.addChild(_iceCrust);
     }
     if (cell.blockCounter > 0) {
         _tree = addClip(Monsters::TREE, *this, TREE_CENTRE, &CellView::onFruitGrown);
@@ -130,6 +138,17 @@ void CellView::settleObstacle() {
         disposeAndForget(_obstacle);
     } else {
         _obstacle->stopAtSequence(atStep(_value, "_Stop"));
+    }
+}
+
+void CellView::updateFrozen(int layers) {
+    if (_iceCrust && layers < THICK_ICE_LAYERS) {
+        const Ref<Image> crust = std::exchange(_iceCrust, nullptr);
+        tween(crust, CRUST_BURST_TIME)
+            .scale(CRUST_BURST_SCALE)
+            .alpha(0)
+            .ease(ease::sineOut)
+            .onComplete({crust, &Image::dispose});
     }
 }
 

@@ -10,8 +10,8 @@ class JivClip;
 namespace vavar::match3 {
 
 /// Shows what belongs to a cell rather than to its item: dust, a berry block or a ladybug, a fruit
-/// tree, a decoration. Ice is drawn by the item in it. A call about something that the cell does not
-/// have does nothing.
+/// tree, a decoration. Ice is drawn by the item in it; the cell only adds a crust while the ice is
+/// thick. A call about something that the cell does not have does nothing.
 class CellView final : public BaseSprite {
 public:
     static constexpr std::array<std::string_view, 10> TREE_PLACEHOLDERS{"p1", "p2", "p3", "p4", "p5",
@@ -23,7 +23,8 @@ public:
     /// Only `RANDOM_IDLE` is known.
     void playAnimation(std::string_view type);
     void updateBlock(int layers, bool animate = true);
-    void updateFrozen(int /*layers*/) {}
+    /// The crust breaks off when a single layer is left.
+    void updateFrozen(int layers);
     void updateDust(int level);
     /// Grows a tree's fruit up to the charge. At 0 it starts over with the cell's next fruit.
     void updateCounter(const Cell* cell, int charge);
@@ -34,6 +35,7 @@ public:
     [[nodiscard]] const JivClip* obstacle() const { return _obstacle; }
     [[nodiscard]] const JivClip* dust() const { return _dust; }
     [[nodiscard]] const JivClip* tree() const { return _tree; }
+    [[nodiscard]] const Image* iceCrust() const { return _iceCrust; }
 
 private:
     using EndHandler = void (CellView::*)();
@@ -52,6 +54,7 @@ private:
     Ref<JivClip> _obstacle;
     /// The hits that the obstacle has taken, as if it had begun with three layers.
     int _value = 0;
+    Ref<Image> _iceCrust;
     Ref<JivClip> _dust;
     int _dustLevel = 0;
     Ref<JivClip> _tree;

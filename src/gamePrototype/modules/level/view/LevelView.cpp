@@ -13,6 +13,8 @@ namespace {
 constexpr Glow SHADOW{.alpha = 0.5, .blur = {6, 6, 2}};
 constexpr double SHADOW_DISTANCE = 4;
 constexpr double SHADOW_ANGLE = 45;
+/// On the border under the cell, where no item covers it.
+constexpr Point EXIT_MARK{CELL_SIZE / 2, CELL_SIZE + 5};
 
 std::string backgroundOf(const Cell& cell, bool lightSkin) {
     return fmt::format("cell_{}{}", lightSkin ? "light" : "dark", cell.grayed ? "_gray" : "");
@@ -59,6 +61,9 @@ CellView* LevelView::addCell(const Cell& cell, bool lightSkin, std::optional<int
     }
     if (!cell.isNone()) {
         _fonContainer->addImage(backgroundOf(cell, lightSkin), corner);
+    }
+    if (cell.exit) {
+        _fonContainer->addImage("cell_exit", corner + EXIT_MARK, {0.5, 0.5});
     }
     return _hashCell[{cell.indexX, cell.indexY}] = view;
 }
