@@ -50,7 +50,7 @@ TEST_F(LevelDialogsTest, LightsOnlyTheNewStarsAndThenDropsTheReward) {
     const Ref<LayoutDialog> better = showWin(1, 3);
     EXPECT_FALSE(game->shows("countTf"));
     EXPECT_THAT(sequencesOf(*better), ElementsAre("Stop_1", "Star_2", "Star_3", "Stop_3"));
-    EXPECT_EQ(game->textOf("countTf"), "13");
+    EXPECT_EQ(game->textOf("countTf"), "20");
     better->close();
 
     EXPECT_THAT(sequencesOf(*showWin(3, 2)), ElementsAre("Stop_3"));

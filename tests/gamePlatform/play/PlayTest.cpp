@@ -64,9 +64,9 @@ TEST_F(PlayTest, KeepsTheBestResultAndPaysForThreeStarsOnce) {
     for (const Play& expected : {
              Play{999, 999, 0, 100, "New best: 999"},
              Play{2000, 2000, 2, 100, "New best: 2000"},
-             Play{3000, 3000, 3, 110, "New best: 3000"},
-             Play{3500, 3500, 3, 110, "New best: 3500"},
-             Play{1000, 3500, 3, 110, "Your score: 1000"},
+             Play{3000, 3000, 3, 115, "New best: 3000"},
+             Play{3500, 3500, 3, 115, "New best: 3500"},
+             Play{1000, 3500, 3, 115, "Your score: 1000"},
          }) {
         winLevel(6, expected.score);
         EXPECT_EQ(game->textOf("scoreTf"), expected.scoreText);
