@@ -115,10 +115,8 @@ IServerController::Ident ServerControllerMobile::loadFriendsInfo(const Idents& i
         _friendsLoaderIdent = millisecondIdent();
     }
     _friensQueryList.assign(ids.begin(), ids.end());
-    // A batch that is under way goes on with the new queue, so that the load has one end.
-    if (!_loadingFriends) {
-        requestFriendsBatch();
-    }
+    _friendsRequest.cancelCallbacks();
+    requestFriendsBatch();
     return _friendsLoaderIdent;
 }
 
@@ -134,10 +132,13 @@ IServerController::Ident ServerControllerMobile::takeGiftsById(const Idents& mai
 }
 
 IServerController::Ident ServerControllerMobile::getGiftsFriends() {
+    const Ident ident(EVENT_SERVER_GET_GIFTS_FRIENDS);
+    _giftsFriendsRequest.cancelCallbacks();
     if (!isSignedIn()) {
-        answerNextFrame(EVENT_SERVER_GET_GIFTS_FRIENDS);
+        answerNextFrame(ident);
+        return ident;
     }
-    return sendIfSignedIn(EVENT_SERVER_GET_GIFTS_FRIENDS, requestTo("/player/get/giftsSent" + tokenSegment()));
+    return send(ident, requestTo("/player/get/giftsSent" + tokenSegment()), _giftsFriendsRequest);
 }
 
 IServerController::Ident ServerControllerMobile::sendGift(std::string_view giftId, std::string_view recipients) {
@@ -197,20 +198,22 @@ IServerController::Ident ServerControllerMobile::millisecondIdent() {
     return std::to_string(Scheduler::current().now() % 1000);
 }
 
-IServerController::Ident ServerControllerMobile::send(const Ident& ident, const HttpRequest& request) {
-    HttpClient::current().send(request,
-                               {this, [this, ident](const HttpResponse& response) { onResponse(ident, response); }});
+IServerController::Ident ServerControllerMobile::send(const Ident& ident, const HttpRequest& request,
+                                                      const Owner& owner) {
+    const HttpClient::Completion completion(
+        this, [this, ident](const HttpResponse& response) { onResponse(ident, response); });
+    HttpClient::current().send(request, {&owner, completion});
     return ident;
 }
 
 IServerController::Ident ServerControllerMobile::sendIfSignedIn(std::string_view ident, const HttpRequest& request) {
-    return isSignedIn() ? send(Ident(ident), request) : Ident(ident);
+    return isSignedIn() ? send(Ident(ident), request, *this) : Ident(ident);
 }
 
 IServerController::Ident ServerControllerMobile::sendQuestRequest(std::string_view operation, const std::string& path,
                                                                   std::optional<FormFields> body) {
     const Milliseconds now = Scheduler::current().now();
-    return send(fmt::format("{}{}", operation, now), requestTo(path, std::move(body), now));
+    return send(fmt::format("{}{}", operation, now), requestTo(path, std::move(body), now), *this);
 }
 
 void ServerControllerMobile::onResponse(const Ident& ident, const HttpResponse& response) {
@@ -227,14 +230,13 @@ void ServerControllerMobile::requestFriendsBatch() {
         batch.push_back(std::move(_friensQueryList.front()));
         _friensQueryList.pop_front();
     }
-    HttpClient::current().send({.url = ApplicationProperties::BASE_SERVER_URL + "/player/getIDs" + segments(batch),
-                                .timeout = REQUEST_TIMEOUT},
-                               {this, &ServerControllerMobile::onFriendsBatch});
-    _loadingFriends = true;
+    HttpClient::current().send(
+        {.url = ApplicationProperties::BASE_SERVER_URL + "/player/getIDs" + segments(batch),
+         .timeout = REQUEST_TIMEOUT},
+        {&_friendsRequest, HttpClient::Completion(this, &ServerControllerMobile::onFriendsBatch)});
 }
 
 void ServerControllerMobile::onFriendsBatch(const HttpResponse& response) {
-    _loadingFriends = false;
     const Result<Value> batch = parseJson(response.body);
     if (!response.ok() || !batch) {
         _friensQueryList.clear();

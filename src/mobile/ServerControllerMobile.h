@@ -32,12 +32,13 @@ public:
     Ident savePlayerInfo(const Value& state, std::string_view locale) override;
     Ident facebookSync(const Value& state, TextCallback onComplete = nullptr,
                        TextCallback onFailure = nullptr) override;
-    /// The answer also holds the records of every earlier load.
+    /// It takes the place of a load that is under way. The answer also holds the records of every earlier load.
     Ident loadFriendsInfo(const Idents& ids) override;
 
     // These reach the server only once the synchronisation has brought a token.
     Ident checkGifts() override;
     Ident takeGiftsById(const Idents& mailIds) override;
+    /// It takes the place of one that is under way.
     Ident getGiftsFriends() override;
     Ident sendGift(std::string_view giftId, std::string_view recipients) override;
     Ident sendRequest(std::string_view requestId, std::string_view recipients, const Value& extraData = {},
@@ -63,7 +64,7 @@ public:
 private:
     [[nodiscard]] static Ident millisecondIdent();
 
-    Ident send(const Ident& ident, const HttpRequest& request);
+    Ident send(const Ident& ident, const HttpRequest& request, const Owner& owner);
     Ident sendIfSignedIn(std::string_view ident, const HttpRequest& request);
     Ident sendQuestRequest(std::string_view operation, const std::string& path, std::optional<FormFields> body = {});
     void onResponse(const Ident& ident, const HttpResponse& response);
@@ -80,7 +81,10 @@ private:
     std::deque<std::string> _friensQueryList;
     ValueArray _friendsResponseList;
     Ident _friendsLoaderIdent;
-    bool _loadingFriends = false;
+
+    // Every call of these two has the same ident, so a late answer would pass for the newest call's.
+    Owner _friendsRequest;
+    Owner _giftsFriendsRequest;
 };
 
 } // namespace vavar

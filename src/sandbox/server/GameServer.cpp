@@ -15,6 +15,7 @@ namespace vavar {
 namespace {
 
 constexpr std::string_view AUTH_ROUTE = "/fb/auth/";
+constexpr std::string_view PURCHASE_ROUTE = "/money/mobile/realpurchase";
 constexpr std::string_view BANNER_ROUTE = "/server/promopicture";
 
 ServerAnswer json(const Value& value) {
@@ -35,13 +36,27 @@ Value jsonField(const ServerRequest& request, std::string_view name) {
     return value ? *value : Value();
 }
 
+/// On Android the report's id is the purchase token.
+std::string withoutPurchaseToken(const ServerRequest& request) {
+    Value report = jsonField(request, "data");
+    if (report["id"].toBool()) {
+        report.set("id", "TOKEN");
+    }
+    return toJson(report);
+}
+
 } // namespace
 
 GameServer::GameServer(Journal& journal, const Neighbours& neighbours, const Directory& package,
                        const std::filesystem::path& file, Milliseconds startTime)
-    : _journal(journal), _neighbours(neighbours), _package(package), _startTime(startTime),
-      _token(fmt::format("sandbox-server-{:x}", Random::freshSeed())), _account(file, neighbours),
-      _friendRecords(package), _http([this](const ServerRequest& request) { return handle(request); }) {}
+    : _journal(journal),
+      _neighbours(neighbours),
+      _package(package),
+      _startTime(startTime),
+      _token(fmt::format("sandbox-server-{:x}", Random::freshSeed())),
+      _account(file, neighbours),
+      _friendRecords(package),
+      _http([this](const ServerRequest& request) { return handle(request); }) {}
 
 GameServer::~GameServer() {
     _journal.mend();
@@ -79,7 +94,7 @@ std::string GameServer::describe(const ServerRequest& request) const {
                                                                   : replaceAll(request.path, _token, "TOKEN");
     std::string line = request.method + " " + path;
     for (const auto& [name, value] : request.fields) {
-        line += fmt::format(" {}={}", name, value);
+        line += fmt::format(" {}={}", name, path == PURCHASE_ROUTE ? withoutPurchaseToken(request) : value);
     }
     return line;
 }
@@ -98,7 +113,7 @@ ServerAnswer GameServer::route(const ServerRequest& request) {
         {"/quester/", &GameServer::noQuests, 1},
         {"/money/customizedetails/", &GameServer::productPage},
         {"/mobilemoney/customizedetails/", &GameServer::productPage},
-        {"/money/mobile/realpurchase", &GameServer::acknowledge},
+        {PURCHASE_ROUTE, &GameServer::acknowledge},
         {"/server/promoconfig", &GameServer::promotions},
         {"/server/promobanner/", &GameServer::banner},
         {BANNER_ROUTE, &GameServer::bannerPicture},
@@ -216,8 +231,8 @@ ServerAnswer GameServer::bannerPicture(const Call&) {
 
 ServerAnswer GameServer::avatar(const Call& call) {
     const auto neighbour = _neighbours.find(call.steps.front());
-    return fileAnswer(
-        _package.read(neighbour ? fmt::format("/img/icons/avatar_{}.png", neighbour->avatar) : "/img/default_avatar.png"));
+    return fileAnswer(_package.read(neighbour ? fmt::format("/img/icons/avatar_{}.png", neighbour->avatar)
+                                              : "/img/default_avatar.png"));
 }
 
 } // namespace vavar

@@ -206,6 +206,21 @@ TEST_F(ServerClient, LoadsFriendsInBatchesAndEndsEachLoadWithOneEvent) {
     EXPECT_EQ(server.requests().size(), 5U);
 }
 
+TEST_F(ServerClient, ALateAnswerDoesNotPassForThatOfTheNextCall) {
+    server.answer("/", "", 503);
+    server.answer("/player/getIDs/new", R"(["record"])");
+    server.answer("/player/get/giftsSent/new", R"(["gifted"])");
+    client->loadFriendsInfo({"old"});
+    client->getGiftsFriends();
+
+    ApplicationProperties::LOCAL_TOKEN = "new";
+    const std::string friends = client->loadFriendsInfo({"new"});
+    const std::string gifted = client->getGiftsFriends();
+    finishRequests();
+    EXPECT_THAT(heard, testing::UnorderedElementsAre(Answer(friends, listOf(Idents{"record"})),
+                                                     Answer(gifted, R"(["gifted"])")));
+}
+
 TEST_F(ServerClient, AnswersFromTheDeviceOnTheNextFrameAndKeepsItsOwnTime) {
     package.write("data/state.json", R"({"lives": 5})");
     time.pass(2007);

@@ -87,6 +87,23 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(, EitherStore, testing::Values("android", "ios"), [](const auto& each) { return each.param; });
 
+TEST_F(Purchases, SpecialPacksStayOutOfTheRowsAndACountryHasItsOwnPages) {
+    // The sandbox picks a page by the last step of its path, and gives the whole path as its address.
+    bank = make<BasePurchaseController>(PurchaseSettings{.products = {{"a", "starterpack.html/cash_1_mobile.html"},
+                                                                      {"b", "engaged_offer.html/cash_2_mobile.html"},
+                                                                      {"c", "sale_offer.html/cash_3_mobile.html"},
+                                                                      {"d", "cash_4_mobile.html"}}},
+                                        context);
+    bank->mobileInit("DE");
+    settled();
+    EXPECT_EQ(received({"/mobilemoney/customizedetails/me/DE/en_US/"}), 4);
+    EXPECT_THAT(amounts(), ElementsAre(225));
+    ASSERT_TRUE(bank->starterPackData() && bank->offerPackData() && bank->salePackData());
+    EXPECT_THAT(bank->starterPackData()->internalValues(), ElementsAre(20));
+    EXPECT_THAT(bank->offerPackData()->internalValues(), ElementsAre(52));
+    EXPECT_THAT(bank->salePackData()->internalValues(), ElementsAre(110));
+}
+
 TEST_P(EitherStore, APurchaseIsCreditedSavedAndReportedOnce) {
     EXPECT_THAT(load(), ElementsAre(Type::CONFIG_LOADED, Type::CONFIG_LOADED));
     EXPECT_EQ(bank->coursesHASH()[3]->url(), "ru.amberquill.zba_coins_225");
@@ -161,6 +178,17 @@ TEST_F(AndroidPurchases, AnOwnedPackIsConsumedAndBoughtAgain) {
         EXPECT_THAT(buy(0), NOT_BOUGHT);
     }
     EXPECT_EQ(received({"store consume"}), 3);
+}
+
+TEST_F(AndroidPurchases, ThePurchaseTokenGoesOnlyToTheServer) {
+    const LogCapture log;
+    std::string token;
+    AndroidBilling::installed()->purchaseSucceeded.add(
+        {this, [&](const std::string&, const std::string& given) { token = given; }});
+    load();
+    ASSERT_THAT(buy(0), BOUGHT);
+    EXPECT_EQ(received({"/money/mobile/realpurchase", R"("id":"TOKEN")"}), 1);
+    EXPECT_FALSE(contains(everythingWritten(log), token));
 }
 
 TEST_F(AndroidPurchases, UnsupportedBillingReleasesTheRows) {

@@ -2,6 +2,8 @@
 
 #include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/utils/PropertyFiles.h"
+#include "runtime/base/Log.h"
+#include "runtime/base/Strings.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/curl/CurlHttpClient.h"
 #include "sandbox/Sandbox.h"
@@ -28,6 +30,15 @@ struct SandboxedPhone {
     void settle() { stage.run(1); }
     [[nodiscard]] std::size_t received(const Journal::Pattern& pattern) const {
         return sandbox->journal.lines(pattern).size();
+    }
+
+    /// The log, the journal and every file in the data directory, the sandbox's included.
+    [[nodiscard]] std::string everythingWritten(const LogCapture& log) const {
+        std::string written = join(log.lines(), "\n") + join(sandbox->journal.lines(), "\n");
+        for (const std::string& file : files.storage().list()) {
+            written += *files.storage().read(file);
+        }
+        return written;
     }
 
     TestStage stage;

@@ -108,10 +108,8 @@ TEST_F(Social, ASynchronisationBringsTheFriendsAndKeepsTokensToItself) {
     EXPECT_EQ(game.world->getUserById("1003"), hazel);
     EXPECT_EQ(game.god->nonGiftedFriendsIDs().size(), 124 - 2);
 
-    std::string written = join(log.lines(), "\n") + join(sandbox->journal.lines(), "\n");
-    for (const std::string& file : files.storage().list()) {
-        written += *files.storage().read(file);
-    }
+    const std::string written = everythingWritten(log);
+    ASSERT_TRUE(contains(written, "loggedIn"));
     EXPECT_FALSE(contains(written, ApplicationProperties::LOCAL_TOKEN));
     EXPECT_FALSE(contains(written, sandbox->social.accessToken()));
 }
