@@ -2,6 +2,7 @@
 
 #include "gamePlatform/ConfigBubbles.h"
 #include "gamePlatform/controllers/Controllers.h"
+#include "gamePlatform/controllers/boosterPrices.h"
 #include "gamePlatform/display/windows/base/DialogBindings.h"
 #include "gamePlatform/display/windows/base/DialogManager.h"
 
@@ -10,21 +11,6 @@ namespace vavar {
 namespace {
 
 const std::string PURCHASES = "InAppPurchases";
-
-Ref<MoneyData> packPrice(const BoosterPrototype& booster) {
-    return make<MoneyData>(booster.price()->type(), std::int64_t{booster.price()->value()} * booster.packSize());
-}
-
-/// Null for an unknown mode, and for an offer that the booster has no price for.
-const MoneyData* offerPrice(const BoosterPrototype& booster, std::string_view mode) {
-    if (mode == BuyController::MODE_BUBBLES) {
-        return booster.pricePackPlusBubbles();
-    }
-    if (mode == BuyController::MODE_LIFE) {
-        return booster.pricePackPlusLife();
-    }
-    return mode == BuyController::MODE_FREE ? booster.pricePackPlusOne() : nullptr;
-}
 
 } // namespace
 

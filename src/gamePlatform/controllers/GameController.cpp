@@ -9,6 +9,7 @@
 #include "gamePlatform/controllers/UIVariablesController.h"
 #include "gamePlatform/controllers/WebFriendsLoader.h"
 #include "gamePlatform/controllers/localization/LocalizationController.h"
+#include "gamePlatform/controllers/welcomeGifts.h"
 #include "gamePlatform/data/level/LevelData.h"
 #include "gamePlatform/data/user/SavedState.h"
 #include "gamePlatform/display/Application.h"
@@ -270,18 +271,7 @@ void GameController::queueStartupDialogs() {
     if (onWeb && !player().nonGiftedFriendsIDs().empty()) {
         DialogManager::open(DialogBindings::SEND_GIFT_DIALOG, true);
     }
-    if (onWeb && player().lives() == 0 && !player().hasWelcomeGift()) {
-        grantWelcomeGift();
-    }
-}
-
-void GameController::grantWelcomeGift() {
-    if (const RewardPrototype* gift = world().rewardPrototypes()->getProtoByIdent("welcome_gift2")) {
-        _userController->takeRewardList(gift->reward());
-    }
-    player().readExternal(Value::object({{"hasWelcomeGift", true}}));
-    _userController->saveUser();
-    DialogManager::open(DialogBindings::BONUS_DIALOG, true, "no_lives");
+    giveNoLivesGiftIfDue(system());
 }
 
 void GameController::queueFirstInvitation() {

@@ -75,7 +75,6 @@ private:
     void greetOnMap();
     void queueStartupDialogs();
     void queueFirstInvitation();
-    void grantWelcomeGift();
 
     Ref<JSONAsset> _config;
     AwaitedAnswers _answers;

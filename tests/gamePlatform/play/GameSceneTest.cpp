@@ -66,6 +66,43 @@ TEST_F(GameSceneTest, TheOfferReplacesABoosterDialogAndBringsAGiftAfterANarrowMi
     EXPECT_EQ(game.cash(), 90);
 }
 
+TEST(ExtraMoves, BoughtAsALevelIsWonAreUsedInTheNext) {
+    Value easy = hopelessLevel();
+    easy.at("tasks").at("0").set("count", 1);
+    Value hard = hopelessLevel();
+    hard.set("move", 6);
+    BootedGame game(
+        {.player = playerAtLevel(1), .files = {{FIRST_LEVEL, toJson(easy)}, {"data/levels/002.xml", toJson(hard)}}});
+    match3::Bot bot(match3::Bot::Style::GREEDY, 1);
+    match3::BoardFinger finger(game.phone());
+    const auto makeFirstMove = [&] {
+        game.until("tutorialDialog");
+        game.tap("okButton");
+        finger.playTurn(bot);
+    };
+    const UserBoosterData& stock = *game.player().boosters()->getBoosterByIdent("14");
+
+    makeFirstMove();
+    ProjectRoot::inst().buyBooster("14");
+    game.tap("buy");
+    game.until("endLevelDialog");
+    ASSERT_EQ(stock.num(), 1);
+    const int cash = game.cash();
+
+    game.gone("preloader");
+    game.tap("continueBtn");
+    game.until("level:play");
+    game.tap("level:play");
+    makeFirstMove();
+    ASSERT_TRUE(finger.awaitTurn());
+    game.run(1);
+    game.tap("usePerk:14");
+    game.run(0.1);
+    EXPECT_EQ(game.textOf("tfMoves"), "10");
+    EXPECT_EQ(stock.num(), 0);
+    EXPECT_EQ(game.cash(), cash);
+}
+
 TEST(LevelParsing, RefusesAFileThatTheBoardWould) {
     Value level = hopelessLevel();
     EXPECT_TRUE(GameScene::parseLevel(toJson(level)));

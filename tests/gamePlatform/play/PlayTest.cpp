@@ -102,6 +102,56 @@ TEST_F(PlayTest, AnnouncesUnlocksLastFirstAndOnlyOnce) {
     EXPECT_EQ(stock("12"), gift);
 }
 
+TEST_F(PlayTest, AnnouncesTheNextLevelsAmuletsBeforeAnObstacleThatIsNew) {
+    boot(
+        10, R"({"familiarObstacles": ["ice"]})",
+        R"({"amulet_prototypes": [{"ident": "1", "levelsRange": [11, 30]}, {"ident": "2", "levelsRange": [12, 30]}]})");
+    play(10);
+    scene().obstacles = {"ice", "spider", "spider"};
+    scene().win(100);
+    passEndLine();
+    for (const auto& title : {translate("amulets", "title_1"), translate("unlock_window", "title_obstacle_spider")}) {
+        EXPECT_THAT(game->textOf("unlockDialog"), HasSubstr(title));
+        game->tap("close:root");
+    }
+    EXPECT_TRUE(game->shows("endLevelDialog"));
+}
+
+TEST_F(PlayTest, OnTheWebPostsAMilestoneOnceAndEveryWinWithItsPicture) {
+    boot(10, "{}", R"({"wallpost_after_level": [10]})");
+    ApplicationProperties::IS_MOBILE = false;
+    for (const int score : {100, 200}) {
+        winLevel(10, score);
+        game->tap("close:root");
+    }
+
+    std::vector<std::string> posts;
+    for (; network->currentRequest(); network->answer({})) {
+        const SocialRequest& request = network->currentRequest()->params;
+        if (const auto* link = std::get_if<LinkPostRequest>(&request)) {
+            posts.push_back(link->linkURL);
+        } else if (const auto* story = std::get_if<OpenGraphRequest>(&request)) {
+            EXPECT_THAT(story->values.at(2), testing::StartsWith("https://"));
+            posts.push_back(story->values.at(3));
+        }
+    }
+    EXPECT_THAT(posts, ElementsAre(HasSubstr("?fb_source=ninjapost&u_tag="), HasSubstr("Level%2010%20with%20100"),
+                                   HasSubstr("Level%2010%20with%20200")));
+}
+
+TEST_F(PlayTest, OnTheWebTheLastLifeBringsAPresentOnce) {
+    boot(10);
+    ApplicationProperties::IS_MOBILE = false;
+    for (const bool isFirstTime : {true, false}) {
+        game->player().setLives(1);
+        play(10);
+        decline();
+        game->tap("close:root");
+        EXPECT_EQ(DialogManager::isDialogOpen("bonusDialog"), isFirstTime);
+        DialogManager::discardAll();
+    }
+}
+
 TEST_F(PlayTest, BragsAboutTheBestBeatenFriendOnceInARun) {
     boot(6);
     addFriend("stuck", 6, 100);

@@ -1,3 +1,5 @@
+#include "drive/Elements.h"
+#include "gamePlatform/display/ui/view/UIButton.h"
 #include "gamePlatform/managers/SoundManager.h"
 #include "harness/BootedGame.h"
 #include "runtime/display/Stage.h"
@@ -11,6 +13,10 @@ namespace {
 
 using testing::HasSubstr;
 using Stop = BootSettings::Stop;
+
+bool isEnabled(BootedGame& game, std::string_view button) {
+    return as<UIButton>(drive::elementsNamed(game.phone(), button).at(0).object)->isEnabled();
+}
 
 TEST(Launcher, ChoosesTheLanguageAndTheFilesToPreload) {
     EXPECT_EQ(ApplicationLauncherMobile::languageFor("pt-BR"), "pt_PT");
@@ -52,13 +58,14 @@ TEST(Launcher, APendingSaveIsWrittenOnLeavingAndOnExit) {
 TEST(Launcher, ASynchronisationHoldsBackTheExitAndTheStartScreen) {
     BootedGame game({.stop = Stop::atStartScreen, .online = true});
     game.tap("fbSyncBtn");
+    EXPECT_FALSE(isEnabled(game, "startBtn"));
     game.until("sandboxCancel");
     game.phone().host().requestExit();
     EXPECT_FALSE(game.phone().host().hasEnded());
 
     game.tap("sandboxCancel");
     game.until("infoIconDialog");
-    EXPECT_TRUE(game.shows("startBtn"));
+    EXPECT_TRUE(isEnabled(game, "startBtn"));
     game.phone().host().requestExit();
     EXPECT_TRUE(game.phone().host().hasEnded());
 }

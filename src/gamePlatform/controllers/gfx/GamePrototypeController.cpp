@@ -6,6 +6,7 @@
 #include "gamePlatform/controllers/gfx/PlayAnalytics.h"
 #include "gamePlatform/controllers/gfx/PlayBoosters.h"
 #include "gamePlatform/controllers/gfx/PlayLedger.h"
+#include "gamePlatform/controllers/welcomeGifts.h"
 #include "gamePlatform/display/Application.h"
 #include "gamePlatform/display/gfx/GameContainer.h"
 #include "gamePlatform/display/gfx/GamePrototypeBackground.h"
@@ -211,7 +212,7 @@ void GamePrototypeController::gamePrototypeClose() {
     quitAndSave();
     DialogManager::open(DialogBindings::END_LEVEL_DIALOG, true, info);
     if (isNewcomer) {
-        _ledger->welcome();
+        giveNewcomerGift(_system);
     }
 }
 

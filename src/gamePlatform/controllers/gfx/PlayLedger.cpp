@@ -1,14 +1,12 @@
 #include "gamePlatform/controllers/gfx/PlayLedger.h"
 
-#include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/controllers/Controllers.h"
 #include "gamePlatform/controllers/gfx/IGamePrototype.h"
 #include "gamePlatform/controllers/gfx/PlayAnalytics.h"
 #include "gamePlatform/controllers/gfx/PlayBrags.h"
 #include "gamePlatform/controllers/gfx/PlayUnlocks.h"
+#include "gamePlatform/controllers/welcomeGifts.h"
 #include "gamePlatform/data/quests/QuestType.h"
-#include "gamePlatform/display/windows/base/DialogBindings.h"
-#include "gamePlatform/display/windows/base/DialogManager.h"
 #include "mobile/social/FacebookSyncManager.h"
 
 namespace vavar {
@@ -112,19 +110,10 @@ void PlayLedger::followUp(std::string_view status) {
         player().writeExternal(state);
         server().facebookSync(state);
     }
-    if (!ApplicationProperties::IS_MOBILE && player().lives() == 0 && !player().hasWelcomeGift()) {
-        player().readExternal(Value::object({{"hasWelcomeGift", true}}));
-        giveWelcomeGift("no_lives", "welcome_gift2");
-    }
+    giveNoLivesGiftIfDue(system());
     game().crossPromoController()->tryShowCrossPromo(CrossPromoController::TYPE_1);
     if (player().lives() == 0) {
         game().crossPromoController()->tryShowCrossPromo(CrossPromoController::TYPE_2);
-    }
-}
-
-void PlayLedger::welcome() {
-    if (!ApplicationProperties::IS_MOBILE) {
-        giveWelcomeGift("newbie", "welcome_gift");
     }
 }
 
@@ -159,14 +148,6 @@ void PlayLedger::trackStars() {
         quests.trackProgressRaw(QuestType::STARS_GAIN, 0, stars, map->questAreaId());
     }
     quests.trackProgressRaw(QuestType::STARS_GAIN, 0, player().stars());
-}
-
-void PlayLedger::giveWelcomeGift(const std::string& dialogType, std::string_view reward) {
-    DialogManager::open(DialogBindings::BONUS_DIALOG, true, dialogType);
-    if (const RewardPrototype* gift = world().rewardPrototypes()->getProtoByIdent(reward)) {
-        game().userController()->takeRewardList(gift->reward());
-    }
-    game().userController()->saveUser();
 }
 
 bool PlayLedger::hasLimitedLives() const {

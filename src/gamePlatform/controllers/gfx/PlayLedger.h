@@ -29,8 +29,6 @@ public:
     void save(const IGamePrototype& scene, std::string_view status, int points);
     /// What follows once the level is closed: the upload, and perhaps a gift or a promotion.
     void followUp(std::string_view status);
-    /// A new player of the web build is greeted after the first win.
-    void welcome();
 
     /// The play that was saved was the level's first pass.
     [[nodiscard]] bool openedNextLevel() const { return _isFirstPass; }
@@ -39,7 +37,6 @@ private:
     void writeWin(const IGamePrototype& scene, int points);
     void writeLoss();
     void trackStars();
-    void giveWelcomeGift(const std::string& dialogType, std::string_view reward);
     [[nodiscard]] bool hasLimitedLives() const;
 
     Ref<PlayAnalytics> _analytics;

@@ -2,6 +2,7 @@
 
 #include "gamePlatform/ConfigBubbles.h"
 #include "gamePlatform/controllers/Controllers.h"
+#include "gamePlatform/controllers/boosterPrices.h"
 #include "gamePlatform/display/ui/UIActionTypes.h"
 #include "gamePlatform/display/windows/base/DialogBindings.h"
 #include "gamePlatform/display/windows/base/DialogManager.h"
@@ -59,14 +60,7 @@ void BoosterProposeDialog::track(double value, const std::string& what) const {
 }
 
 const MoneyData& BoosterProposeDialog::cost() const {
-    const MoneyData* price = nullptr;
-    if (_mode == BoosterProposeMode::EXTENDED_PACK) {
-        price = _booster->pricePackPlusOne();
-    } else if (_mode == BoosterProposeMode::LIFE) {
-        price = _booster->pricePackPlusLife();
-    } else if (_mode == BoosterProposeMode::BUBBLES) {
-        price = _booster->pricePackPlusBubbles();
-    }
+    const MoneyData* price = offerPrice(*_booster, _mode);
     if (!price) {
         throw Error("Unknown mode");
     }

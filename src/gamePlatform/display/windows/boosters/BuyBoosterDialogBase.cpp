@@ -1,6 +1,7 @@
 #include "gamePlatform/display/windows/boosters/BuyBoosterDialogBase.h"
 
 #include "gamePlatform/controllers/Controllers.h"
+#include "gamePlatform/controllers/boosterPrices.h"
 #include "gamePlatform/display/ui/UIActionTypes.h"
 #include "gamePlatform/display/windows/base/DialogBindings.h"
 #include "gamePlatform/display/windows/base/DialogManager.h"
@@ -16,8 +17,7 @@ void BuyBoosterDialogBase::initLayoutContent() {
 }
 
 Ref<MoneyData> BuyBoosterDialogBase::cost() const {
-    const MoneyData& each = *_booster->price();
-    return make<MoneyData>(each.type(), std::int64_t{each.value()} * _booster->packSize());
+    return packPrice(*_booster);
 }
 
 void BuyBoosterDialogBase::buy() {

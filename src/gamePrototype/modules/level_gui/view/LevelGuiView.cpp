@@ -26,12 +26,9 @@ IModulePlayer::Booster playerBooster(std::string_view ident) {
 }
 
 std::string_view stateOf(std::string_view ident) {
-    // Extra moves are used as they are bought, so their button always offers them for sale.
-    if (ident == Boosters::TURNS_ID) {
-        return BoosterButton::NOT_ENOUGH;
-    }
     const IModulePlayer::Booster booster = playerBooster(ident);
-    if (booster.isLocked) {
+    // The button of the extra moves never shows a lock.
+    if (booster.isLocked && ident != Boosters::TURNS_ID) {
         return BoosterButton::LOCKED;
     }
     return booster.num > 0 ? BoosterButton::AVAILABLE : BoosterButton::NOT_ENOUGH;
@@ -187,7 +184,12 @@ void LevelGuiView::onBoosterPressed(std::string_view ident) {
         return;
     }
     const Regime regime = Boosters::GetRegtimeFromID(ident);
-    if (!_boosterActive || regime == Regime::TURNS || regime == Regime::NONE) {
+    if (!_boosterActive || regime == Regime::NONE) {
+        return;
+    }
+    if (regime == Regime::TURNS) {
+        // Extra moves are used as they are bought. These were left over from a level that ended first.
+        ProjectRoot::inst().updateGUI(ident);
         return;
     }
     const bool waitsForTap = regime != Regime::ADD_COUNTER;
