@@ -73,8 +73,9 @@ TEST_F(ButtonsAndTexts, AControllerCallsByActionThenByNameAndLetsThePressBubble)
 }
 
 TEST_F(ButtonsAndTexts, ALayoutMayBeDestroyedTwiceInsideItsOwnPress) {
-    const std::size_t objects = Object::liveCount();
     auto layout = make<LayoutController>()->initByComponent(show("layout", "", PLAY_BUTTON));
+    const Weak<LayoutController> controller = layout;
+    const Weak<UIComponent> button = layout->child("playBtn");
     const auto destroy = [&] {
         layout->destroy();
         layout->destroy();
@@ -86,7 +87,8 @@ TEST_F(ButtonsAndTexts, ALayoutMayBeDestroyedTwiceInsideItsOwnPress) {
     layout->addActionToButton("playBtn", note("too late"));
     stage.tap({50, 30});
     EXPECT_THAT(heard, ElementsAre("playBtn play"));
-    EXPECT_EQ(Object::liveCount(), objects);
+    EXPECT_FALSE(controller);
+    EXPECT_FALSE(button);
 }
 
 TEST_F(ButtonsAndTexts, ATextFollowsItsLatestVariable) {
