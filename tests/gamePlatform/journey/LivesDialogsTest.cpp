@@ -67,7 +67,7 @@ TEST(LivesDialog, AsksFriendsOnlyOnceConnectedAndAfterItHasClosed) {
 TEST(UnlimitedLives, TheLongPeriodHasItsOwnPriceAndSticker) {
     BootedGame game;
     DialogManager::open(Keys::BUY_UNLIM_LIVES_DIALOG, false, "long");
-    EXPECT_EQ(game.textOf("tfBuy"), "Buy 60");
+    EXPECT_EQ(game.textOf("tfBuy"), "Buy for 60");
     EXPECT_TRUE(game.shows("unlimIconLong"));
     EXPECT_FALSE(game.shows("unlimIconShort"));
 
