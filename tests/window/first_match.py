@@ -46,9 +46,10 @@ def xdotool(*arguments):
 class Window:
     def __init__(self):
         self.id = xdotool("search", "--sync", "--onlyvisible", "--name", "Vavar Urira").split()[0]
-        xdotool("windowmove", "--sync", self.id, 0, 0)
 
     def swipe(self, start, end):
+        # A window that has only just appeared may still centre itself, so it is put back each time.
+        xdotool("windowmove", self.id, 0, 0)
         xdotool("mousemove", *start, "sleep", 0.1, "mousedown", 1, "sleep", 0.1,
                 "mousemove", *end, "sleep", 0.1, "mouseup", 1)
 
