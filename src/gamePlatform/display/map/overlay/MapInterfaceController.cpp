@@ -1,5 +1,6 @@
 #include "gamePlatform/display/map/overlay/MapInterfaceController.h"
 
+#include "common/utils/stopwatchText.h"
 #include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/controllers/Controllers.h"
 #include "gamePlatform/display/gui/options/OptionsController.h"
@@ -10,8 +11,6 @@
 #include "gamePlatform/utils/translate.h"
 #include "runtime/base/Numbers.h"
 #include "runtime/base/Scheduler.h"
-
-#include <fmt/format.h>
 
 namespace vavar {
 namespace {
@@ -61,14 +60,7 @@ std::string nextLifeText() {
 } // namespace
 
 std::string MapInterfaceController::lifeCountdown(int seconds) {
-    // A life that is due may be a moment late.
-    seconds = std::max(seconds, 0);
-    const int hours = seconds / 3600;
-    const int minutes = seconds / 60 % 60;
-    if (hours > 0) {
-        return fmt::format("{1}{0}{2:02}{0}{3:02}", TIMER_SEPARATOR, hours, minutes, seconds % 60);
-    }
-    return fmt::format("{}{}{:02}", minutes, TIMER_SEPARATOR, seconds % 60);
+    return stopwatchText(seconds, TIMER_SEPARATOR);
 }
 
 void MapInterfaceController::construct() {

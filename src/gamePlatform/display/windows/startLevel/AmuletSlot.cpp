@@ -1,5 +1,6 @@
 #include "gamePlatform/display/windows/startLevel/AmuletSlot.h"
 
+#include "common/utils/stopwatchText.h"
 #include "gamePlatform/data/user/UserAmuletData.h"
 #include "gamePlatform/display/filter/AngularProgressTextureFilter.h"
 #include "gamePlatform/display/gui/controls/AmuletButton.h"
@@ -14,14 +15,6 @@ namespace {
 /// The share of the turn that the cap covers when a cooldown begins, and when it ends.
 constexpr double CAP_AT_START = 0.9;
 constexpr double CAP_AT_END = 0.1;
-
-/// "1:02:05", "2:05", "0:59"
-std::string stopwatchText(int seconds) {
-    const int hours = seconds / 3600;
-    const int minutes = seconds / 60 % 60;
-    return hours == 0 ? fmt::format("{}:{:02}", minutes, seconds % 60)
-                      : fmt::format("{}:{:02}:{:02}", hours, minutes, seconds % 60);
-}
 
 std::string digitsOf(std::string text) {
     std::erase_if(text, [](char letter) { return letter < '0' || letter > '9'; });

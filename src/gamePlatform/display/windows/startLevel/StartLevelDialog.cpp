@@ -6,7 +6,6 @@
 #include "gamePlatform/display/ui/UIActionTypes.h"
 #include "gamePlatform/display/ui/view/UIButtonEvent.h"
 #include "gamePlatform/display/ui/view/UIImage.h"
-#include "gamePlatform/display/windows/askfriends/FriendLeaderboard.h"
 #include "gamePlatform/display/windows/base/DialogBindings.h"
 #include "gamePlatform/display/windows/base/DialogManager.h"
 #include "gamePlatform/display/windows/parts/DialogPicture.h"
@@ -52,7 +51,6 @@ void StartLevelDialog::initLayoutContent() {
     setLabelTranslation("headerTextfield", "level_names", _levelData->levelIdent);
     showStars();
     showGoal();
-    FriendLeaderboard::initializeAllIn(*layout()->view(), _level->proto());
     if (UIFactory::inst().hasKey(AMULET_THING)) {
         amuletThingsInit();
     }

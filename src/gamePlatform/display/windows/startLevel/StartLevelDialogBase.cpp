@@ -4,12 +4,13 @@
 #include "gamePlatform/controllers/Controllers.h"
 #include "gamePlatform/data/level/LevelData.h"
 #include "gamePlatform/display/Application.h"
+#include "gamePlatform/display/windows/askfriends/FriendLeaderboard.h"
 #include "gamePlatform/display/windows/base/DialogBindings.h"
 #include "gamePlatform/display/windows/base/DialogManager.h"
 #include "gamePlatform/managers/ComponentRegistry.h"
 #include "gamePlatform/ui/UIFactory.h"
-#include "runtime/browse/FileBrowser.h"
 #include "runtime/base/Log.h"
+#include "runtime/browse/FileBrowser.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/KeyboardEvent.h"
 
@@ -103,6 +104,7 @@ void StartLevelDialogBase::offerLives() {
 void StartLevelDialogBase::initLayoutContent() {
     offerUnlimitedLivesOn("startLevel:buyUnlimLivesShort", "short");
     offerUnlimitedLivesOn("startLevel:buyUnlimLivesLong", "long");
+    FriendLeaderboard::initializeAllIn(*layout()->view(), _level->proto());
 }
 
 void StartLevelDialogBase::offerUnlimitedLivesOn(std::string_view action, std::string_view period) {
