@@ -1,4 +1,5 @@
 #include "gallery/Exhibits.h"
+#include "gamePlatform/display/windows/brag/BragDialog.h"
 #include "harness/SampleRecords.h"
 #include "runtime/base/Json.h"
 #include "runtime/base/Strings.h"
@@ -64,6 +65,12 @@ void showBrag(BootedGame& game, const std::string& mode) {
     DialogManager::open(Keys::BRAG_DIALOG, false, mode, game.world().getUserById("1003"), game.level(8)->proto());
 }
 
+/// The game binds its own brag to the key, so this one is made directly.
+void showPlatformBrag(BootedGame& game) {
+    connect(game);
+    make<BragDialog>("level", game.world().getUserById("1003"), game.level(8)->proto())->open(false);
+}
+
 void showDailyBonus(BootedGame& game) {
     game.world().dailyBonus()->readExternal(*parseJson(R"({"messid": "3", "dailyPrototypes": [
         {"id": "1", "reward": {"coin": 50}}, {"id": "2", "reward": {"cash": 2}}, {"id": "3", "reward": {"boosters": "12|1"}},
@@ -107,9 +114,12 @@ constexpr Exhibit EXHIBITS[]{
     {"rewardDialog", [](BootedGame& game) { showReward(game, R"({"cash": 5})"); }},
     {"rewardDialog_quest", [](BootedGame& game) { showReward(game, R"({"boosters": "13|2", "questid": 4})"); }},
     {"bonusDialog", [](BootedGame&) { DialogManager::open(Keys::BONUS_DIALOG, false, "forReturn"); }},
+    {"bonusDialog_newbie", [](BootedGame&) { DialogManager::open(Keys::BONUS_DIALOG, false, "newbie"); }},
+    {"bonusDialog_no_lives", [](BootedGame&) { DialogManager::open(Keys::BONUS_DIALOG, false, "no_lives"); }},
     {"dailyDialog", showDailyBonus},
     {"bragDialog_level", [](BootedGame& game) { showBrag(game, "level"); }, goOnline},
     {"bragDialog_score", [](BootedGame& game) { showBrag(game, "score"); }, goOnline},
+    {"bragDialog_platform", showPlatformBrag, goOnline},
     {"questsDialog", showOwnQuests},
     {"questsDialog_cross", showCrossQuests},
     {"crossPormoDialog", showPromotion, goOnline},

@@ -1,5 +1,7 @@
 #include "FriendsTest.h"
 #include "gamePlatform/ApplicationProperties.h"
+#include "gamePlatform/display/ui/view/UIButtonEvent.h"
+#include "runtime/controls/List.h"
 
 namespace vavar {
 
@@ -66,6 +68,25 @@ TEST_F(Mailbox, ItStaysOpenWhenOpenedEmptyAndClosesWithTheLastMail) {
     EXPECT_FALSE(game.shows("mailboxDialog"));
 }
 
+TEST_F(Mailbox, TheArrowsScrollItWithinItsEndsAndNewMailKeepsThePlace) {
+    const Value sixLives = Value(ValueArray(6, json(R"({"from": "0", "lives": 1})")));
+    deliverMail(game, sixLives);
+    DialogManager::open(Keys::MAILBOX_DIALOG);
+    game.run(1);
+    auto& list = *as<List>(element<Sprite>("list").getChildAt(0));
+    const auto press = [&](const char* action) {
+        list.dispatchEvent(UIButtonEvent(action));
+        game.run(0.6);
+        return list.verticalScrollPosition();
+    };
+    EXPECT_EQ(press("scrollUp"), 0);
+    EXPECT_EQ(press("scrollDown"), 200);
+
+    deliverMail(game, sixLives);
+    EXPECT_EQ(press("scrollDown"), 400);
+    EXPECT_EQ(press("scrollDown"), list.maxVerticalScrollPosition());
+}
+
 class Presents : public FriendsTest {
 protected:
     void receive(const std::string& fields) {
@@ -116,7 +137,7 @@ TEST_F(Presents, AQuestsStoryIsPostedOnlyWhenSharedAndOnceItsDetailsHaveCome) {
     EXPECT_FALSE(network->isAsked());
 }
 
-TEST_F(Presents, ABonusIsTrackedAndOneWithoutAPictureStillShows) {
+TEST_F(Presents, ABonusIsTrackedWhenShownAndWhenClosed) {
     receive(R"("messid": "101", "cash": 5)");
     EXPECT_FALSE(game.shows("preloader"));
     game.tap("btnClaim");
@@ -125,7 +146,8 @@ TEST_F(Presents, ABonusIsTrackedAndOneWithoutAPictureStillShows) {
 }
 
 TEST(Bonus, APictureThatFailsReleasesThePreloader) {
-    BootedGame game({.stop = BootSettings::Stop::atStartScreen, .files = {{"/img/icons/reward_chest.png", std::nullopt}}});
+    BootedGame game(
+        {.stop = BootSettings::Stop::atStartScreen, .files = {{"/img/icons/reward_chest.png", std::nullopt}}});
     DialogManager::open(DialogBindings::BONUS_DIALOG, false, "forReturn");
     EXPECT_FALSE(game.shows("btnClaim"));
     game.gone("preloader");

@@ -3,6 +3,7 @@
 #include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/controllers/Controllers.h"
 #include "gamePlatform/data/mailbox/Gift.h"
+#include "gamePlatform/data/user/awaitsGift.h"
 #include "gamePlatform/display/Application.h"
 #include "gamePlatform/display/components/MapComponentEvent.h"
 #include "gamePlatform/display/map/MapComponent.h"
@@ -152,7 +153,7 @@ void MapComponentController::onLevelBegin(MapComponentEvent& event) {
 }
 
 void MapComponentController::onFriendHelp(MapComponentEvent& event) {
-    if (!wasDragged() && std::ranges::count(player().nonGiftedFriendsIDs(), event.user->id()) > 0) {
+    if (!wasDragged() && awaitsGift(*event.user)) {
         GameController::current()->mailController()->sendGift({event.user}, Gift::LIVE);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "gamePlatform/controllers/Controllers.h"
 #include "gamePlatform/data/mailbox/Gift.h"
+#include "gamePlatform/data/user/awaitsGift.h"
 #include "gamePlatform/display/extension/TrimmedImageLoader.h"
 #include "gamePlatform/display/windows/parts/shownName.h"
 #include "runtime/motion/Tween.h"
@@ -13,11 +14,6 @@ namespace {
 constexpr double AVATAR_SIDE = 48;
 constexpr Point HEART_DESTINATION{55, 30};
 constexpr Seconds HEART_FLIGHT = 0.5;
-
-bool awaitsGift(const UserData& user) {
-    const Idents& waiting = SystemController::current()->player()->nonGiftedFriendsIDs();
-    return user.isAppUser() && std::ranges::find(waiting, user.id()) != waiting.end();
-}
 
 } // namespace
 
@@ -67,7 +63,7 @@ void TopFriendsItem::showRole() {
 
     _layout->setChildVisible("photoHat", false);
     _layout->setChildVisible("addFriendBtn", !plays);
-    _layout->setChildVisible("heartBtn", awaitsGift(*_user));
+    _layout->setChildVisible("heartBtn", plays && awaitsGift(*_user));
     _layout->setChildVisible("youIdent", isPlayer);
     _layout->setChildVisible("counterTf", plays);
     _layout->setChildVisible("counterCircle", plays);

@@ -1,7 +1,8 @@
 #include "gamePlatform/display/map/elements/MapLevelButtonFriends.h"
 
 #include "gamePlatform/Assets.h"
-#include "gamePlatform/data/WorldData.h"
+#include "gamePlatform/data/user/UserData.h"
+#include "gamePlatform/data/user/awaitsGift.h"
 #include "gamePlatform/display/components/MapComponentEvent.h"
 #include "gamePlatform/display/extension/AvatarLoader.h"
 #include "gamePlatform/display/map/MapEvents.h"
@@ -28,10 +29,6 @@ constexpr Seconds BEAT_PAUSE = 3;
 constexpr Seconds BEAT_PAUSE_SPREAD = 0.05;
 constexpr Point BEAT_SCALE{1.2, 1.3};
 constexpr Seconds SHRINK_TIME = 0.5;
-
-bool awaitsGift(const UserData& user) {
-    return std::ranges::count(WorldData::installed()->god()->nonGiftedFriendsIDs(), user.id()) > 0;
-}
 
 Ref<AvatarLoader> createAvatar(const UserData& user) {
     const double size = mapSkin::number("level.friends.avatar.size");
@@ -65,7 +62,9 @@ Ref<Image> createMarker(const UserData& user) {
 
 MapLevelButtonFriends::MapLevelButtonFriends(std::vector<Ref<UserData>> friends, DisplayObjectContainer* container1,
                                              DisplayObjectContainer* container2)
-    : _friends(std::move(friends)), _container1(container1), _container2(container2),
+    : _friends(std::move(friends)),
+      _container1(container1),
+      _container2(container2),
       _distance(mapSkin::integer("level.friends.distance")),
       _angleBegin(mapSkin::number("level.friends.angleBegin") * RADIANS_IN_DEGREE),
       _angleEnd(mapSkin::number("level.friends.angleEnd") * RADIANS_IN_DEGREE) {
@@ -141,7 +140,8 @@ void MapLevelButtonFriends::lift(DisplayObject* piece, const Sprite& icon, Displ
     piece->setPosition(piece->position() + corner - Point{static_cast<double>(_distance), 0});
     piece->setTouchable(false);
     // An avatar has no extent until its picture has come.
-    piece->addEventListener(Event::COMPLETE, {piece, [piece] { piece->dispatchEventWith(MapElementEvent::BOUNDS_CHANGE); }});
+    piece->addEventListener(Event::COMPLETE,
+                            {piece, [piece] { piece->dispatchEventWith(MapElementEvent::BOUNDS_CHANGE); }});
     layer.addChild(piece);
     _liftedPieces.emplace_back(piece);
 }

@@ -50,14 +50,14 @@ void FriendList::setSelection(Users selection) {
     }
 }
 
-void FriendList::onTileSelect(Event& event) {
+void FriendList::onTileSelect(FriendPanelEvent& event) {
     const auto& tile = *as<FriendPanel>(event.target());
-    const auto listed = std::ranges::find(_selection, tile.user(), &Ref<UserData>::get);
+    const auto listed = std::ranges::find(_selection, event.user, &Ref<UserData>::get);
     if (tile.isSelected() == (listed != _selection.end())) {
         return;
     }
     if (tile.isSelected()) {
-        _selection.emplace_back(tile.user());
+        _selection.emplace_back(event.user);
     } else {
         _selection.erase(listed);
     }

@@ -5,6 +5,7 @@
 namespace vavar {
 
 class FriendPanel;
+class FriendPanelEvent;
 class TransformGesture;
 class UserData;
 
@@ -30,7 +31,7 @@ public:
 private:
     void construct() override;
     void onPan();
-    void onTileSelect(Event& event);
+    void onTileSelect(FriendPanelEvent& event);
     [[nodiscard]] double fullHeight() const;
     void cullTiles();
 

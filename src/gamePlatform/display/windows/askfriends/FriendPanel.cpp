@@ -8,6 +8,8 @@
 
 namespace vavar {
 
+FriendPanelEvent::FriendPanelEvent(UserData* user) : Event(FriendPanel::SELECT), user(user) {}
+
 void FriendPanel::construct() {
     setTouchGroup(true);
     setUseHandCursor(true);
@@ -34,7 +36,7 @@ void FriendPanel::setUser(UserData* user) {
 void FriendPanel::setIsSelected(bool selected) {
     if (std::exchange(_isSelected, selected) != selected) {
         showMark();
-        dispatchEventWith(SELECT);
+        dispatchEvent(FriendPanelEvent(_user));
     }
 }
 

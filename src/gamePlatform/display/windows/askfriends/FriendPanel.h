@@ -8,10 +8,17 @@ class TapGesture;
 class TrimmedImageLoader;
 class UserData;
 
+class FriendPanelEvent final : public Event {
+public:
+    explicit FriendPanelEvent(UserData* user);
+
+    UserData* user;
+};
+
 /// A tile with a friend's photo and name, which a tap ticks and unticks.
 class FriendPanel final : public UIComponent {
 public:
-    /// Sent when `isSelected` changes.
+    /// Sent as a `FriendPanelEvent` when `isSelected` changes.
     static constexpr std::string_view SELECT = "select";
 
     using UIComponent::UIComponent;

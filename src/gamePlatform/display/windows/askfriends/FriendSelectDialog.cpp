@@ -50,6 +50,10 @@ void FriendSelectDialog::bindSelectAll() {
 }
 
 void FriendSelectDialog::fillGrid(const std::string& filter) {
+    // The field also reports a change when it gains or loses its prompt, which must not undo a choice.
+    if (std::exchange(_filter, filter) == filter) {
+        return;
+    }
     FriendList::Users shown;
     for (const std::string& id : _ids) {
         UserData* user = system()->worldData()->getUserById(id);
@@ -57,11 +61,8 @@ void FriendSelectDialog::fillGrid(const std::string& filter) {
             shown.emplace_back(user);
         }
     }
-    // The field also reports a change when it gains or loses its prompt, which must not undo a choice.
-    if (std::exchange(_filter, filter) != filter) {
-        grid().setUsers(std::move(shown));
-        selectAll(_allSelected);
-    }
+    grid().setUsers(std::move(shown));
+    selectAll(_allSelected);
 }
 
 void FriendSelectDialog::onSelect() {

@@ -79,6 +79,7 @@ void MailItemRenderer::onDispose() {
 }
 
 void MailItemRenderer::setIndex(int index) {
+    ListRow::setIndex(index);
     _layout->setChildVisible("imgBackground", index % 2 == 0);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gamePlatform/display/windows/parts/ListRow.h"
 #include "gamePlatform/managers/LayoutController.h"
-#include "runtime/controls/List.h"
 
 namespace vavar {
 
@@ -17,7 +17,7 @@ public:
 };
 
 /// One mail in the mailbox: who sent it, what it brings or asks for, and a button to accept it.
-class MailItemRenderer final : public UIComponent, public IListItemRenderer {
+class MailItemRenderer final : public UIComponent, public ListRow {
 public:
     /// Bubbles, as a `MailAcceptEvent`.
     static constexpr std::string_view EVENT_ACCEPT = "mailAccept";
@@ -25,6 +25,7 @@ public:
     MailItemRenderer();
 
     [[nodiscard]] UserGiftData* mail() const { return _mail; }
+    [[nodiscard]] UserGiftData* data() const { return _mail; }
     void setData(Object* item) override;
     void setIndex(int index) override;
 

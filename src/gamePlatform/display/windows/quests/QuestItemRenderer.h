@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gamePlatform/display/windows/parts/ListRow.h"
 #include "gamePlatform/managers/LayoutController.h"
-#include "runtime/controls/List.h"
 
 namespace vavar {
 
@@ -11,8 +11,9 @@ class UserQuestData;
 
 /// One quest in the list: running with its progress, completed with a button to claim it, or rewarded.
 /// It follows its quest's changes. One that is played in another game leads there.
-class QuestItemRenderer final : public UIComponent, public IListItemRenderer {
+class QuestItemRenderer final : public UIComponent, public ListRow {
 public:
+    [[nodiscard]] UserQuestData* data() const { return _quest; }
     void setData(Object* item) override;
 
 private:
