@@ -41,7 +41,8 @@ struct Game::Parts {
 Game::Game(Host& host, const GameOptions& options, Mode mode)
     : _host(host), _parts(std::make_unique<Parts>(options, mode)), _launcher(make<VavarUriraMobile>(options.platform)) {
     _launcher->overrideRootFile(options.rootFile);
-    _launcher->stateWriting = mode == Mode::live ? StateFile::Writing::inBackground : StateFile::Writing::atOnce;
+    const bool savesInBackground = mode == Mode::live || options.savesInBackground;
+    _launcher->stateWriting = savesInBackground ? StateFile::Writing::inBackground : StateFile::Writing::atOnce;
     // As a callback, so that a failure here ends the game like one in any later step of start-up.
     guarded([&] { host.nativeStage().addChild(_launcher); });
 }

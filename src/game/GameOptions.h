@@ -24,6 +24,8 @@ struct GameOptions {
     std::filesystem::path rootFile;
     /// No network, store or social network.
     bool offline = false;
+    /// A simulated run writes each save at once, unless it is told to do as the live game does.
+    bool savesInBackground = false;
     PhonePlatform platform = PhonePlatform::android;
 
     /// Declares the options on a command line, which fills them in when it is parsed.

@@ -26,6 +26,9 @@ Fault Journal::note(std::string line) {
             return injection.fault;
         }
     }
+    if (_random.next() < _failingShare) {
+        return _random.below(2) == 0 ? Fault::fail : Fault::rubbish;
+    }
     return Fault::none;
 }
 
@@ -39,8 +42,15 @@ void Journal::inject(Fault fault, Pattern pattern, int times) {
     _injections.push_front({fault, std::move(pattern), times});
 }
 
+void Journal::failAtRandom(double share, std::uint64_t seed) {
+    const std::scoped_lock lock(_mutex);
+    _failingShare = share;
+    _random = Random(seed);
+}
+
 void Journal::mend() {
     const std::scoped_lock lock(_mutex);
+    _failingShare = 0;
     _injections.clear();
     _mended.notify_all();
 }

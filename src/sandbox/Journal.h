@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/base/Random.h"
+
 #include <condition_variable>
 #include <deque>
 #include <limits>
@@ -27,6 +29,8 @@ public:
 
     /// Makes the next so many matching calls go wrong. The latest fault that matches holds.
     void inject(Fault fault, Pattern pattern, int times = ALWAYS);
+    /// Makes that share of the other calls fail, or be answered with rubbish.
+    void failAtRandom(double share, std::uint64_t seed);
     void mend();
 
     /// The matching ones of the latest calls, oldest first.
@@ -45,6 +49,8 @@ private:
     std::condition_variable _mended;
     std::deque<std::string> _lines;
     std::deque<Injection> _injections;
+    double _failingShare = 0;
+    Random _random;
 };
 
 } // namespace vavar

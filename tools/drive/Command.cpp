@@ -5,7 +5,8 @@
 namespace vavar::drive {
 namespace {
 
-constexpr std::array FAMILIES{inputCommands, mapCommands, boardCommands, screenCommands, stateCommands, sandboxCommands};
+constexpr std::array FAMILIES{inputCommands,  mapCommands,   boardCommands,  enduranceCommands,
+                              screenCommands, stateCommands, sandboxCommands};
 
 const Command& commandNamed(std::string_view name) {
     for (const auto family : FAMILIES) {

@@ -17,6 +17,7 @@ struct Command {
 
 // Each family has a file of its own, and is listed in Command.cpp.
 [[nodiscard]] std::span<const Command> boardCommands();
+[[nodiscard]] std::span<const Command> enduranceCommands();
 [[nodiscard]] std::span<const Command> inputCommands();
 [[nodiscard]] std::span<const Command> sandboxCommands();
 [[nodiscard]] std::span<const Command> mapCommands();

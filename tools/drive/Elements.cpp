@@ -65,15 +65,6 @@ std::vector<Element> collect(Simulator& phone, const Wanted& wanted) {
     return found;
 }
 
-std::optional<Point> pointToTouch(Simulator& phone, std::string_view name) {
-    for (const Element& element : elementsNamed(phone, name)) {
-        if (const std::optional<Point> point = drive::pointToTouch(phone, element)) {
-            return point;
-        }
-    }
-    return std::nullopt;
-}
-
 std::string whyNotTouchable(Simulator& phone, std::string_view name) {
     const std::vector<Element> elements = elementsNamed(phone, name);
     if (elements.empty()) {
@@ -126,6 +117,15 @@ std::optional<Point> pointToTouch(const Simulator& phone, const Element& element
             if (element.object->contains(hit) || (hit && hit->parent() && hit->contains(element.object))) {
                 return point;
             }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Point> pointToTouch(Simulator& phone, std::string_view name) {
+    for (const Element& element : elementsNamed(phone, name)) {
+        if (const std::optional<Point> point = pointToTouch(phone, element)) {
+            return point;
         }
     }
     return std::nullopt;

@@ -23,6 +23,8 @@ struct Element {
 
 /// A point where a touch reaches the element, its centre if possible; nothing if it is covered.
 [[nodiscard]] std::optional<Point> pointToTouch(const Simulator& phone, const Element& element);
+/// The same for the foremost element of that name that a touch can reach.
+[[nodiscard]] std::optional<Point> pointToTouch(Simulator& phone, std::string_view name);
 /// Taps the foremost element of that name, giving it a moment to come to rest. Throws if there is
 /// none, or if something covers it.
 void tapElement(Simulator& phone, std::string_view name);

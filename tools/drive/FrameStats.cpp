@@ -3,6 +3,9 @@
 #include "runtime/base/Json.h"
 #include "runtime/display/TexturePage.h"
 
+#include <fstream>
+#include <unistd.h>
+
 namespace vavar::drive {
 namespace {
 
@@ -10,6 +13,13 @@ constexpr double MEBIBYTE = 1 << 20;
 
 double rounded(double value) {
     return std::round(value * 1000) / 1000;
+}
+
+double residentBytes() {
+    double allPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
 /// The value that this share of the frames stays within.
@@ -35,6 +45,7 @@ std::string FrameStats::takeReport() {
         {"frameMsMax", percentile(frames, &FrameCost::frameMs, 1)},
         {"drawCallsMax", percentile(frames, &FrameCost::drawCalls, 1)},
         {"liveObjects", Object::liveCount()},
+        {"residentMiB", rounded(residentBytes() / MEBIBYTE)},
         {"textureMiB", rounded(static_cast<double>(TexturePage::totalBytes()) / MEBIBYTE)},
     }));
 }

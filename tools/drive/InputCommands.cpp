@@ -2,7 +2,6 @@
 
 #include "drive/Command.h"
 #include "drive/Elements.h"
-#include "drive/Monkey.h"
 #include "runtime/base/Strings.h"
 
 namespace vavar::drive {
@@ -74,14 +73,6 @@ void resize(Driver& driver, Arguments& arguments) {
     driver.phone().resize(size);
 }
 
-void monkey(Driver& driver, Arguments& arguments) {
-    const auto count = static_cast<int>(arguments.amount());
-    for (int i = 0; i < count; ++i) {
-        actAtRandom(driver.phone(), driver.random());
-        driver.checkGame();
-    }
-}
-
 constexpr Command COMMANDS[]{
     {"wait SECONDS", "lets time pass", wait},
     {"away SECONDS", "lets time pass with the game in the background", away},
@@ -91,7 +82,6 @@ constexpr Command COMMANDS[]{
     {"key [ctrl+][shift+]KEY", "presses a letter, a digit, or a key such as enter or back", key},
     {"type TEXT", "types into the text input that has the focus", type},
     {"resize W H", "resizes the window", resize},
-    {"monkey N", "makes N random taps, drags, waits and resizes", monkey},
 };
 
 } // namespace

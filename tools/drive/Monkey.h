@@ -5,8 +5,8 @@
 
 namespace vavar::drive {
 
-/// Does one thing that a restless player might. Many taps aim at named elements, since blind ones
-/// would seldom get past a dialog.
+/// Does one thing that a restless player might. Many taps aim at buttons and many swipes make a
+/// match, since blind ones would seldom get past a dialog or to the end of a level.
 void actAtRandom(Simulator& phone, Random& random);
 
 } // namespace vavar::drive

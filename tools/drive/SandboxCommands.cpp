@@ -37,6 +37,10 @@ void inject(Driver& driver, Arguments& arguments) {
     sandboxOf(driver).journal.inject(FAULT, patternOf(arguments), count);
 }
 
+void flaky(Driver& driver, Arguments& arguments) {
+    sandboxOf(driver).journal.failAtRandom(arguments.amount() / 100, driver.random().nextBits());
+}
+
 void mend(Driver& driver, Arguments&) {
     sandboxOf(driver).journal.mend();
 }
@@ -109,6 +113,7 @@ constexpr Command COMMANDS[]{
     {"fail N|all TEXT...", "the next N such calls fail", inject<Fault::fail>},
     {"stall N|all TEXT...", "the next N such calls are never answered", inject<Fault::stall>},
     {"rubbish N|all TEXT...", "the next N such calls are answered with rubbish", inject<Fault::rubbish>},
+    {"flaky PERCENT", "that share of all calls fails or is answered with rubbish", flaky},
     {"mend", "the sandbox answers properly again", mend},
     {"friends PLAYING INVITABLE", "adds friends until there are so many of each kind", friends},
     {"friend LEVEL NAME", "adds a friend; one at level 0 can be invited", addFriend},

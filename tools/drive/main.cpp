@@ -24,6 +24,8 @@ struct Invocation {
         commandLine.add_option("--seed", options.seed, "The seed of all chance (1)")->option_text("N");
         commandLine.add_option("--now", options.now, "The calendar time at the start")->option_text("EPOCH_MS");
         commandLine.add_flag("--fast", fast, "Rasterise only screenshots, even where 'stats' may follow");
+        commandLine.add_flag("--background-saves", options.game.savesInBackground,
+                             "Save on another thread, as the live game does");
         commandLine.add_option("--lines-done", linesDone)->check(CLI::NonNegativeNumber)->group("");
         commandLine.add_flag("--data-is-temporary", dataIsTemporary)->group("");
         commandLine.add_option("SCRIPT", script, "A file of commands, or - for standard input")->required();
