@@ -11,17 +11,17 @@ namespace vavar::drive {
 namespace {
 
 /// A swap, a tap or a pause is one step.
-constexpr int MOST_STEPS_FOR_A_LEVEL = 5000;
+constexpr int MOST_STEPS_FOR_A_LEVEL = 2000;
 constexpr Seconds PAUSE = 0.4;
 constexpr Seconds TIME_FOR_NEXT_DIALOG = 5;
 
 /// The buttons that lead on, the best first.
-constexpr std::array<std::string_view, 12> ONWARDS{
-    "startBtn", "level:play", "continueBtn", "continueButton", "okButton",   "claim",
-    "buyBtn",   "buy",        "buyLife",     "restart",        "close:root", "goToLastLevel",
-};
+constexpr std::string_view ONWARDS[]{
+    "startBtn", "level:play", "continueBtn", "continueButton",           "okButton",   "claim",        "buyBtn",
+    "buy",      "buyLife",    "restart",     "godModeActivationShowoff", "close:root", "goToLastLevel"};
 /// Those that lead back to the map.
-constexpr std::array<std::string_view, 4> HOMEWARDS{"close:root", "continueButton", "okButton", "claim"};
+constexpr std::string_view HOMEWARDS[]{"startBtn", "close:root", "continueButton",
+                                       "okButton", "claim",      "godModeActivationShowoff"};
 
 bool hasWon(int level) {
     const UserData* player = WorldData::installed() ? WorldData::installed()->god() : nullptr;
