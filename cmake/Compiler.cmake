@@ -22,6 +22,11 @@ if(VAVAR_SANITIZE)
   add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
+if(VAVAR_FUZZ)
+  # Warnings are GCC's to judge, in the builds that everybody makes.
+  add_compile_options(-fsanitize=fuzzer-no-link -w)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)

@@ -3,11 +3,18 @@
 #include "gamePrototype/balance/BalanceLevel.h"
 #include "runtime/base/Json.h"
 
+#include <cmath>
+
 namespace vavar::match3 {
 namespace {
 
 /// What is wrong with a file; nothing if all is well.
 using Fault = std::optional<std::string>;
+
+/// Each of a tree's fruits is a record and a picture of its own.
+constexpr int MOST_FRUITS = 100;
+/// The rules count up and down from these numbers, which must leave them room to.
+constexpr double LARGEST_COUNT = 1e9;
 
 Fault checkStars(const Value& stars) {
     for (std::size_t i = 0; i < StarScores().size(); ++i) {
@@ -18,12 +25,29 @@ Fault checkStars(const Value& stars) {
     return std::nullopt;
 }
 
+Fault checkCounts(const Value& config) {
+    const auto sizeOf = [](const Value& count) { return std::abs(static_cast<double>(count.toInt())); };
+    for (const char* key : {"move", "spiderCount"}) {
+        if (sizeOf(config[key]) > LARGEST_COUNT) {
+            return fmt::format(R"("{}" is out of range)", key);
+        }
+    }
+    double goals = 0;
+    for (const Member& slot : config["tasks"].members()) {
+        goals += sizeOf(slot.value["count"]);
+    }
+    return goals > LARGEST_COUNT ? Fault(R"(the "count" of "tasks" is out of range)") : std::nullopt;
+}
+
 Fault checkCell(const std::string& key, const Value& cell) {
     if (!cell.isObject()) {
         return fmt::format(R"("cells" lacks "{}")", key);
     }
     if (const std::string type = cell["type"].toString(); !type.empty() && !fromName<CellType>(type)) {
         return fmt::format(R"(cell "{}" has the unknown "type" "{}")", key, type);
+    }
+    if (cell["blockCounter"].toInt() > MOST_FRUITS) {
+        return fmt::format(R"(the "blockCounter" of cell "{}" is too large)", key);
     }
     for (const char* coordinate : {"parentBlockX", "parentBlockY"}) {
         const int place = cell[coordinate].toInt();
@@ -57,7 +81,7 @@ Result<LevelFile> LevelFile::parse(std::string_view fileName, std::string_view t
 }
 
 Result<LevelFile> LevelFile::read(std::string_view fileName, Value config) {
-    for (const Fault& fault : {checkStars(config["stars"]), checkCells(config["cells"])}) {
+    for (const Fault& fault : {checkStars(config["stars"]), checkCounts(config), checkCells(config["cells"])}) {
         if (fault) {
             return Failure{fmt::format("{}: {}", fileName, *fault)};
         }

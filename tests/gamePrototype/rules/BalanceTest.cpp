@@ -27,6 +27,11 @@ TEST(LevelFiles, AreRefusedWithTheFileAndTheKey) {
     EXPECT_EQ(refusal([](Value& level) { level.at("cells").erase("3_5"); }), R"(007.xml: "cells" lacks "3_5")");
     EXPECT_EQ(refusal([](Value& level) { level.at("cells").at("0_0").set("parentBlockY", 8); }),
               R"(007.xml: the "parentBlockY" of cell "0_0" is off the board)");
+    EXPECT_EQ(refusal([](Value& level) { level.at("cells").at("0_0").set("blockCounter", 1e9); }),
+              R"(007.xml: the "blockCounter" of cell "0_0" is too large)");
+    EXPECT_EQ(refusal([](Value& level) { level.at("tasks").at("0").set("count", -0x1p31); }),
+              R"(007.xml: the "count" of "tasks" is out of range)");
+    EXPECT_EQ(refusal([](Value& level) { level.set("move", 0x1p31 - 1); }), R"(007.xml: "move" is out of range)");
     EXPECT_THAT(LevelFile::parse("007.xml", "{\"move\":").error(), HasSubstr("007.xml: "));
 }
 
