@@ -21,6 +21,8 @@ void reachGate(BootSettings& settings) {
 
 void showStartAmongFriends(BootedGame& game) {
     game.connect();
+    game.run(1);
+    DialogManager::discardAll();
     DialogManager::open(Keys::START_LEVEL_DIALOG, false, game.level(4));
 }
 

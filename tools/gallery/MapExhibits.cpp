@@ -21,6 +21,8 @@ void goOnline(BootSettings& settings) {
 /// Friends on the trail, mail, quests with news, and unlimited lives.
 void fillOverlay(BootedGame& game) {
     game.connect();
+    game.until("claim");
+    game.tap("claim");
     game.tap("startBtn");
     game.run(2);
     game.player().setGodModeUntil(currentServerTime() + TWO_HOURS);
