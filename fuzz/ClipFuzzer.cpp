@@ -53,7 +53,12 @@ void fuzz(std::string_view input) {
     Painter painter(device);
     if (const auto timelines = decodeTimelineArchive(archiveOf(jsonIn(input)))) {
         for (const auto& timeline : *timelines) {
-            play(*timeline, painter);
+            try {
+                play(*timeline, painter);
+            } catch (const Error& error) {
+                // A frame's action may jump to a label that is not there, which fails like any such jump.
+                require(std::string_view(error.what()).starts_with("Frame label"), error.what());
+            }
         }
     }
 }

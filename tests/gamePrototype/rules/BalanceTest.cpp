@@ -32,6 +32,8 @@ TEST(LevelFiles, AreRefusedWithTheFileAndTheKey) {
     EXPECT_EQ(refusal([](Value& level) { level.at("tasks").at("0").set("count", -0x1p31); }),
               R"(007.xml: the "count" of "tasks" is out of range)");
     EXPECT_EQ(refusal([](Value& level) { level.set("move", 0x1p31 - 1); }), R"(007.xml: "move" is out of range)");
+    EXPECT_EQ(refusal([](Value& level) { level.set("spiderCount", -0x1p31); }),
+              R"(007.xml: "spiderCount" is out of range)");
     EXPECT_THAT(LevelFile::parse("007.xml", "{\"move\":").error(), HasSubstr("007.xml: "));
 }
 
