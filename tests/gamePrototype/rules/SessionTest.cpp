@@ -153,6 +153,7 @@ TEST(Proposals, NameTheBoosterForTheWeakestGoalOfANearMiss) {
     EXPECT_EQ(propose({5, 10}), "12");
     EXPECT_EQ(propose({60, -40}), "13");
     EXPECT_EQ(propose({5, 0}, {100, 0}), "11");
+    EXPECT_EQ(propose({60, 0}, {100, 0}), "none") << "a goal of nothing is done";
     EXPECT_EQ(propose({}, {}), "none");
     table.player->stock["12"].isLocked = true;
     EXPECT_EQ(propose({5, 10}), "11");
