@@ -11,7 +11,7 @@ script() {
     done
     cat <<'DRIVE'
 travel 240
-expect buttonCurrent 240
+expect level_240 240
 scroll 240
 drag 270 200 270 900
 wait 1.1

@@ -15,10 +15,22 @@ constexpr int MOST_STEPS_FOR_A_LEVEL = 2000;
 constexpr Seconds PAUSE = 0.4;
 constexpr Seconds TIME_FOR_NEXT_DIALOG = 5;
 
-/// The buttons that lead on, the best first.
-constexpr std::string_view ONWARDS[]{
-    "startBtn", "level:play", "continueBtn", "continueButton",           "okButton",   "claim",        "buyBtn",
-    "buy",      "buyLife",    "restart",     "godModeActivationShowoff", "close:root", "goToLastLevel"};
+/// The buttons that lead on, the best first. The current level's own button comes before the overlay's
+/// play button, which opens nothing for a level behind a gate.
+constexpr std::string_view ONWARDS[]{"startBtn",
+                                     "level:play",
+                                     "continueBtn",
+                                     "continueButton",
+                                     "okButton",
+                                     "claim",
+                                     "buyBtn",
+                                     "buy",
+                                     "buyLife",
+                                     "restart",
+                                     "godModeActivationShowoff",
+                                     "close:root",
+                                     "buttonCurrent",
+                                     "goToLastLevel"};
 /// Those that lead back to the map.
 constexpr std::string_view HOMEWARDS[]{"startBtn", "close:root", "continueButton",
                                        "okButton", "claim",      "godModeActivationShowoff"};
