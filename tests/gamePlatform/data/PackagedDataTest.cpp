@@ -1,5 +1,6 @@
 #include "gamePlatform/data/user/SavedState.h"
 #include "runtime/io/Files.h"
+#include "runtime/io/ZipArchive.h"
 #include "support/Folders.h"
 #include "support/data/TestWorld.h"
 
@@ -54,7 +55,8 @@ TEST_F(PackagedData, EveryLevelThatTheConfigurationNamesIsOnTheMap) {
     }
 }
 
-TEST_F(PackagedData, EveryRewardAndRegionThatItNamesExists) {
+TEST_F(PackagedData, EveryRewardRegionAndTutorialThatItNamesExists) {
+    const Value texts = json(*readFile(builtPackage() / "data/locale/locale_en_US.json"));
     for (const char* list : {"default_rewards", "reward_overrides"}) {
         for (const Value& entry : config[list].items()) {
             for (const Value& ident : entry["rewards"].items()) {
@@ -63,8 +65,18 @@ TEST_F(PackagedData, EveryRewardAndRegionThatItNamesExists) {
         }
     }
     for (const Value& gate : config["level_gates"].items()) {
-        const std::string picture = fmt::format("img/icons/location_{}.png", gate["location"].toString());
+        const std::string location = gate["location"].toString();
+        const std::string picture = fmt::format("img/icons/location_{}.png", location);
         EXPECT_TRUE(std::filesystem::exists(builtPackage() / picture)) << picture;
+        EXPECT_TRUE(texts["unlock_window"].has("title_location_" + location)) << location;
+    }
+
+    const auto clips = ZipArchive::listNames(*readFile(builtPackage() / "jiv/tutorials.zip"));
+    ASSERT_TRUE(clips);
+    const std::string prefix = config["tutorial"]["prefix"].toString();
+    for (const auto& [level, clip] : config["tutorial"]["levels"].members()) {
+        EXPECT_THAT(*clips, testing::Contains(prefix + clip.toString() + ".jiv")) << level;
+        EXPECT_TRUE(texts["tutorial"].has("level_" + level)) << level;
     }
 }
 
@@ -80,6 +92,12 @@ TEST_F(PackagedData, OnlyBoostersThatCanBeKeptAreGivenAway) {
         if (const BoosterPrototype* gift = level(number)->proto()->startRewardBooster()) {
             EXPECT_THAT(gift->ident(), keepable);
             EXPECT_EQ(gift->unlockOnLevel(), number + 1);
+        }
+    }
+    for (const Value& entry : config["booster_prototypes"].items()) {
+        if (const int number = entry["rewardOnLevel"].toInt(); number > 0) {
+            const BoosterPrototype* given = level(number) ? level(number)->proto()->startRewardBooster() : nullptr;
+            EXPECT_TRUE(given && given->ident() == entry["ident"].toString()) << entry["ident"];
         }
     }
     EXPECT_EQ(world->boosterPrototypes()->getProtoByIdent("14")->packSize(), 1);

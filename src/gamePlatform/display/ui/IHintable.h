@@ -2,7 +2,7 @@
 
 namespace vavar {
 
-struct HintData;
+class HintData;
 
 /// Something on screen that carries a hint.
 class IHintable {
