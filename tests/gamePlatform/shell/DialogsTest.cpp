@@ -1,6 +1,8 @@
 #include "ShellTest.h"
 
+#include "gamePlatform/display/screen/PreloaderAnimation.h"
 #include "gamePlatform/display/screen/ScreenSizeShadow.h"
+#include "gamePlatform/display/ui/view/UITextField.h"
 #include "gamePlatform/display/windows/base/DialogBindings.h"
 #include "gamePlatform/display/windows/base/InfoIconDialog.h"
 #include "gamePlatform/display/windows/base/MessageDialog.h"
@@ -18,12 +20,26 @@ struct ShyDialog : LayoutDialog {
     void initLayoutContent() override { close(); }
 };
 
+/// A message box with no text, and with the shade or without it.
+constexpr DialogKey<bool> PLAIN{"plain"};
+struct PlainDialog : LayoutDialog {
+    explicit PlainDialog(bool shaded) : LayoutDialog("messageWindow") { _needShadow = shaded; }
+    void initLayoutContent() override {}
+};
+
 class Dialogs : public ShellTest {
 protected:
     Dialogs() {
         CustomizationController::registerDialog<MessageDialog>(MESSAGE);
         CustomizationController::registerDialog<InfoIconDialog>(INFO);
         CustomizationController::registerDialog<ShyDialog>(SHY);
+        CustomizationController::registerDialog<PlainDialog>(PLAIN);
+    }
+
+    static Ref<Dialog> plain(char name, bool shaded = true, bool enqueue = false) {
+        Ref<Dialog> dialog = DialogManager::open(PLAIN, enqueue, shaded);
+        dialog->container()->setName({name});
+        return dialog;
     }
 
     void message(char name, bool enqueue) {
@@ -58,6 +74,24 @@ TEST_F(Dialogs, TheQueueIsServedInOrderOverOneShadeOnceNoneIsOpen) {
     }
     EXPECT_EQ(accepted, "DABC");
     EXPECT_TRUE(DialogManager::isEmpty());
+}
+
+TEST_F(Dialogs, TheShadeLiesUnderTheTopDialogThatWantsIt) {
+    plain('A');
+    const Ref<Dialog> middle = plain('B');
+    plain('C');
+    EXPECT_EQ(layer(), "AB#C");
+    middle->close();
+    EXPECT_EQ(layer(), "A#C");
+    plain('N', false);
+    EXPECT_EQ(layer(), "A#CN");
+    plain('T')->close();
+    EXPECT_EQ(layer(), "ACN") << "the top one wants no shade, so none shows";
+
+    plain('Q', true, true);
+    EXPECT_EQ(layer(), "ACN");
+    EXPECT_TRUE(DialogManager::isDialogOpen(PLAIN));
+    EXPECT_FALSE(DialogManager::isDialogOpen(MESSAGE));
 }
 
 TEST_F(Dialogs, AQueuedDialogClosesSilentlyAndAnOpenOneOnlyOnce) {
@@ -100,6 +134,30 @@ TEST_F(Dialogs, NoTouchPassesThePreloader) {
     components().hidePreloader();
     tap("accept");
     EXPECT_EQ(accepted, "A");
+}
+
+TEST_F(Dialogs, ThePreloaderLetsGoOfItsPictureAndKeepsItsFirstHint) {
+    Ref<Texture> picture = solidTexture(8, 8, 0xff0000);
+    const Weak<Texture> watched = picture;
+    components().showPreloader(picture, "first");
+    components().showPreloader(picture, "second");
+    EXPECT_EQ(as<UITextField>(find("text"))->text(), "first");
+    components().hidePreloader();
+    picture.reset();
+    EXPECT_FALSE(watched);
+    EXPECT_FALSE(components().isPreloading());
+    EXPECT_TRUE(Application::COMPONENT_LAYER()->touchable());
+
+    components().showPreloader();
+    bool shown = true;
+    for (const DisplayObject* object = find("text"); object; object = object->parent()) {
+        shown = shown && object->visible();
+    }
+    EXPECT_FALSE(shown) << "a showing without a hint hides the last one";
+    const std::optional<std::string> hint = PreloaderAnimation::getRandomHint();
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(std::ranges::any_of(Application::locale()->getSourceObject("hints").members(),
+                                    [&](const Member& member) { return member.value.toString() == *hint; }));
 }
 
 TEST_F(Dialogs, TurningTheScreenKeepsDialogShadeAndPreloaderCentred) {

@@ -59,6 +59,64 @@ TEST_F(ButtonsAndTexts, APressShowsItsStatePlaysItsSoundAndIsSentOnce) {
     EXPECT_EQ(description.text, "[go]");
 }
 
+TEST_F(ButtonsAndTexts, APressedViewOfItsOwnIsShownSmallerInTheMiddle) {
+    auto* button =
+        show("layout", "", R"({"target_ident": "button", "ident": "b", "properties": {"arrange": "anchor", "icons": {
+        "up": {"target_ident": "image", "ident": "up"},
+        "down": {"target_ident": "image", "ident": "down", "properties": {"scaleX": "0.9", "scaleY": "0.9", "align": "C,M"}}}}})")
+            ->child<UIButton>("b");
+    stage.touch(TouchPhase::began, {50, 30});
+    ASSERT_EQ(button->view()->ident(), "down");
+    const Rectangle pressed = button->view()->bounds();
+    EXPECT_NEAR((pressed.center() - Point{50, 32}).length(), 0, 0.01);
+    EXPECT_NEAR(pressed.width, 90, 0.01);
+    stage.touch(TouchPhase::ended, {50, 30});
+    button->setEnabled(false);
+    button->setEnabled(true);
+    EXPECT_EQ(button->view()->ident(), "up");
+
+    auto* faceless =
+        show("layout", "",
+             R"({"target_ident": "button", "ident": "b", "properties": {"size": {"width": 100, "height": 40}}})")
+            ->child<UIButton>("b");
+    EXPECT_FALSE(faceless->view());
+    EXPECT_EQ(faceless->getChildAt(0)->alpha(), 1) << "the hit area is the face";
+}
+
+TEST_F(ButtonsAndTexts, AVariableTellsOnlyOfANewText) {
+    UIVariablesManager& variables = UIVariablesManager::current();
+    EXPECT_FALSE(variables.getVariable("fresh", false));
+    int changes = 0;
+    variables.getVariable("fresh")->addEventListener(Event::CHANGE, {this, [&] { ++changes; }});
+    for (const Value& value : {Value(""), Value(3), Value("3"), Value(ValueArray{0.5, "a", true})}) {
+        setVariable("fresh", value);
+    }
+    EXPECT_EQ(variables.getVariable("fresh")->value(), "0.5,a,true");
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ButtonsAndTexts, AControllerSearchesDeepOrOnlyAmongItsOwnChildren) {
+    const auto layout = make<LayoutController>()->initByComponent(show("layout", "", R"(
+        {"target_ident": "layout", "content": [{"target_ident": "textfield", "ident": "tf", "properties": {"text": "a"}},
+                                               {"target_ident": "textfield", "ident": "both"},
+                                               {"target_ident": "layout", "ident": "deep"}]},
+        {"target_ident": "image", "ident": "both"},
+        {"target_ident": "textfield", "ident": "tf", "properties": {"text": "b"}})"));
+    layout->setLabelText("tf", "first", false);
+    layout->setChildVisible("deep", false, false);
+    layout->setLabelText("both", "text only");
+    const auto texts = [&](std::string_view name) {
+        std::vector<std::string> shown;
+        for (const auto& element : layout->children(name)) {
+            shown.push_back(as<UITextField>(element) ? as<UITextField>(element)->text() : "picture");
+        }
+        return shown;
+    };
+    EXPECT_THAT(texts("tf"), ElementsAre("first", "a"));
+    EXPECT_THAT(texts("both"), ElementsAre("picture", "text only"));
+    EXPECT_TRUE(layout->child("deep")->visible());
+}
+
 TEST_F(ButtonsAndTexts, AControllerCallsByActionThenByNameAndLetsThePressBubble) {
     const auto layout = make<LayoutController>()->initByComponent(show("layout", "", PLAY_BUTTON));
     layout->addActionToButton("playBtn", note("name"));

@@ -109,6 +109,16 @@ TEST_F(Placement, AnUpscalingContainerScalesAboutTheCentre) {
     }
 }
 
+TEST_F(Placement, AnArrangementIsSetUpOnce) {
+    const auto row = show("layout", R"("arrange": "horizontal", "gap": 10)", R"(
+        {"target_ident": "layout", "properties": {"size": {"width": 10, "height": 10}}},
+        {"target_ident": "layout", "properties": {"size": {"width": 10, "height": 10}}})");
+    EXPECT_EQ(row->getChildAt(1)->x(), 20);
+    row->config()->setProperty("gap", 50);
+    resize({400, 400});
+    EXPECT_EQ(row->getChildAt(1)->x(), 20);
+}
+
 TEST_F(Placement, ChildrenAreBuiltInOrderAndFoundByNameOrPattern) {
     const LogCapture log;
     const auto tree = show("layout", "", R"(
