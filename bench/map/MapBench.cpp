@@ -1,4 +1,6 @@
 // The map in the real game. The argument of each benchmark is the level that the player has reached.
+// The scroll is measured twice: as drawn by the graphics driver, and with no device, which leaves the
+// game's own work alone. On a software driver the first figure is mostly the driver's.
 
 #include "gamePlatform/display/map/MapComponent.h"
 #include "gamePlatform/managers/ComponentRegistry.h"
@@ -19,6 +21,18 @@ constexpr double MIB = 1024 * 1024;
 
 BootSettings settingsFor(const benchmark::State& state) {
     return {.player = playerAtLevel(static_cast<int>(state.range(0)))};
+}
+
+/// A new player begins in the first level, so the map is brought up as if that level had been left.
+MapComponent& mapOf(BootedGame& game) {
+    ComponentManager& screens = *Application::components();
+    if (!screens.take(ComponentRegistry::MAP)) {
+        DialogManager::discardAll();
+        screens.destroy(ComponentRegistry::SCENE);
+        screens.show(ComponentRegistry::MAP, {.baseController = &game.system()});
+        game.run(1);
+    }
+    return *as<MapComponent>(screens.take(ComponentRegistry::MAP));
 }
 
 double percentile99(std::vector<double> values) {
@@ -48,11 +62,11 @@ double textureMiBOf(const DisplayObject& object) {
 }
 
 /// From the foot to the top, so that every tile is drawn for the first time on the way.
-void scrollWholeMap(benchmark::State& state) {
+void scrollWholeMap(benchmark::State& state, bool rasterised) {
     BootedGame game(settingsFor(state));
-    game.phone().setRasterising(true);
+    game.phone().setRasterising(rasterised);
     game.run(1);
-    auto& map = *as<MapComponent>(Application::components()->take(ComponentRegistry::MAP));
+    MapComponent& map = mapOf(game);
     const Rectangle bounds = map.map()->bounds();
 
     Owner watch;
@@ -79,7 +93,7 @@ void scrollWholeMap(benchmark::State& state) {
 void returnToMap(benchmark::State& state) {
     BootedGame game(settingsFor(state));
     game.run(1);
-    state.counters["textureMiB"] = textureMiBOf(*Application::components()->take(ComponentRegistry::MAP));
+    state.counters["textureMiB"] = textureMiBOf(mapOf(game));
 
     ComponentManager& screens = *Application::components();
     int returnsThatLoad = 0;
@@ -94,8 +108,9 @@ void returnToMap(benchmark::State& state) {
     state.counters["returnsThatLoad"] = returnsThatLoad;
 }
 
-BENCHMARK(scrollWholeMap)->Arg(2)->Arg(240)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(returnToMap)->Arg(2)->Arg(240)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(scrollWholeMap, drawn, true)->Arg(1)->Arg(240)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(scrollWholeMap, no_device, false)->Arg(1)->Arg(240)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(returnToMap)->Arg(1)->Arg(240)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vavar

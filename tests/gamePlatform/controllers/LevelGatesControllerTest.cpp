@@ -53,6 +53,13 @@ TEST_F(Gates, ThreeHelpersOpenItAndAKnownRegionIsNotAnnounced) {
     EXPECT_THAT(player().unlockHelpers(), IsEmpty());
 }
 
+TEST_F(Gates, AGateOnTheFirstLevelRefreshesFromThatLevelOn) {
+    startQuietly(3);
+    game().levelGatesController()->unlockCurrentGate(player().levels()->getLevelByIdent("1"),
+                                                     UserLevelGateStatus::OPENED_BY_BUY);
+    EXPECT_THAT(happened, ElementsAre("refresh 1", "refresh 2", "refresh 3"));
+}
+
 TEST_F(Gates, HelpThatIsLeftOverDoesNotCountForTheNextGate) {
     startQuietly(41);
     addFriend("11");
