@@ -2,6 +2,8 @@
 #include "core/data/DataValueObjectContainer.h"
 #include "core/utils/ClassAlias.h"
 #include "core/utils/FactoryRegistry.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/text/TextField.h"
 
 #include <fmt/core.h>
 
@@ -149,6 +151,12 @@ TEST(ClassLookup, FindsAClassByItsAliases) {
     EXPECT_EQ(*ClassAlias::getSuperclassFromName(*make<Leaf>())->type, typeid(Node));
     EXPECT_EQ(ClassUtils::getSuperclassName(typeid(Node)), "DataValueObjectContainer");
     EXPECT_EQ(ClassUtils::parseClassName("::Node"), "::Node");
+
+    for (const char* name : {"vavar::Sprite", "Sprite", "null::Sprite"}) {
+        EXPECT_TRUE(as<Sprite>(ClassAlias::getClass(name)->create())) << name;
+    }
+    EXPECT_EQ(*ClassAlias::getClass("null::TextField")->type, typeid(TextField));
+    EXPECT_FALSE(ClassAlias::getClass("Image")->create);
 }
 
 } // namespace

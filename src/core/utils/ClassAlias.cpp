@@ -1,13 +1,45 @@
 #include "core/utils/ClassAlias.h"
 
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Quad.h"
+#include "runtime/display/Scale3Image.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/text/TextField.h"
+
 #include <map>
 
 namespace vavar {
 
 namespace {
 
-auto& aliases() {
-    static std::map<std::string, ClassAlias::Class, std::less<>> table;
+using Table = std::map<std::string, ClassAlias::Class, std::less<>>;
+
+/// Known by its qualified name, its own name and its own name in no namespace at all.
+template <class T>
+void addDisplayClass(Table& table) {
+    const ClassAlias::Class found = ClassAlias::classOf<T>();
+    const std::string name = ClassUtils::getClassName(typeid(T));
+    for (std::string alias : {ClassUtils::qualifiedName(typeid(T)), name, "null::" + name}) {
+        table.insert_or_assign(std::move(alias), found);
+    }
+}
+
+Table& aliases() {
+    static Table table = [] {
+        Table builtIn;
+        addDisplayClass<DisplayObject>(builtIn);
+        addDisplayClass<DisplayObjectContainer>(builtIn);
+        addDisplayClass<Sprite>(builtIn);
+        addDisplayClass<Stage>(builtIn);
+        addDisplayClass<Image>(builtIn);
+        addDisplayClass<Quad>(builtIn);
+        addDisplayClass<MovieClip>(builtIn);
+        addDisplayClass<Scale9Image>(builtIn);
+        addDisplayClass<Scale3Image>(builtIn);
+        addDisplayClass<TextField>(builtIn);
+        return builtIn;
+    }();
     return table;
 }
 

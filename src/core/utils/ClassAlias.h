@@ -3,15 +3,28 @@
 #include "core/utils/ClassUtils.h"
 #include "runtime/base/Object.h"
 
+#include <type_traits>
+
 namespace vavar {
 
-/// Finds a class by a name that it was registered under, and makes objects of it.
+/// Finds a class by a name that it was registered under, and makes objects of it. The runtime's
+/// display classes are known from the start.
 class ClassAlias {
 public:
     struct Class {
         const std::type_info* type;
+        /// Null for a class that cannot be made without arguments.
         Ref<Object> (*create)();
     };
+
+    template <class T>
+    [[nodiscard]] static Class classOf() {
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+            return {&typeid(T), []() -> Ref<Object> { return make<T>(); }};
+        } else {
+            return {&typeid(T), nullptr};
+        }
+    }
 
     /// Null for an unknown name.
     [[nodiscard]] static const Class* getClass(std::string_view name);
@@ -23,7 +36,7 @@ public:
     /// Each of these also makes the class known by its own qualified name.
     template <class T>
     static void registerQNameAlias(std::string name) {
-        store(std::move(name), {&typeid(T), []() -> Ref<Object> { return make<T>(); }});
+        store(std::move(name), classOf<T>());
     }
 
     template <class T>
