@@ -235,17 +235,17 @@ void LevelAnimator::removeItems(const Log& log) {
     int total = 0;
     Point sum;
     for (const LogItem& entry : log.items) {
-        BaseItem* view = _view.getItem(entry.id);
+        // A diamond leaves only by an exit, which has a log of its own.
+        AlienItem* view = alienOf(entry.id);
         if (!entry.toRemove || !view) {
             continue;
         }
-        auto* alien = as<AlienItem>(view);
-        const bool isGoal = alien && _model.isGoal(alien->graphicId(), alien->action(), entry.grade);
+        const bool isGoal = _model.isGoal(view->graphicId(), view->action(), entry.grade);
         const Fade fade = isGoal ? GOAL_FADE : PLAIN_FADE;
         view->playAnimation(AlienItem::OUT);
         fadeAway(*view, removal * fade.delay, removal * fade.time);
         if (isGoal) {
-            collectGoal(*alien);
+            collectGoal(*view);
             ++goalViews;
             total += entry.count + 1;
             sum = sum + centreOf(*view);
