@@ -11,12 +11,12 @@ script() {
     done
     cat <<'DRIVE'
 travel 240
-expect level_240 240
+saved levels/239/starsNum >0
 scroll 240
 drag 270 200 270 900
 wait 1.1
 expect limiter More coming soon!
-saved familiarLocations ["patch", "orchard", "pond", "wood", "hills", "peak"]
+saved familiarLocations ["orchard", "pond", "wood", "hills", "peak"]
 DRIVE
 }
 
