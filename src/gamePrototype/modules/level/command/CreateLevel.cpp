@@ -51,9 +51,13 @@ void CreateLevel::copySettings(const LevelModuleData& data) {
 }
 
 void CreateLevel::placeGoalIcons(const BalanceLevel& plan) {
-    for (int place = 0; place < std::min(plan.tasks.length(), MOST_GOAL_ICONS); ++place) {
-        const BalanceTask& task = *plan.tasks.get(place);
-        model.globalTargetPoints[{task.type, task.id}] = FIRST_GOAL_ICON + GOAL_ICON_STEP * place;
+    // The icons stand in the goals' order, and a gap in the keys ends the row.
+    for (int place = 0; place < MOST_GOAL_ICONS; ++place) {
+        const BalanceTask* task = plan.tasks.get(place);
+        if (!task) {
+            return;
+        }
+        model.globalTargetPoints[{task->type, task->id}] = FIRST_GOAL_ICON + GOAL_ICON_STEP * place;
     }
 }
 

@@ -139,7 +139,7 @@ private:
         const Item& anchor = *_model.items.get(from.items.front());
         const auto fits = [&](CellPoint offset) {
             const Item* item = _model.getItemByPoint(anchor.getPoint() + offset);
-            return item && item->compare(anchor);
+            return item && item->type == ItemType::NORMAL && item->compare(anchor);
         };
         for (const Indexes::Shape& shape : table) {
             if (std::ranges::all_of(shape, fits)) {
@@ -160,40 +160,75 @@ private:
     std::vector<Match> _matches;
 };
 
-bool isSwappable(const LevelModel& model, const Item* item) {
-    return item && !item->frozen && !item->isIngredient() && !model.cellOf(*item).isFrozen();
-}
-
-std::optional<Match> tryPattern(const LevelModel& model, const Item& anchor, const Indexes::PossibleMove& pattern,
-                                Direction direction) {
-    const auto itemAt = [&](CellPoint offset) {
-        return model.getItemByPoint(anchor.getPoint() + turned(offset, direction));
-    };
-    const auto isCompanion = [&](CellPoint offset) {
-        const Item* item = itemAt(offset);
-        return item && item->compare(anchor);
-    };
-    if (!std::ranges::all_of(pattern.items, isCompanion) || !isSwappable(model, itemAt(pattern.check)) ||
-        !isSwappable(model, itemAt(pattern.movable))) {
-        return std::nullopt;
-    }
-    return Match{.type = direction,
-                 .items = {anchor.id, itemAt(pattern.items[0])->id, itemAt(pattern.items[1])->id},
-                 .length = SHORTEST_LINE};
-}
-
-void possibleMatchesLine(const LevelModel& model, Direction direction, std::vector<Match>& moves) {
-    for (const Item& anchor : model.items) {
-        if (!model.cellOf(anchor).isTypeForItem()) {
-            continue;
-        }
-        for (const Indexes::PossibleMove& pattern : Indexes::POSS_INDEX) {
-            if (auto move = tryPattern(model, anchor, pattern, direction)) {
-                moves.push_back(std::move(*move));
+/// The items of a store by their own places, whatever the cells say: a deal is counted before its
+/// cells are given their items.
+class ItemsByPlace {
+public:
+    explicit ItemsByPlace(const ItemStore& items) {
+        for (const Item& item : items) {
+            if (item.x >= 0 && item.x < BOARD_SIZE && item.y >= 0 && item.y < BOARD_SIZE) {
+                _places[placeOf(item.getPoint())] = &item;
             }
         }
     }
-}
+
+    [[nodiscard]] const Item* at(CellPoint point) const {
+        const bool inside = point.x >= 0 && point.x < BOARD_SIZE && point.y >= 0 && point.y < BOARD_SIZE;
+        return inside ? _places[placeOf(point)] : nullptr;
+    }
+
+private:
+    static std::size_t placeOf(CellPoint point) { return static_cast<std::size_t>(point.x * BOARD_SIZE + point.y); }
+
+    std::array<const Item*, BOARD_SIZE * BOARD_SIZE> _places{};
+};
+
+class MoveFinder {
+public:
+    explicit MoveFinder(const LevelModel& model) : _model(model), _items(model.items) {}
+
+    void possibleMatchesLine(Direction direction, std::vector<Match>& moves) const {
+        for (const Item& anchor : _model.items) {
+            const Cell* cell = _model.getCellByPoint(anchor.getPoint());
+            if (!cell || !cell->isTypeForItem()) {
+                continue;
+            }
+            for (const Indexes::PossibleMove& pattern : Indexes::POSS_INDEX) {
+                if (auto move = tryPattern(anchor, pattern, direction)) {
+                    moves.push_back(std::move(*move));
+                }
+            }
+        }
+    }
+
+private:
+    [[nodiscard]] const Item* itemAt(CellPoint point) const {
+        return _model.getCellByPoint(point) ? _items.at(point) : nullptr;
+    }
+
+    // Ice holds its item, and an ingredient cannot be swapped.
+    [[nodiscard]] static bool isSwappable(const Item* item) { return item && !item->frozen && !item->isIngredient(); }
+
+    [[nodiscard]] std::optional<Match> tryPattern(const Item& anchor, const Indexes::PossibleMove& pattern,
+                                                  Direction direction) const {
+        const auto placed = [&](CellPoint offset) { return anchor.getPoint() + turned(offset, direction); };
+        const auto isCompanion = [&](CellPoint offset) {
+            const Item* item = itemAt(placed(offset));
+            return item && item->compare(anchor);
+        };
+        const Cell* movableCell = _model.getCellByPoint(placed(pattern.movable));
+        if (!std::ranges::all_of(pattern.items, isCompanion) || !isSwappable(itemAt(placed(pattern.check))) ||
+            !isSwappable(itemAt(placed(pattern.movable))) || movableCell->isFrozen()) {
+            return std::nullopt;
+        }
+        return Match{.type = direction,
+                     .items = {anchor.id, itemAt(placed(pattern.items[0]))->id, itemAt(placed(pattern.items[1]))->id},
+                     .length = SHORTEST_LINE};
+    }
+
+    const LevelModel& _model;
+    ItemsByPlace _items;
+};
 
 } // namespace
 
@@ -204,8 +239,9 @@ std::vector<Match> lookMatches(LevelModel& model, const MatchQuery& query) {
 std::vector<Match> lookPossibleMatches(const LevelModel& model) {
     std::vector<Match> moves;
     moves.reserve(USUAL_MOVES);
-    possibleMatchesLine(model, Direction::HORIZONTAL, moves);
-    possibleMatchesLine(model, Direction::VERTICAL, moves);
+    const MoveFinder finder(model);
+    finder.possibleMatchesLine(Direction::HORIZONTAL, moves);
+    finder.possibleMatchesLine(Direction::VERTICAL, moves);
     return moves;
 }
 
