@@ -106,6 +106,7 @@ TEST_F(Models, DataSurviveARoundTripAndDisposal) {
     EXPECT_EQ(copy.data(), bed.data());
     EXPECT_THAT(Cache::getUnitFields(bed), ElementsAre("Name", "notes", "rows", "seeds", "width"));
     EXPECT_EQ(bed.toString(), "[object Bed]");
+    EXPECT_EQ(bed.seeds.toString(), "[object SeedStore]");
 }
 
 TEST_F(Models, AHashFallsBackOnItsDefaultAndSignalsOnlyUpdates) {
