@@ -2,6 +2,7 @@
 #include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/display/windows/askfriends/FriendLeaderboard.h"
 #include "gamePlatform/display/windows/askfriends/FriendList.h"
+#include "mobile/social/FacebookSyncManager.h"
 
 namespace vavar {
 
@@ -87,6 +88,27 @@ TEST_F(Leaderboard, OnAHostThatAnimatesItItComesToRestInItsPlace) {
     EXPECT_LT(Simulator::windowBounds(&element<DisplayObject>("friendListMobile")).y, place.y);
     game.run(1.1);
     EXPECT_EQ(Simulator::windowBounds(&element<DisplayObject>("friendListMobile")), place);
+}
+
+TEST(LeaderboardSync, OnlyAVisibleSyncRebuildsItAndGivesConnectingUpForInviting) {
+    BootedGame game({.stop = BootSettings::Stop::atStartScreen, .online = true});
+    DialogManager::open(DialogBindings::START_LEVEL_DIALOG, false, game.level(10));
+    game.until("level:play");
+    const auto rows = [&] { return drive::elementsNamed(game.phone(), "nameTf").size(); };
+    EXPECT_EQ(rows(), 0) << "no friends, and no points of the player's own";
+    EXPECT_TRUE(game.shows("connectBtn"));
+    EXPECT_FALSE(game.shows("inviteBtn"));
+
+    game.connect();
+    game.until("level:play");
+    EXPECT_EQ(rows(), 0);
+    EXPECT_TRUE(game.shows("connectBtn"));
+
+    FacebookSyncManager::instance().BROADCASTER_ON_SYNC_END_SUCCESS.broadcast();
+    game.run(0.1);
+    EXPECT_EQ(rows(), 3) << "a strip of the best three";
+    EXPECT_FALSE(game.shows("connectBtn"));
+    EXPECT_TRUE(game.shows("inviteBtn"));
 }
 
 class Selection : public FriendsTest {

@@ -1,7 +1,9 @@
 #include "FriendsTest.h"
 #include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/display/ui/view/UIButtonEvent.h"
+#include "gamePlatform/utils/translate.h"
 #include "runtime/controls/List.h"
+#include "sandbox/Sandbox.h"
 
 namespace vavar {
 
@@ -66,6 +68,32 @@ TEST_F(Mailbox, ItStaysOpenWhenOpenedEmptyAndClosesWithTheLastMail) {
     game.tap("accept");
     EXPECT_EQ(game.cash(), cash + 11);
     EXPECT_FALSE(game.shows("mailboxDialog"));
+}
+
+TEST(MailboxConnected, EmptyItInvitesTheChosenFriendsAndCloses) {
+    BootedGame game({.stop = BootSettings::Stop::atStartScreen, .online = true});
+    game.connect();
+    game.run(2);
+    DialogManager::discardAll();
+    game.player().gifts()->readExternal(*parseJson(R"({"gifts": []})"));
+    DialogManager::open(DialogBindings::MAILBOX_DIALOG);
+    game.run(1);
+    EXPECT_TRUE(game.shows("inviteBtn"));
+    EXPECT_FALSE(game.shows("connectBtn"));
+    EXPECT_EQ(game.textOf("noMailTf2"), translate("mail_window", "no_mail_text_2"));
+
+    game.tap("open:invite");
+    game.until("friendsSelectDialog");
+    EXPECT_TRUE(game.shows("mailboxDialog"));
+    game.tap("btnComplete");
+    game.run(1);
+    if (game.shows("sandboxConfirm")) {
+        game.tap("sandboxConfirm");
+        game.run(1);
+    }
+    EXPECT_FALSE(game.shows("mailboxDialog"));
+    const auto invitations = Sandbox::installed()->journal.lines({"st1=invite", "st2=direct", "st3=mail"});
+    EXPECT_EQ(invitations.size(), 1);
 }
 
 TEST_F(Mailbox, TheArrowsScrollItWithinItsEndsAndNewMailKeepsThePlace) {

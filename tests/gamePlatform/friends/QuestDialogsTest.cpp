@@ -1,6 +1,7 @@
 #include "FriendsTest.h"
 #include "gamePlatform/data/quests/QuestType.h"
 #include "sandbox/Sandbox.h"
+#include "statistic/StatisticManager.h"
 
 namespace vavar {
 
@@ -66,7 +67,8 @@ TEST_F(QuestList, ARowShowsProgressAndReward) {
     for (const Case& expected : CASES) {
         DialogManager::open(Keys::QUESTS_DIALOG, false, "quests");
         const Value goal = Value::object({{"type", 1}, {"count", 100}, {"currentCount", expected.progress}});
-        serve(Value::array({sampleQuest(1, 1, 0, json(expected.rewards), Value::object({{"items", Value::array({goal})}}))}));
+        serve(Value::array(
+            {sampleQuest(1, 1, 0, json(expected.rewards), Value::object({{"items", Value::array({goal})}}))}));
 
         EXPECT_EQ(game.textOf("tfProgress"), fmt::format("{}/100", expected.progress));
         EXPECT_EQ(game.textOf("tfRewardAmount"), expected.amount);
@@ -80,7 +82,8 @@ TEST_F(QuestList, ARowShowsProgressAndReward) {
 TEST_F(QuestList, OneInAnotherGameLeadsThereIfItHasASafeLink) {
     DialogManager::open(Keys::QUESTS_DIALOG, false, "crossQuests");
     for (const char* link : {"", "file:///etc/passwd", "https://pond.invalid/"}) {
-        Value cross = quest(2, 1, R"({"gameServer": {"serverId": "garden"}, "targetGameServer": {"serverId": "pond"}})");
+        Value cross =
+            quest(2, 1, R"({"gameServer": {"serverId": "garden"}, "targetGameServer": {"serverId": "pond"}})");
         cross.set("flags", toJson(Value::object({{"link", link}})));
         game.player().quests()->readExternal(Value::object({{"quests", Value::array({quest(1, 1), cross})}}));
         game.tap("imgMoveToGame");
@@ -145,8 +148,8 @@ TEST_F(Promotion, EachHalfLeadsToItsStoreOrElseToTheCommonLink) {
         R"({"project": "pond", "androidLink": "market://details?id=pond", "iosLink": "", "link": "https://pond.invalid"})";
     open(BANNER);
     tapBanner(0.45);
-    EXPECT_THAT(network->events, ElementsAre("pond 10 nan Monitoring Crosspromo ios_level_end",
-                                             StartsWith("pondandroid_link_click ")));
+    EXPECT_THAT(network->events,
+                ElementsAre("pond 10 nan Monitoring Crosspromo ios_level_end", StartsWith("pondandroid_link_click ")));
     open(BANNER);
     tapBanner(0.55);
     EXPECT_THAT(network->events.back(), StartsWith("pond_link_click "));
@@ -154,6 +157,40 @@ TEST_F(Promotion, EachHalfLeadsToItsStoreOrElseToTheCommonLink) {
                                                                 StartsWith("https://pond.invalid?promo_app=KEY")));
     game.run(1);
     EXPECT_THAT(server->calls, Contains(testing::HasSubstr("21:0x1,21:0x1")));
+}
+
+TEST_F(Promotion, TheAddressCarriesTheAnalyticsKeyAndTheUserIdWhenThereAreAny) {
+    struct Case {
+        std::string_view key;
+        std::string_view uid;
+        std::string_view link;
+        std::string_view opened;
+    };
+    constexpr Case CASES[]{
+        {"KEY", "U7", "https://pond.invalid", "https://pond.invalid?promo_app=KEY&promo_id=U7"},
+        {"", "U7", "https://pond.invalid/p?x=1", "https://pond.invalid/p?x=1&promo_id=U7"},
+        {"", "", "https://pond.invalid/p?x=1", "https://pond.invalid/p?x=1"},
+    };
+    for (const Case& expected : CASES) {
+        SCOPED_TRACE(expected.opened);
+        game.system().socialData()->statisticApiKey = expected.key;
+        StatisticManager::reset();
+        StatisticManager::initBaseTracking({.uid = std::string(expected.uid)});
+        open(toJson(Value::object({{"project", "pond"}, {"link", expected.link}})));
+        tapBanner(0.5);
+        EXPECT_EQ(game.phone().window().openedUrls().back(), expected.opened);
+    }
+}
+
+TEST_F(Promotion, ClosedBeforeItsDescriptionHasComeItOpensAndTracksNothing) {
+    web.description = R"({"project": "pond", "banner": "https://pond.invalid/b.png", "link": "https://pond.invalid"})";
+    const auto promotion = make<UserCrossPromoData>();
+    network->events.clear();
+    DialogManager::open(Keys::CROSSPROMO_DIALOG, false, promotion.get());
+    DialogManager::closeAllDialogsByClass(Keys::CROSSPROMO_DIALOG);
+    game.run(1);
+    EXPECT_THAT(network->events, IsEmpty());
+    EXPECT_THAT(game.phone().window().openedUrls(), IsEmpty());
 }
 
 TEST_F(Promotion, ABadAnswerOrLinkOpensNothing) {

@@ -5,7 +5,9 @@
 #include "jiv/JivClip.h"
 #include "jiv/JivEvent.h"
 #include "mobile/social/FacebookSyncManager.h"
+#include "runtime/display/Image.h"
 #include "runtime/input/TouchEvent.h"
+#include "runtime/motion/Tween.h"
 #include "support/EventCounter.h"
 #include "support/data/TestWorld.h"
 
@@ -19,8 +21,8 @@ namespace {
 using enum MapLevelButtonState;
 using testing::SizeIs;
 
-/// Gives the player friends who are stuck on level 10 and have had no gift.
-void addFriends(MapGame& game, int count) {
+/// Gives the player friends who are stuck on level 10 and, unless told, have had no gift.
+void addFriends(MapGame& game, int count, bool gifted = false) {
     Value ids = Value::array();
     for (int number = 1; number <= count; ++number) {
         const std::string id = "friend" + std::to_string(number);
@@ -30,7 +32,8 @@ void addFriends(MapGame& game, int count) {
         user->readExternal(playerAtLevel(10));
         ids.push(id);
     }
-    game.player().readExternal(Value::object({{"appFriends", ids}, {"nonGiftedFriends", ids}}));
+    game.player().readExternal(
+        Value::object({{"appFriends", ids}, {"nonGiftedFriends", gifted ? Value::array() : ids}}));
     game.button(10).refresh();
     game.run(0.1);
 }
@@ -118,6 +121,30 @@ TEST(MapLevelButton, FourFriendsFanOutUnderThePointerAndLeaveNothingBehind) {
     EXPECT_THAT(game.map().getElementsByType("level_friends"), SizeIs(0));
     EXPECT_EQ(game.map().getLayer(12)->numChildren(), 1) << "the current button";
     EXPECT_EQ(game.map().getLayer(13)->numChildren(), 0);
+}
+
+TEST(MapLevelButton, ALoneFriendStandsToTheLeftInTheCornerFrameAndAGiftedOneHasNoHeart) {
+    MapGame game;
+    addFriends(game, 1, true);
+    const Ref fan = as<MapLevelButtonFriends>(game.map().getElementsByType("level_friends").front());
+    ASSERT_EQ(fan->numChildren(), 1);
+    const DisplayObject& alone = *fan->getChildByName("friend1");
+    EXPECT_DOUBLE_EQ(alone.x(), -250);
+    EXPECT_NEAR(alone.y(), 0, 1e-9);
+
+    const auto& raised = game.map().getLayer(13)->children();
+    const auto isFrame = [](std::string_view key) {
+        return [key](DisplayObject* piece) {
+            const auto* picture = as<Image>(piece);
+            return picture && picture->texture() == Assets::getTexture(key);
+        };
+    };
+    EXPECT_EQ(std::ranges::count_if(raised, isFrame("frame_corner")), 1);
+    EXPECT_EQ(std::ranges::count_if(raised, isFrame("frame")), 0);
+    const auto heart = std::ranges::find(raised, "live", &DisplayObject::name);
+    ASSERT_NE(heart, raised.end());
+    EXPECT_FALSE((*heart)->visible());
+    EXPECT_FALSE(Tween::anyOf(*heart));
 }
 
 TEST(MapLevelButton, ATapOnAFriendSendsALifeAndTheHeartGoes) {

@@ -147,10 +147,11 @@ void FriendLeaderboardController::cullRows() {
     if (!_scroller) {
         return;
     }
-    const double offset = _scroller->scrollPosition();
+    const double viewport = _scroller->clipRect()->height;
+    const double offset = std::trunc(_scroller->scrollPercent() * (_scroller->fullHeight() - viewport));
     for (const auto& row : _rows) {
         const double top = row->y() - offset;
-        row->setVisible(top <= _scroller->clipRect()->height && top + row->height() >= 0);
+        row->setVisible(top <= std::trunc(viewport) && top + row->height() >= 0);
     }
 }
 

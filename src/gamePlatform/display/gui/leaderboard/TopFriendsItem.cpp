@@ -65,8 +65,10 @@ void TopFriendsItem::showRole() {
     _layout->setChildVisible("addFriendBtn", !plays);
     _layout->setChildVisible("heartBtn", plays && awaitsGift(*_user));
     _layout->setChildVisible("youIdent", isPlayer);
-    _layout->setChildVisible("counterTf", plays);
-    _layout->setChildVisible("counterCircle", plays);
+    if (!plays) {
+        _layout->setChildVisible("counterTf", false);
+        _layout->setChildVisible("counterCircle", false);
+    }
 }
 
 void TopFriendsItem::loadAvatar() {

@@ -48,19 +48,20 @@ void BragDialogBase::initLayoutContent() {
     layout()->addActionListener("share", {this, &BragDialogBase::shareExplicitAndClose});
     setLabelTranslation("tfTitle", _branch, "title");
     setLabelTranslation("tfSubtitle", _branch, "text_top");
-    fillPanel("uiWinner", *_winner, _level->number() + 1);
-    fillPanel("uiLoser", *_loser, _level->number());
+    // The player has moved on to the next level, and the friend is still stuck on this one.
+    fillPanel("uiWinner", *_winner, std::to_string(_level->number() + 1));
+    fillPanel("uiLoser", *_loser, _level->ident());
 }
 
-void BragDialogBase::fillPanel(std::string_view name, const UserData& user, int levelNumber) {
+void BragDialogBase::fillPanel(std::string_view name, const UserData& user, const std::string& levelIdent) {
     UIComponent* element = layout()->child(name);
     if (!element) {
         return;
     }
     const auto panel = make<LayoutController>()->initByComponent(element);
     panel->setPlainLabelText("tfUserName", shownName(user));
-    panel->setPlainLabelText("tfValue", _isByLevel ? translate("level_names", std::to_string(levelNumber))
-                                                   : std::to_string(pointsOf(user)));
+    panel->setPlainLabelText("tfValue",
+                             _isByLevel ? translate("level_names", levelIdent) : std::to_string(pointsOf(user)));
     decoratePanel(*panel, user);
 }
 

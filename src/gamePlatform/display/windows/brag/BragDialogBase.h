@@ -33,7 +33,7 @@ protected:
     bool share(bool isExplicit);
 
 private:
-    void fillPanel(std::string_view name, const UserData& user, int levelNumber);
+    void fillPanel(std::string_view name, const UserData& user, const std::string& levelIdent);
     void post(bool isExplicit) const;
     [[nodiscard]] int pointsOf(const UserData& user) const;
 
