@@ -2,18 +2,20 @@
 
 import sys
 import unittest
+from itertools import combinations
 from pathlib import Path
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "content"))
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "levels"))
 
+import curve  # noqa: E402
+from compose import are_alike, look_of  # noqa: E402
 from steps.levels import GOAL_TYPES, compile_level  # noqa: E402
 
-SETTINGS = "moves 9\nstars 1 2 3\nitems cherry, fluffy, pear, nut 3\n"
-
-def level(*rows, settings="goals pear 5"):
+def level(*rows, settings="goals pear 5", items="cherry, fluffy, pear, nut 3"):
     full = [(row.split() + ["."] * 8)[:8] for row in (rows + ("",) * 8)[:8]]
-    return compile_level(f"{SETTINGS}{settings}  // a remark\nboard\n" + "\n".join(" ".join(row) for row in full))
+    text = f"moves 9\nstars 1 2 3\nitems {items}\n{settings}  // a remark\nboard\n"
+    return compile_level(text + "\n".join(" ".join(row) for row in full))
 
 def having(compiled, key):
     return {place for place, cell in compiled["cells"].items() if cell[key]}
@@ -31,6 +33,7 @@ class Levels(unittest.TestCase):
             "2_0": {"actionType": "spider", "itemId": 0},
             "3_0": {"type": "frozen", "itemId": 8},
             "4_0": {"type": "item", "itemId": -1, "grayed": True},
+            "7_0": {"type": "item", "itemId": 0, "blockGraphicId": -1},
             "5_0": {"type": "noneLock", "blockGraphicId": 3, "blockCounter": 10},
             "6_1": {"blockGraphicId": -1, "existParentBlock": True, "parentBlockX": 5, "parentBlockY": 0},
         }.items():
@@ -42,16 +45,24 @@ class Levels(unittest.TestCase):
         self.assertEqual(having(usual, "source"), {"0_1", "1_0", "3_0", "5_0", "7_0"})
         self.assertEqual(having(usual, "ingredient"), having(usual, "source"))
         self.assertEqual(having(usual, "exit"), {"0_6"} | {f"{x}_7" for x in range(1, 8)})
-        marked = level(". .!", ".v", settings=settings)
-        self.assertEqual((having(marked, "ingredient"), having(marked, "exit")), ({"1_0"}, {"0_1"}))
-        self.assertNotIn("1_0", having(marked, "monster"))
+        marked = level(". .", ". .!", ".v", settings=settings)
+        self.assertEqual((having(marked, "ingredient"), having(marked, "exit")), ({"1_1"}, {"0_2"}))
+        self.assertNotIn("1_1", having(marked, "monster"))
+
+    def test_goals_may_be_met_by_what_is_dealt(self):
+        dealt = level("N C N* C* 4", settings="goals nut 2, candy 2, mushroom 1", items="cherry, fluffy, pear")
+        self.assertEqual([task["count"] for task in dealt["tasks"].values()], [2, 2, 1, 0])
 
     def test_faults_are_named(self):
-        for row, settings, message in [
+        for row, settings, message, *items in [
             ("Z", "goals pear 5", "'Z' at 0,0 is no cell"),
             ("T T", "goals pear 5", "must fill 2 by 2"),
             (".*", "goals ice 2", "asks for 2 of 'ice', but the level has 1"),
             ("", "goals pudding 5", "asks for 5 of 'pudding', but the level has 0"),
+            ("N", "goals nut 2, pear 5", "asks for 2 of 'nut', but the level has 1", "cherry, fluffy, pear"),
+            ("S .! .!", "goals spider 2\nspiders 3 every 4", "asks for 2 of 'spider', but the level has 1"),
+            ("N S*", "goals pear 5", "'S' at 1,0 cannot be in ice"),
+            (". .!", "goals ingredient 1\ningredients every 2", "no source can fill the cell at 1,0"),
             ("", "goals pear 5, pear 6", "comes twice"),
             (". .x", "goals pear 5", "no source can fill the cell at 1,0"),
             (".+ .v", "goals ingredient 1\ningredients every 2", "no exit can be reached from the source at 0,0"),
@@ -59,14 +70,20 @@ class Levels(unittest.TestCase):
             ("", "goals pear 5\nmovs 3", "'movs' is no setting"),
         ]:
             with self.subTest(message), self.assertRaisesRegex(ValueError, message):
-                level(row, settings=settings)
+                level(row, settings=settings, items=(items or ["cherry, fluffy, pear, nut 3"])[0])
+
     def test_the_sets_are_whole_varied_and_use_every_goal(self):
         content = Path(__file__).resolve().parents[2] / "content"
         for folder, length in (("levels", 240), ("levels/ab1", 220)):
             with self.subTest(folder):
                 levels = [compile_level((content / folder / f"{n:03}.level").read_text()) for n in range(1, length + 1)]
-                self.assertEqual(len({str(level["cells"]) for level in levels}), length)
-                self.assertEqual([level["background"] for level in levels], [n // 40 for n in range(length)])
+                looks = {n: look_of(level) for n, level in enumerate(levels, 1)}
+                alike = [(n, m) for n, m in combinations(looks, 2) if are_alike(looks[n], looks[m])]
+                self.assertEqual(alike, [])
+                regions = [n // 40 for n in range(length)]
+                self.assertEqual([level["background"] for level in levels], regions)
+                borders = [int(curve.BORDERS[region].removeprefix("#"), 16) for region in regions]
+                self.assertEqual([level["borderColor"] for level in levels], borders)
                 self.assertTrue(all(10 <= level["move"] <= 60 for level in levels))
                 for goal in GOAL_TYPES.values():
                     using = [level for level in levels if any(task["type"] == goal for task in level["tasks"].values())]

@@ -1,7 +1,7 @@
 """Composes the levels that are not made by hand, from the drawings in shapes.txt and patterns.txt.
 
-A draft is kept only if it is unlike every other level and the bot can finish it in reasonable
-time. It replaces the level's source; run tune.py afterwards.
+A draft is kept only if it looks unlike every other level of its set and the bot can finish it in
+reasonable time. It replaces the level's source; run tune.py afterwards.
 """
 
 import random
@@ -16,6 +16,8 @@ DRAFT_MOVES = 32
 DRAFT_PLAYS = 12
 MOST_GOALS = 4
 SPIDER_PERIOD = 13
+# Boards that differ in no more cells than this, even as a mirror image, look the same to a player.
+ALIKE_CELLS = 2
 
 
 def read_drawings(name):
@@ -165,8 +167,21 @@ class Draft:
         return list(colours)[: min(count, MOST_GOALS - len(self._goals))]
 
 
-def board_of(text):
-    return " ".join(text.partition("\nboard\n")[2].split())
+def look_of(level):
+    """What a player sees of a compiled level's board, row by row: not the colours, layers or sources."""
+    def seen(cell):
+        kind = "hole" if cell["type"].startswith("none") and cell["blockGraphicId"] < 0 else cell["type"]
+        special = cell["itemId"] if cell["itemId"] > 6 else 0  # a candy or nut held in ice
+        return kind, cell["blockGraphicId"], cell["dustLevel"] > 0, cell["grayed"], cell["actionType"], special
+
+    return [[seen(level["cells"][f"{x}_{y}"]) for x in range(8)] for y in range(8)]
+
+
+def are_alike(look, other):
+    def differences(flip):
+        return sum(look[y][x] != other[y][flip(x)] for y in range(8) for x in range(8))
+
+    return min(differences(lambda x: x), differences(lambda x: 7 - x)) <= ALIKE_CELLS
 
 
 def playable_drafts(number, seed):
@@ -186,14 +201,14 @@ def main():
     options = read_options(__doc__)
     numbers = [number for number in options.numbers if options.set != "main" or number not in curve.HAND_MADE]
     kept = (source_path(options.set, number) for number in range(1, SETS[options.set][1] + 1) if number not in numbers)
-    taken = {board_of(path.read_text()) for path in kept if path.exists()}
+    taken = [look_of(compile_level(path.read_text())) for path in kept if path.exists()]
 
     drafts = [playable_drafts(number, options.seed) for number in numbers]
     with ThreadPoolExecutor(options.jobs) as pool:
         for number, text, more in zip(numbers, pool.map(next, drafts), drafts):
-            while board_of(text) in taken:
+            while any(are_alike(look_of(compile_level(text)), look) for look in taken):
                 text = next(more)
-            taken.add(board_of(text))
+            taken.append(look_of(compile_level(text)))
             source_path(options.set, number).write_text(text)
 
 

@@ -122,18 +122,23 @@ def _check_goals(goals, level, board):
     def count(**wanted):
         return sum(wanted.items() <= cell.items() for cell in board.cells.values())
 
+    # Spiders fall in only where gems and artifacts both do; ingredients wherever artifacts do.
+    spawns_spiders = level["spiderStep"] and count(monster=True, ingredient=True)
     supply = {
         "ice": count(type="frozen"),
         "flower": count(type="block"),
         "ladybug": count(type="ladybug"),
         "dust": SIZE * SIZE - count(dustLevel=0),
-        "spider": count(actionType="spider") + (level["spiderCount"] if level["spiderStep"] else 0),
+        "spider": count(actionType="spider") + (level["spiderCount"] if spawns_spiders else 0),
     }
     if not level["ingredientStep"] or not count(ingredient=True):
         supply["ingredient"] = 0
+    # What never falls in can only be the items dealt at the start; a nut ripens where it lies.
+    specials = {"candy": SPECIALS["C"], "nut": SPECIALS["N"]}
     for name, kind in KINDS.items():
         if not level["items"][str(kind)]["probability"]:
-            supply[name] = count(actionType=SPECIALS["C"]) if name == "candy" else 0
+            dealt = count(itemId=kind) + (count(actionType=specials[name]) if name in specials else 0)
+            supply[name] = dealt
     for name, wanted in goals.items():
         if wanted > supply.get(name, wanted):
             raise ValueError(f"the goal asks for {wanted} of '{name}', but the level has {supply[name]}")
@@ -142,7 +147,7 @@ def _check_flow(board, with_ingredients):
     """Refuses a cell that would stay empty, and an ingredient that could not leave."""
     fed = board.reached_from(place for place, cell in board.cells.items() if cell["monster"])
     for (x, y), cell in board.cells.items():
-        if board.is_playable((x, y)) and (x, y) not in fed and not cell["source"]:
+        if board.is_playable((x, y)) and (x, y) not in fed:
             raise ValueError(f"no source can fill the cell at {x},{y}")
         if with_ingredients and cell["ingredient"]:
             if not any(board.cells[place]["exit"] for place in board.reached_from([(x, y)])):
@@ -163,7 +168,7 @@ class _Board:
                 if not (parts := CELL.fullmatch(rows[y][x])):
                     raise ValueError(f"'{rows[y][x]}' at {x},{y} is no cell")
                 self._bases[x, y], self._marks[x, y] = parts.groups()
-                self.cells[x, y] = _cell(*parts.groups())
+                self.cells[x, y] = _cell((x, y), *parts.groups())
         for place, base in self._bases.items():
             if base in DECORATIONS and not self.cells[place]["existParentBlock"]:
                 self._add_decoration(place, base, fruit)
@@ -209,7 +214,7 @@ class _Board:
             self.cells[place].update(existParentBlock=True, parentBlockX=left, parentBlockY=top)
         self.cells[corner].update(blockGraphicId=picture, blockCounter=fruit if letter == "T" else 0)
 
-def _cell(base, marks):
+def _cell(place, base, marks):
     cell = {
         "type": "item", "itemId": -1, "value": 0, "dustLevel": marks.count("~"), "actionType": "",
         "source": any(mark in marks for mark in "^+!"),
@@ -231,7 +236,7 @@ def _cell(base, marks):
 
     if ice := marks.count("*"):
         if cell["itemId"] < 0 or base == "S":
-            raise ValueError(f"'{base}' cannot be in ice")
+            raise ValueError(f"'{base}' at {place[0]},{place[1]} cannot be in ice")
         # An iced cell deals a gem unless its item is named by number.
         item = {"C": KINDS["candy"], "N": KINDS["nut"]}.get(base, cell["itemId"])
         cell.update(type="frozen", value=ice, itemId=item, actionType="")
