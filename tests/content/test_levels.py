@@ -17,6 +17,20 @@ def level(*rows, settings="goals pear 5", items="cherry, fluffy, pear, nut 3"):
     text = f"moves 9\nstars 1 2 3\nitems {items}\n{settings}  // a remark\nboard\n"
     return compile_level(text + "\n".join(" ".join(row) for row in full))
 
+def mechanics(level):
+    """The things of curve.FIRST_LEVEL that a compiled level holds."""
+    found = {name for name, kind in (("candy", "7"), ("nut", "8")) if level["items"][kind]["probability"]}
+    found |= {name for name, key in (("spider", "spiderStep"), ("ingredient", "ingredientStep"), ("gray", "gray_prob"))
+              if level[key]}
+    for cell in level["cells"].values():
+        found |= {name for name, present in (
+            ("dust", cell["dustLevel"]), ("ice", cell["type"] == "frozen"), ("ladybug", cell["type"] == "ladybug"),
+            ("flower", cell["type"] == "block"), ("candy", cell["actionType"] == "colorer" or cell["itemId"] == 7),
+            ("nut", cell["actionType"] == "grader" or cell["itemId"] == 8), ("spider", cell["actionType"] == "spider"),
+            ("shade", cell["grayed"]), ("tree", cell["blockGraphicId"] == 3),
+            ("decoration", cell["blockGraphicId"] in (1, 2, 4))) if present}
+    return found
+
 def having(compiled, key):
     return {place for place, cell in compiled["cells"].items() if cell[key]}
 
@@ -64,6 +78,9 @@ class Levels(unittest.TestCase):
             ("N S*", "goals pear 5", "'S' at 1,0 cannot be in ice"),
             (". .!", "goals ingredient 1\ningredients every 2", "no source can fill the cell at 1,0"),
             ("", "goals pear 5, pear 6", "comes twice"),
+            ("", "goals pear 5", "at least 3 colours", "pear, cherry, candy 5, nut 5"),
+            ("", "goals pear 5, cherry 5, fluffy 5, nut 1, candy 1", "at most 4 goals"),
+            ("", "goals ingredient 1", "asks for 1 of 'ingredient', but the level has 0"),
             (". .x", "goals pear 5", "no source can fill the cell at 1,0"),
             (".+ .v", "goals ingredient 1\ningredients every 2", "no exit can be reached from the source at 0,0"),
             ("", "goals plum 2", "'plum' is no goal"),
@@ -85,6 +102,12 @@ class Levels(unittest.TestCase):
                 borders = [int(curve.BORDERS[region].removeprefix("#"), 16) for region in regions]
                 self.assertEqual([level["borderColor"] for level in levels], borders)
                 self.assertTrue(all(10 <= level["move"] <= 60 for level in levels))
+                # One new thing at a time, each on the level that the plan gives it.
+                first = {}
+                for number, level in enumerate(levels, 1):
+                    for name in mechanics(level):
+                        first.setdefault(name, number)
+                self.assertEqual(first, curve.FIRST_LEVEL)
                 for goal in GOAL_TYPES.values():
                     using = [level for level in levels if any(task["type"] == goal for task in level["tasks"].values())]
                     self.assertGreaterEqual(len(using), 10, goal)

@@ -4,6 +4,7 @@ It ends with a failure if one is broken. With --pictures it redraws those of doc
 """
 
 import argparse
+import math
 import os
 import sys
 from concurrent.futures import ThreadPoolExecutor
@@ -18,16 +19,49 @@ from pipeline.job import read_json  # isort: skip (trial has put it on the path)
 SEED = 987654
 PLAYS = 200
 RANDOM_PLAYS = 50
-PRICE_OF_MOVES = 10
+# The game's price of the first offer of extra moves, unless the configuration sets another.
+USUAL_PRICE_OF_MOVES = 10
 
 
-def cash_for_three_stars():
+def rewards(level_count):
+    """The cheapest buy of a booster or of extra moves, in cash, and what each level gives, at the
+    game's own prices: the boosters of its first pass, and the reward of its first three stars, which
+    is its override or else the defaults and the mean of the draw. Lives and time give nothing here."""
     config = read_json(ROOT / "content/config/data/main_config.json")
-    rewards = {reward["ident"]: reward for reward in config["reward_prototypes"]}
-    cash = {ident: reward["value"] if reward.get("subType") == "cash" else 0 for ident, reward in rewards.items()}
-    weights = {ident: reward.get("weight", 0) for ident, reward in rewards.items()}
-    drawn = sum(cash[ident] * weight for ident, weight in weights.items()) / sum(weights.values())
-    return drawn + sum(cash[ident] for ident in config["default_rewards"][0]["rewards"])
+    boosters = {booster["ident"]: booster for booster in config["booster_prototypes"]}
+
+    def cash(money):
+        return money["value"] if money and money["type"] == "cash" else math.inf
+
+    tunables = {entry["ident"]: entry["value"] for entry in config.get("bubble_settings", [])}
+    price_of_moves = float(str(tunables.get("bubbleBuyCostBase", USUAL_PRICE_OF_MOVES)).split()[0])
+    cheapest = min(price_of_moves, *(booster["packSize"] * cash(booster.get("price")) for booster in boosters.values()))
+
+    prototypes = {}
+    for entry in config["reward_prototypes"]:
+        prototype = prototypes.setdefault(entry["ident"], {"worth": 0, "weight": 0})
+        prototype["weight"] = entry.get("weight", prototype["weight"])
+        if entry["type"] == "money" and entry.get("subType") == "cash":
+            prototype["worth"] += entry["value"]
+        elif entry["type"] == "booster":
+            prototype["worth"] += entry["value"] * cash(boosters[entry["ident"]].get("price"))
+
+    def worth(idents):
+        return sum(prototypes[ident]["worth"] for ident in idents if ident in prototypes)
+
+    drawn = [prototype for ident, prototype in prototypes.items() if prototype["weight"]]
+    draw = sum(p["worth"] * p["weight"] for p in drawn) / sum(p["weight"] for p in drawn) if drawn else 0
+    defaults = [ident for entry in config.get("default_rewards", []) if "mode" not in entry for ident in entry["rewards"]]
+    overrides = {}
+    for entry in config.get("reward_overrides", []):
+        overrides.setdefault(int(entry["level"]), []).extend(entry["rewards"])
+    three_stars = {n: worth(overrides[n]) if n in overrides else worth(defaults) + draw for n in range(1, level_count + 1)}
+
+    first_pass = dict.fromkeys(three_stars, 0)
+    for booster in boosters.values():
+        if booster.get("rewardOnLevel", 0) in first_pass:
+            first_pass[booster["rewardOnLevel"]] += booster["packSize"] * cash(booster.get("price"))
+    return cheapest, first_pass, three_stars
 
 
 def findings(greedy, random):
@@ -56,8 +90,11 @@ def findings(greedy, random):
     three = mean(result["stars"][3] / result["wins"] for result in greedy.values())
     yield f"wins with three stars: {three:.1%}", 0.1 <= three <= 0.35
 
-    levels = PRICE_OF_MOVES / (three * cash_for_three_stars())
-    yield f"levels to earn five extra moves, without replaying: {levels:.1f}", 4 <= levels <= 6
+    # A player who moves on after the first win gets the three-star reward with that win's odds.
+    cheapest, first_pass, three_stars = rewards(len(greedy))
+    earned = sum(first_pass[n] + three_stars[n] * result["stars"][3] / result["wins"] for n, result in greedy.items())
+    levels = cheapest * len(greedy) / earned
+    yield f"levels to earn a booster or extra moves ({cheapest:g} cash), without replaying: {levels:.1f}", 4 <= levels <= 6
 
 
 def main():
