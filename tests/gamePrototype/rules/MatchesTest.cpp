@@ -141,6 +141,28 @@ TEST(Matches, NeighboursAreFreedColouredAndCounted) {
     EXPECT_FALSE(table.board().getItem(1, 1)->grayed);
 }
 
+TEST(Matches, ASwapOfTwoMatchesFeedsOnceAndDecaysTwice) {
+    Table table({{"1 1 2 1", ". . 1''' 2", ". . . 2", "", "", ". . . . . . 1''"}});
+    table.swipe(3, 0, LEFT);
+    table.runUntil(0.26);
+    EXPECT_EQ(table.board().getItem(2, 1)->count, 4) << "beside both matches";
+    EXPECT_EQ(table.board().getItem(6, 5)->count, 0) << "far from both";
+
+    table.open({{"1 1 2 1", ". . C 2", ". . . 2"}});
+    table.swipe(3, 0, LEFT);
+    table.runUntil(0.4);
+    EXPECT_EQ(table.board().getItem(2, 1)->graphicId, 1) << "the first removal log colours the candy";
+}
+
+TEST(Matches, AHemmedInSpiderStaysPutButTakesItsTime) {
+    Table table({{"1 1 . 1", "", "", "", "", "", "I", "S N"}, {{"Spider"}}});
+    table.play(3, 0, LEFT);
+    const std::vector<int> grays = table.timesOf(LogType::GRAY_SET);
+    ASSERT_EQ(grays.size(), 2U);
+    EXPECT_EQ(grays[1] - grays[0], 250);
+    EXPECT_TRUE(table.board().getItem(0, 7)->isSpider());
+}
+
 TEST(Matches, AnOpenedBudHoldsUpTheFallAndCountsAfterItsFlight) {
     Table table({{"", "1 1 . 1", "B1"}, {{"Flower"}}});
     table.swipe(3, 1, LEFT);
