@@ -65,6 +65,19 @@ TEST(Boosters, DoWhatTheTappedCellAllows) {
     }
 }
 
+TEST(Boosters, TheMoleWaitsLongerForObstaclesAndRipeNuts) {
+    // The board settles two search steps after the one that the mole schedules.
+    const std::pair<const char*, int> CASES[] = {{"L3", 1050}, {"L1", 1100}, {"1*", 850}, {"1", 850}, {"n", 1600}};
+    for (const auto& [row, settled] : CASES) {
+        SCOPED_TRACE(row);
+        Table table({{row}, {{"Ladybug"}}});
+        table.select(Regime::REMOVE_ITEM);
+        table.tap(LevelEvent::BOOSTER_REMOVE_ITEM, 0, 0);
+        table.game.settle();
+        EXPECT_THAT(table.timesOf(LogType::GRAY_SET), ElementsAre(settled));
+    }
+}
+
 TEST(Boosters, TheBirdTellsCandiesFromGemsOfTheirColour) {
     for (const auto& [tapped, progress] : {std::pair(0, std::vector{0, 2}), {1, {3, 0}}}) {
         Table table({{"C 1 . C . 1 . 1"}, {{"monster"}, {"Candy"}}});
