@@ -63,6 +63,13 @@ TEST(Endings, SpareMovesBecomeStarsThatSpareIngredients) {
     }
 }
 
+TEST(Endings, ALevelWithoutGoalsPlaysItsMovesOutAtOnce) {
+    Table table(Layout{.goals = {}});
+    EXPECT_TRUE(table.session().isSuccess);
+    EXPECT_FALSE(table.last(LogType::SUPER_FLY).items.empty());
+    EXPECT_EQ(table.root().state().turnsMade, 0);
+}
+
 TEST(Endings, EndlessCascadesStopOnceTheGoalsAreReached) {
     const Value oneColor = Value::object({{"items", Value::object()}});
     Table table({{"1^ 1^ .^ 1"}, {{"monster", 1, 3}}, oneColor});
