@@ -1,4 +1,5 @@
 #include "drive/Elements.h"
+#include "environment/BaseEnvironmentMediator.h"
 #include "gamePlatform/display/ui/view/UIButton.h"
 #include "gamePlatform/managers/SoundManager.h"
 #include "harness/BootedGame.h"
@@ -89,6 +90,31 @@ TEST(Launcher, AFramesSoundGoesToTheSoundManager) {
     const BootedGame game({.player = {}, .stop = Stop::atStartScreen});
     make<Timeline>(TimelineConfig{.frames = {{.sound = "Shuffle"}}})->startSound(1);
     EXPECT_TRUE(SoundManager::getInstance().soundIsPlaying("Shuffle"));
+}
+
+/// Keeps the error reports that the launcher hands over.
+struct ErrorReports final : BaseEnvironmentMediator {
+    std::vector<std::string> reports;
+    void trackError(const std::string& message) override { reports.push_back(message); }
+
+private:
+    void executeFunction(const SocialRequest&) override {}
+};
+
+TEST(Launcher, AnUncaughtErrorIsReportedInItsFirst2048Characters) {
+    const ExpectedErrors errors;
+    const auto mediator = make<ErrorReports>();
+    BootedGame game(
+        {.stop = Stop::atStartScreen, .adjustServices = [&](auto& services) { services.socialController = mediator; }});
+    // Two bytes a character, so that a cut by bytes would be seen.
+    std::string text;
+    for (int i = 0; i < 5000; ++i) {
+        text += "\u00e9";
+    }
+    Scheduler::current().post(Callback<>::unowned([text] { throw Error(text); }));
+    game.run(0.1);
+    ASSERT_EQ(mediator->reports.size(), 1U);
+    EXPECT_EQ(mediator->reports[0], text.substr(0, 2 * 2048));
 }
 
 struct BadFile {
