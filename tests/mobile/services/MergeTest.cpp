@@ -1,0 +1,55 @@
+#include "mobile/services/mergeSyncData.h"
+#include "mobile/social/FacebookSyncData.h"
+#include "support/data/TestWorld.h"
+
+#include <gmock/gmock.h>
+
+namespace vavar {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+ValueArray records(std::string_view text) {
+    return json(text).items();
+}
+
+TEST(Merge, FriendsJoinTheWorldOnceAndTheListsLeaveOutThePlayerAndTheGifted) {
+    const TestWorld test;
+    UserData* fern = test.addUser("2", R"({"firstName": "Old"})");
+    const FacebookSyncData data{
+        .godServerState = json(R"({"id": "me"})"),
+        .godSocialState = json(R"({"id": "me", "firstName": "Tuft"})"),
+        .appFriendsServerState = records(R"([{"id": "2", "firstName": "Server", "lastName": "Fern"}])"),
+        .appFriendsSocialState = records(R"([{"id": "me"}, {"id": "2", "firstName": "Fern"}, {"id": "3"}])"),
+        .invitableFriendsSocialState = records(R"([{"id": "me"}, {"id": "4"}, {"id": "5"}])"),
+        .giftedFriendsId = std::vector<std::string>{"3", "4"},
+    };
+    const std::size_t users = test.world->numChildren();
+    mergeSyncData(*test.world, data);
+
+    EXPECT_EQ(test.world->numChildren(), users + 3);
+    EXPECT_EQ(test.world->getUserById("2"), fern);
+    EXPECT_EQ(fern->name(), "Fern Fern");
+    EXPECT_EQ(test.god->firstName(), "Tuft");
+    EXPECT_THAT(test.god->appFriendsIDs(), ElementsAre("2", "3"));
+    EXPECT_THAT(test.god->nonAppFriendsIDs(), ElementsAre("4", "5"));
+    EXPECT_THAT(test.god->nonGiftedFriendsIDs(), ElementsAre("2", "5"));
+}
+
+TEST(Merge, NoFriendsGiveEmptyLists) {
+    const TestWorld test;
+    test.god->readExternal(json(R"({"appFriends": ["9"], "nonGiftedFriends": ["9"]})"));
+    mergeSyncData(*test.world, {.godServerState = json("{}"),
+                                .godSocialState = json(R"({"id": "me"})"),
+                                .appFriendsServerState = ValueArray{},
+                                .appFriendsSocialState = ValueArray{},
+                                .invitableFriendsSocialState = ValueArray{},
+                                .giftedFriendsId = std::vector<std::string>{}});
+    EXPECT_THAT(test.god->appFriendsIDs(), IsEmpty());
+    EXPECT_THAT(test.god->nonGiftedFriendsIDs(), IsEmpty());
+    EXPECT_EQ(test.world->getUserById("me"), test.god);
+}
+
+} // namespace
+} // namespace vavar
