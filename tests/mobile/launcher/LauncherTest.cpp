@@ -1,5 +1,8 @@
 #include "drive/Elements.h"
 #include "environment/BaseEnvironmentMediator.h"
+#include "game/dialogs/BragDialog.h"
+#include "game/dialogs/BuyBubblesDialog.h"
+#include "gamePlatform/CustomizationController.h"
 #include "gamePlatform/display/ui/view/UIButton.h"
 #include "gamePlatform/managers/SoundManager.h"
 #include "harness/BootedGame.h"
@@ -90,6 +93,20 @@ TEST(Launcher, AFramesSoundGoesToTheSoundManager) {
     const BootedGame game({.player = {}, .stop = Stop::atStartScreen});
     make<Timeline>(TimelineConfig{.frames = {{.sound = "Shuffle"}}})->startSound(1);
     EXPECT_TRUE(SoundManager::getInstance().soundIsPlaying("Shuffle"));
+}
+
+TEST(Launcher, TheGameHasItsOwnMovesOfferBragAndJingles) {
+    const BootedGame game({.stop = Stop::atStartScreen});
+    EXPECT_EQ(*CustomizationController::getCustomizationClass("buyMoreTurnsDialog"), typeid(game::BuyBubblesDialog));
+    EXPECT_EQ(*CustomizationController::getCustomizationClass("bragDialog"), typeid(game::BragDialog));
+
+    // The jingles share a group, so one ends another.
+    SoundManager& sounds = SoundManager::getInstance();
+    sounds.playSoundAdv("WinSound");
+    EXPECT_TRUE(sounds.soundIsPlaying("WinSound"));
+    sounds.playSoundAdv("DramaticGameOver");
+    EXPECT_FALSE(sounds.soundIsPlaying("WinSound"));
+    EXPECT_TRUE(sounds.soundIsPlaying("DramaticGameOver"));
 }
 
 /// Keeps the error reports that the launcher hands over.
