@@ -2,6 +2,7 @@
 
 #include "gamePlatform/display/screen/PreloaderAnimation.h"
 #include "gamePlatform/display/screen/ScreenSizeShadow.h"
+#include "gamePlatform/display/ui/managers/UIManager.h"
 #include "gamePlatform/display/ui/view/UITextField.h"
 #include "gamePlatform/display/windows/base/DialogBindings.h"
 #include "gamePlatform/display/windows/base/InfoIconDialog.h"
@@ -158,6 +159,13 @@ TEST_F(Dialogs, ThePreloaderLetsGoOfItsPictureAndKeepsItsFirstHint) {
     ASSERT_TRUE(hint);
     EXPECT_TRUE(std::ranges::any_of(Application::locale()->getSourceObject("hints").members(),
                                     [&](const Member& member) { return member.value.toString() == *hint; }));
+}
+
+TEST_F(Dialogs, APreloaderWhoseHintBuildsNoElementShowsNoHint) {
+    UIManager::inst().registerConstructor("layout^Preloader", [](const Value&) { return make<Object>(); });
+    components().showPreloader(nullptr, "A hint");
+    EXPECT_TRUE(components().isPreloading());
+    EXPECT_FALSE(find("text"));
 }
 
 TEST_F(Dialogs, TurningTheScreenKeepsDialogShadeAndPreloaderCentred) {

@@ -34,10 +34,13 @@ void PreloaderAnimation::onCreate() {
     if (Timeline* timeline = Assets::getJivTimeline("PreloaderDialog")) {
         _clip = addNew<JivClip>(timeline);
     }
-    if (UIFactory::inst().hasKey(HINT_LAYOUT)) {
-        _hint = make<LayoutController>()->initByKey(HINT_LAYOUT);
+    // Without a layout that builds an element, the preloader shows no hint.
+    const Ref<UIComponent> hint =
+        UIFactory::inst().hasKey(HINT_LAYOUT) ? UIFactory::inst().createViewElement(HINT_LAYOUT) : nullptr;
+    if (hint) {
+        _hint = make<LayoutController>()->initByComponent(hint);
         // The preloader's layer already lies at the screen's corner.
-        addNew<UIScreenSizeContainer>(false)->addChild(_hint->view());
+        addNew<UIScreenSizeContainer>(false)->addChild(hint);
     }
     addEventListener(DisplayEvent::ADDED_TO_STAGE, {this, &PreloaderAnimation::layOut});
     addEventListener(UIResizeEvent::RESIZE, {this, &PreloaderAnimation::layOut});
