@@ -100,6 +100,30 @@ TEST_F(Placement, ATurnedPhoneShowsTheMiddleOfTheStageAndKeepsADialogCentred) {
     EXPECT_EQ(UIVariablesManager::current().getVariable("mobileContentScale")->value(), "1");
 }
 
+TEST_F(Placement, TheVisibleAreaIsTheWindowInStageUnits) {
+    stage.resize({1000, 800});
+    stage.stage().setStageSize({600, 400});
+    stage.stage().setViewPort({-100, 0, 1200, 800});
+    std::vector<Size> heard;
+    screen->addEventListener(
+        UIResizeEvent::RESIZE,
+        {this, [&](UIResizeEvent& event) {
+             heard.push_back({static_cast<double>(event.width), static_cast<double>(event.height)});
+         }});
+    UIController& controller = UIController::inst();
+    controller.resize();
+    EXPECT_EQ(controller.vellumBackScale(), 0.5);
+    EXPECT_EQ(controller.screen(), (Rectangle{50, 0, 500, 400}));
+    EXPECT_EQ(controller.screenRight(), 550);
+    EXPECT_EQ(controller.orientation(), "horisontal");
+    EXPECT_EQ(UIVariablesManager::current().getVariable("mobileContentScale")->value(), "0.5");
+    EXPECT_THAT(heard, ElementsAre(Size{500, 400}));
+
+    stage.stage().setViewPort({0, 0, 800, 800});
+    controller.resize();
+    EXPECT_EQ(controller.orientation(), "vertical") << "a square counts as upright";
+}
+
 TEST_F(Placement, AnUpscalingContainerScalesAboutTheCentre) {
     const auto container = stage.add<UIScreenSizeContainer>(false, true);
     for (const auto& [window, scale] : {std::pair{Size{500, 1000}, 1.6}, {{1024, 576}, 0.8}, {{1024, 768}, 1}}) {
