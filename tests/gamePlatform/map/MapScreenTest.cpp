@@ -25,6 +25,14 @@ TEST(MapScreen, FillsTheScreensWidthCentresThePlayerAndStopsAtItsEnds) {
     game.phone().resize({540, 960});
     EXPECT_EQ(game.screen().shiftX(), 0);
     EXPECT_NEAR(game.map().viewport().bottom(), bounds.bottom(), 1);
+
+    // A view taller than the map: past the top edge the map's far end lines up with the view's.
+    game.phone().resize({50, 1000});
+    ASSERT_GT(game.map().viewport().height, bounds.height);
+    game.screen().moveTo(0, -99'999, false);
+    EXPECT_EQ(game.screen().shiftY(), bounds.y);
+    game.screen().moveTo(0, 0, false);
+    EXPECT_EQ(game.map().viewport().bottom(), bounds.bottom());
 }
 
 TEST(MapScreen, FollowsTheFingerAndGlidesByItsLastStep) {

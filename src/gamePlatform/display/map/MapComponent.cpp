@@ -21,9 +21,15 @@ constexpr Seconds GLIDE_TIME = 1;
 constexpr int SNAPSHOT_REDUCTION = 4;
 constexpr int SNAPSHOT_BLUR_RADIUS = 1;
 
-/// Where the view is larger than the map, it stays at the map's beginning.
+/// The near end is tested first. Where the view is larger than the map, only a start at or before
+/// the map's beginning keeps it there; any later one lines the map's far end up with the view's.
 double clampedStart(int start, double mapStart, double mapLength, double viewLength) {
-    return std::max(toInt32(mapStart), std::min(start, toInt32(mapStart + mapLength - viewLength)));
+    const int first = toInt32(mapStart);
+    const int last = toInt32(mapStart + mapLength - viewLength);
+    if (start <= first) {
+        return first;
+    }
+    return start >= last ? last : start;
 }
 
 MapPrototype* mapHolding(const LevelPrototypeData* level) {
