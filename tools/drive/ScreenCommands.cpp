@@ -68,7 +68,7 @@ constexpr Command COMMANDS[]{
     {"expect NAME TEXT", "fails unless the element, or one inside it, shows that text", expect},
     {"shot FILE.png", "saves a screenshot", shot},
     {"tree", "prints what is shown: names [x y width height] \"text\"", tree},
-    {"stats", "prints one line of JSON on the frames since the last 'stats'", stats},
+    {"stats", "prints one line of JSON on the frames and the real time since the last 'stats', and on memory", stats},
 };
 
 } // namespace
