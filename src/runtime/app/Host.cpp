@@ -7,6 +7,10 @@
 #include <chrono>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace vavar {
 namespace {
 
@@ -19,7 +23,19 @@ constexpr Seconds LONGEST_FRAME = 0.1;
 constexpr Milliseconds LONGEST_SLEEP = 1000;
 constexpr std::array OPENABLE_SCHEMES{"http://", "https://", "market://", "itms://", "itms-apps://"};
 
+constexpr int LARGE_BLOCK = 256 << 10;
+
 thread_local Host* currentHost = nullptr;
+
+/// Pictures are decoded on threads of their own, and each such thread has its own heap. Left to itself,
+/// glibc raises the size above which a block is mapped on its own each time such a block is freed, so
+/// that the next pictures land in those heaps and their memory stays with the process after they are
+/// gone. With the size fixed, a picture's memory goes back to the system with it.
+void returnLargeBlocks() {
+#ifdef __GLIBC__
+    [[maybe_unused]] static const int fixed = mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+#endif
+}
 
 Milliseconds timeToNextTimer() {
     return std::clamp<Milliseconds>(Scheduler::current().timeToNextTimer().value_or(LONGEST_SLEEP), 0, LONGEST_SLEEP);
@@ -50,6 +66,7 @@ Host::Host(Window& window)
       _previous(std::exchange(currentHost, this)),
       _engine(window, window.size(), window.density()),
       _touches(_engine.stage()) {
+    returnLargeBlocks();
     uncaughtErrors().add({this, &Host::onUncaughtError});
 }
 
