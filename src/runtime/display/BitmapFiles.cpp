@@ -88,10 +88,20 @@ void startCodecs() {
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
-SdlSurface loadRgba(std::string_view bytes) {
+SdlSurface load(std::string_view bytes) {
     startCodecs();
-    SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                       SDL_FreeSurface);
+    return {IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface};
+}
+
+/// A picture without alpha, such as any JPEG, needs no premultiplying: its pixels go straight into
+/// the bitmap. Any other is made RGBA first.
+bool isPlainColor(const SDL_Surface& surface) {
+    const SDL_PixelFormatEnum format = static_cast<SDL_PixelFormatEnum>(surface.format->format);
+    return !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) && !surface.format->Amask &&
+           !SDL_ISPIXELFORMAT_FOURCC(format);
+}
+
+SdlSurface toRgba(SdlSurface surface) {
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
@@ -116,17 +126,27 @@ Result<Bitmap> Bitmap::decode(std::string_view bytes) {
     if (std::max(size->width, size->height) > MAX_SIDE || bytes.size() > MAX_FILE_SIZE) {
         return Failure{fmt::format("the picture is too large ({} x {})", size->width, size->height)};
     }
-    const SdlSurface surface = loadRgba(bytes);
+    SdlSurface surface = load(bytes);
+    const bool plain = surface && isPlainColor(*surface);
+    if (!plain) {
+        surface = toRgba(std::move(surface));
+    }
     if (!surface) {
         return Failure{fmt::format("the picture is damaged: {}", IMG_GetError())};
     }
 
     Bitmap bitmap(surface->w, surface->h);
     bitmap.setScale(statedScale(bytes));
+    const int pitch = surface->w * static_cast<int>(sizeof(Pixel));
+    if (plain) {
+        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap._pixels.data(), pitch);
+        return bitmap;
+    }
     // SDL premultiplies only ARGB words, but all that matters to it is that alpha is the top byte.
     static_assert(std::endian::native == std::endian::little);
     SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, bitmap._pixels.data(), surface->w * static_cast<int>(sizeof(Pixel)));
+                         SDL_PIXELFORMAT_ARGB8888, bitmap._pixels.data(), pitch);
     return bitmap;
 }
 

@@ -1,6 +1,8 @@
 #include "runtime/base/Random.h"
 #include "support/display/TestStage.h"
 
+#include <SDL_image.h>
+
 namespace vavar {
 namespace {
 
@@ -29,6 +31,31 @@ TEST(BitmapTest, DecodesPngPremultipliedAndJpegWithItsScale) {
     const Ref<Texture> jpeg = *Texture::fromBytes(smallJpeg());
     EXPECT_EQ(jpeg->width(), 0.5);
     EXPECT_TRUE(jpeg->page().isOpaque());
+}
+
+/// A picture of three bytes a pixel, red at the left and blue at the right, as a PNG or a JPEG.
+std::string withoutAlpha(bool jpeg) {
+    constexpr int SIDE = 16;
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, 255, 0, 0));
+    const SDL_Rect right{SIDE / 2, 0, SIDE / 2, SIDE};
+    SDL_FillRect(surface.get(), &right, SDL_MapRGB(surface->format, 0, 0, 255));
+    std::string file(1 << 16, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
+    EXPECT_EQ(jpeg ? IMG_SaveJPG_RW(surface.get(), stream, 0, 100) : IMG_SavePNG_RW(surface.get(), stream, 0), 0);
+    file.resize(static_cast<std::size_t>(SDL_RWtell(stream)));
+    SDL_RWclose(stream);
+    return file;
+}
+
+TEST(BitmapTest, TakesPicturesWithoutAlphaAsOpaqueInTheirOwnColours) {
+    for (const bool jpeg : {false, true}) {
+        const Bitmap picture = *Bitmap::decode(withoutAlpha(jpeg));
+        EXPECT_TRUE(picture.isOpaque()) << jpeg;
+        EXPECT_THAT(picture.at(1, 8).color(), isColor(0xFF0000, jpeg ? 8 : 2)) << jpeg;
+        EXPECT_THAT(picture.at(14, 8).color(), isColor(0x0000FF, jpeg ? 8 : 2)) << jpeg;
+    }
 }
 
 TEST(BitmapTest, RefusesCutOffAndOversizedPicturesAndSurvivesGarbledOnes) {
