@@ -7,8 +7,6 @@ namespace {
 
 constexpr auto GESTURE_STEP = std::chrono::milliseconds(17);
 constexpr int DRAG_STEPS = 8;
-/// The longest that the loop sleeps at once, so that the script keeps to its own times.
-constexpr auto LONGEST_SLEEP = std::chrono::milliseconds(20);
 
 } // namespace
 
@@ -42,7 +40,11 @@ void ScriptedWindow::collectInput(std::vector<WindowInput>& inputs, Milliseconds
     if (_queued.empty() && now >= _pausedUntil) {
         _step();
     }
-    auto wakeUp = now + std::min<Stopwatch::duration>(std::chrono::milliseconds(patience), LONGEST_SLEEP);
+    // As a system would, it sleeps as long as the loop allows, but wakes up for the script.
+    auto wakeUp = now + std::chrono::milliseconds(patience);
+    if (_pausedUntil > now) {
+        wakeUp = std::min(wakeUp, _pausedUntil);
+    }
     if (!_queued.empty()) {
         wakeUp = std::min(wakeUp, _queued.front().due);
     }

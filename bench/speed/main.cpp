@@ -33,6 +33,7 @@ constexpr Size WINDOW_SIZE{540, 960};
 constexpr int PLAYER_LEVEL = 30;
 constexpr int MAP_DRAGS = 8;
 constexpr auto BOARD_TIME = 20s;
+constexpr auto SETTLING_TIME = 1s;
 constexpr auto HIDDEN_TIME = 5s;
 constexpr auto PATIENCE = 60s;
 constexpr double SWIPE_LENGTH = 1.5 * match3::BaseItem::DELTA;
@@ -131,6 +132,7 @@ struct Figures {
 };
 
 /// From the start screen over the map into a level, some turns there, and a while in the background.
+/// The background's cost is counted from a second after the game left the front.
 class Tour {
 public:
     Tour()
@@ -155,7 +157,7 @@ public:
     }
 
 private:
-    enum class Phase { starting, toMap, onMap, toLevel, toBoard, onBoard, hidden, done };
+    enum class Phase { starting, toMap, onMap, toLevel, toBoard, onBoard, settling, hidden, done };
 
     void next(Phase phase) {
         _phase = phase;
@@ -170,7 +172,7 @@ private:
     }
 
     void step() {
-        if (_phase != Phase::done && _phase != Phase::hidden && Stopwatch::now() - _phaseStart > PATIENCE) {
+        if (_phase < Phase::settling && Stopwatch::now() - _phaseStart > PATIENCE) {
             return fail(fmt::format("the game did not go on from step {}", static_cast<int>(_phase)));
         }
         switch (_phase) {
@@ -200,6 +202,9 @@ private:
         case Phase::toBoard:
         case Phase::onBoard:
             onBoard();
+            break;
+        case Phase::settling:
+            settle();
             break;
         case Phase::hidden:
             hidden();
@@ -231,9 +236,10 @@ private:
         const bool ended = !root.board() || root.session()->isFinish;
         if (_phase == Phase::toBoard || ended || Stopwatch::now() - _phaseStart > BOARD_TIME) {
             if (_phase == Phase::onBoard) {
+                // What the game does on leaving the front, such as saving, is no part of the idle cost.
                 _window.queue(WindowNotice::hidden);
-                _cpuAtHiding = cpuSeconds();
-                next(Phase::hidden);
+                _window.pause(SETTLING_TIME);
+                next(Phase::settling);
             }
             return;
         }
@@ -251,6 +257,12 @@ private:
         const double pixels = SWIPE_LENGTH * toWindow.a;
         _window.drag(from, from + Point{offset.x * pixels, offset.y * pixels});
         ++_figures.swaps;
+    }
+
+    void settle() {
+        _cpuAtHiding = cpuSeconds();
+        _window.pause(HIDDEN_TIME);
+        next(Phase::hidden);
     }
 
     void hidden() {
