@@ -136,6 +136,43 @@ TEST_F(LevelDialogsTest, AnswersABoosterOfferOnce) {
     EXPECT_THROW(offer("highlight"), Error);
 }
 
+TEST_F(LevelDialogsTest, OffersMovesOverGoalsThatItOnlyBorrows) {
+    boot(10, R"({"cash": 20})");
+    const Ref goals = make<Sprite>();
+    std::vector<bool> answers;
+    const auto offer = [&](int price, std::optional<std::string> booster) {
+        const auto note = [&](bool bought) { answers.push_back(bought); };
+        return as<LayoutDialog>(DialogManager::open(
+            DialogBindings::BUY_MORE_TURNS_DIALOG, true, 5, make<MoneyData>(MoneyData::TYPE_CASH, price).get(),
+            Callback<bool>{&owner, note}, GoalsData{.goals = goals, .booster = std::move(booster)}));
+    };
+
+    const Ref<LayoutDialog> single = offer(21, std::nullopt);
+    EXPECT_EQ(goals->parent(), single->layout()->child("goalsHolder"));
+    EXPECT_TRUE(game->shows("getMovesSingle"));
+    EXPECT_FALSE(game->shows("getMoves"));
+    EXPECT_FALSE(game->shows("getBooster"));
+    game->tap("buy");
+    EXPECT_TRUE(answers.empty());
+    game->until("bankDialog");
+    DialogManager::closeAllDialogsByClass("bankDialog");
+    game->gone("preloader");
+    game->tap("close:root");
+    EXPECT_FALSE(goals->isDisposed());
+    EXPECT_EQ(goals->parent(), nullptr);
+
+    const Ref<LayoutDialog> withBooster = offer(20, "12");
+    EXPECT_EQ(goals->parent(), withBooster->layout()->child("goalsHolder"));
+    EXPECT_TRUE(game->shows("getMoves"));
+    EXPECT_FALSE(game->shows("getMovesSingle"));
+    EXPECT_EQ(withBooster->layout()->child("getBooster")->child("placeholder")->numChildren(), 1);
+    game->tap("buy");
+    EXPECT_THAT(answers, ElementsAre(false, true));
+    EXPECT_TRUE(DialogManager::isEmpty());
+    EXPECT_EQ(game->cash(), 20) << "the level pays, not the dialog";
+    EXPECT_EQ(goals->parent(), nullptr);
+}
+
 TEST(BoosterProposeMode, TakesTurnsMoreSlowlyAfterTheSixthAttempt) {
     const std::map<std::string_view, std::vector<int>> attempts{
         {"highlight", {0, 1, 3, 5, 7, 8, 10}},
