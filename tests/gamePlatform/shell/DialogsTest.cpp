@@ -121,6 +121,49 @@ TEST_F(Dialogs, TheConnectionNoticeJumpsTheQueueAndShowsOnlyOnce) {
     EXPECT_EQ(layer(), "#A");
 }
 
+TEST_F(Dialogs, AMessageWithOnlyItsTextClosesOnEitherButtonAndAnswersOnceItHasGone) {
+    for (const char* button : {"accept", "cancel"}) {
+        DialogManager::open(MESSAGE, false, "Down for maintenance");
+        EXPECT_EQ(as<UITextField>(find("acceptLabel"))->text(), "");
+        EXPECT_EQ(as<UITextField>(find("cancelLabel"))->text(), "");
+        tap(button);
+        EXPECT_TRUE(DialogManager::isEmpty()) << button;
+    }
+
+    // What an answer opens, even queued, shows at once: the question is gone by then.
+    const Callback<> next{this, [] { DialogManager::open(PLAIN, true, true)->container()->setName("N"); }};
+    DialogManager::open(MESSAGE, false, "Leave the level?", "Quit", next, "Cancel", next);
+    tap("cancel");
+    EXPECT_EQ(layer(), "#N");
+}
+
+TEST_F(Dialogs, TheConnectionNoticeShowsTheIconsAndTextsOfItsContext) {
+    struct Case {
+        std::string_view context;
+        std::vector<std::string_view> icons;
+        std::string_view header;
+    };
+    const Case cases[]{
+        {InfoIconDialogConstants::NO_CONNECTION, {"icon::noconnection"}, "connection_failed_title"},
+        {InfoIconDialogConstants::FB_CONNECTED, {"icon::disconnected", "icon::connected"}, "connection_successful_title"},
+        {InfoIconDialogConstants::FB_DISCONNECTED, {"icon::disconnected"}, "disconnected_title"},
+        {"somethingElse", {}, "disconnected_title"},
+    };
+    for (const Case& expected : cases) {
+        const Ref<Dialog> notice = DialogManager::open(INFO, false, expected.context);
+        std::vector<std::string_view> shown;
+        for (const char* icon : {"icon::noconnection", "icon::disconnected", "icon::connected"}) {
+            if (find(icon)->visible()) {
+                shown.emplace_back(icon);
+            }
+        }
+        EXPECT_EQ(shown, expected.icons) << expected.context;
+        EXPECT_EQ(as<UITextField>(find("tfHeader"))->text(), ui.locale->getLocale("mobile", expected.header))
+            << expected.context;
+        notice->close();
+    }
+}
+
 TEST_F(Dialogs, OneThatCannotBeBuiltLeavesNoShadeBehind) {
     EXPECT_THROW(DialogManager::open(SHY, false, "no such layout"), Error);
     EXPECT_EQ(layer(), "");
