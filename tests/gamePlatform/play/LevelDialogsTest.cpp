@@ -56,6 +56,49 @@ TEST_F(LevelDialogsTest, LightsOnlyTheNewStarsAndThenDropsTheReward) {
     EXPECT_THAT(sequencesOf(*showWin(3, 2)), ElementsAre("Stop_3"));
 }
 
+TEST_F(LevelDialogsTest, SaysWhatAPlayBroughtAndWhatALossCosts) {
+    boot(10);
+    const auto won = [&](int prevScore, int score, int level) {
+        EndLevelInfo info(EndLevelReason::WIN);
+        info.level = game->level(level);
+        info.prevScore = prevScore;
+        info.score = score;
+        info.stars = 2;
+        return DialogManager::open(DialogBindings::END_LEVEL_DIALOG, false, info);
+    };
+    game->level(3)->readExternal(Value::object({{"starsNum", 3}}));
+    ASSERT_EQ(game->level(3)->starsNum(), 3);
+    ASSERT_LT(game->level(4)->starsNum(), 3);
+
+    won(100, 2500, 3);
+    EXPECT_TRUE(game->shows("scoreBackwardBest"));
+    EXPECT_FALSE(game->shows("scoreBackward"));
+    EXPECT_EQ(game->textOf("scoreTf"), translate("end_level_window", "good_highscore", {2500}));
+    EXPECT_EQ(game->textOf("noRewardsTf"), translate("end_level_window", "no_rewards_text_3_stars"));
+    DialogManager::discardAll();
+    won(2500, 2500, 4);
+    EXPECT_TRUE(game->shows("scoreBackward"));
+    EXPECT_FALSE(game->shows("scoreBackwardBest"));
+    EXPECT_EQ(game->textOf("scoreTf"), translate("end_level_window", "good_your_score", {2500}));
+    EXPECT_EQ(game->textOf("noRewardsTf"), translate("end_level_window", "no_rewards_text"));
+    EXPECT_EQ(game->textOf("endLevelHeaderTf"),
+              translate("level_names", "4") + " " + translate("end_level_window", "good_postfix"));
+    DialogManager::discardAll();
+
+    EndLevelInfo lost(EndLevelReason::BAD_NO_BUBBLES);
+    lost.level = game->level(4);
+    lost.cost = make<MoneyData>(MoneyData::TYPE_CASH, 20);
+    DialogManager::open(DialogBindings::END_LEVEL_DIALOG, false, lost);
+    EXPECT_EQ(game->textOf("cost"), "20");
+    EXPECT_EQ(game->textOf("tfBubbles"), "+5");
+    EXPECT_TRUE(game->shows("imgBubbles"));
+    EXPECT_EQ(game->textOf("endLevelExplanationTF"), translate("end_level_window", "bad_no_bubbles"));
+    EXPECT_EQ(game->textOf("endLevelHeaderTf"),
+              translate("level_names", "4") + " " + translate("end_level_window", "bad_postfix"));
+    EXPECT_TRUE(game->shows("getMoves"));
+    EXPECT_FALSE(game->shows("getBooster"));
+}
+
 TEST_F(LevelDialogsTest, AsksForALikeOnceAndToConnectAtEveryEleventhClosing) {
     boot(10);
     std::vector<int> reminded;
