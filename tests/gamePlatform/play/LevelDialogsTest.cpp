@@ -2,6 +2,8 @@
 
 #include "gamePlatform/Assets.h"
 #include "gamePlatform/data/level/EndLevelInfo.h"
+#include "gamePlatform/display/ui/UIActionTypes.h"
+#include "gamePlatform/display/ui/view/UIButtonEvent.h"
 #include "gamePlatform/display/ui/view/UIImage.h"
 #include "gamePlatform/display/windows/boosters/BoosterProposeMode.h"
 #include "gamePlatform/display/windows/level/TutorialDialog.h"
@@ -97,6 +99,33 @@ TEST_F(LevelDialogsTest, SaysWhatAPlayBroughtAndWhatALossCosts) {
               translate("level_names", "4") + " " + translate("end_level_window", "bad_postfix"));
     EXPECT_TRUE(game->shows("getMoves"));
     EXPECT_FALSE(game->shows("getBooster"));
+}
+
+TEST_F(LevelDialogsTest, LeadsOnToTheNextLevelWithTheBragOnTopAndOnlyAfterAWin) {
+    boot(10);
+    addFriend("beaten", 3, 100);
+    const auto end = [&](std::string_view reason) {
+        EndLevelInfo info{std::string(reason)};
+        info.level = game->level(3);
+        info.beatByScore = game->world().getUserById("beaten");
+        return DialogManager::open(DialogBindings::END_LEVEL_DIALOG, false, info);
+    };
+
+    const Ref<Dialog> lost = end(EndLevelReason::BAD_NO_BUBBLES);
+    // Its layout has no such button, so the press is made by hand.
+    UIButtonEvent press{std::string(UIActionTypes::PLAY_NEXT)};
+    as<LayoutDialog>(lost)->layout()->view()->dispatchEvent(press);
+    EXPECT_TRUE(lost->isActive()) << "a loss has no next level to go to";
+    DialogManager::discardAll();
+
+    end(EndLevelReason::WIN);
+    game->tap("level:playNext");
+    EXPECT_TRUE(DialogManager::isDialogOpen("startLevelDialog"));
+    ASSERT_TRUE(DialogManager::isDialogOpen("bragDialog"));
+    game->gone("preloader");
+    EXPECT_EQ(game->textOf("headerTextfield"), translate("level_names", "4"));
+    game->tap("close:root");
+    EXPECT_TRUE(game->shows("level:play")) << "the brag lay over the start dialog";
 }
 
 TEST_F(LevelDialogsTest, AsksForALikeOnceAndToConnectAtEveryEleventhClosing) {
