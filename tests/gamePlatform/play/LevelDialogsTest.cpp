@@ -128,6 +128,22 @@ TEST_F(LevelDialogsTest, LeadsOnToTheNextLevelWithTheBragOnTopAndOnlyAfterAWin) 
     EXPECT_TRUE(game->shows("level:play")) << "the brag lay over the start dialog";
 }
 
+TEST_F(LevelDialogsTest, AGateAfterTheLevelWaitsForTheEndDialogAndTheBragToClose) {
+    boot(41);
+    addFriend("beaten", 40, 100);
+    EndLevelInfo info(EndLevelReason::WIN);
+    info.level = game->level(40);
+    info.beatByScore = game->world().getUserById("beaten");
+    DialogManager::open(DialogBindings::END_LEVEL_DIALOG, false, info);
+
+    game->tap("close:root");
+    EXPECT_FALSE(DialogManager::isDialogOpen("endLevelDialog"));
+    EXPECT_TRUE(DialogManager::isDialogOpen("bragDialog"));
+    EXPECT_FALSE(DialogManager::isDialogOpen("lockDialog"));
+    DialogManager::closeAllDialogsByClass("bragDialog");
+    EXPECT_TRUE(DialogManager::isDialogOpen("lockDialog"));
+}
+
 TEST_F(LevelDialogsTest, AsksForALikeOnceAndToConnectAtEveryEleventhClosing) {
     boot(10);
     std::vector<int> reminded;
