@@ -204,6 +204,16 @@ TEST_F(LevelDialogsTest, SellsABoosterPackOnlyToThoseWhoCanPay) {
     EXPECT_EQ(game->cash(), 0);
 }
 
+TEST_F(LevelDialogsTest, ABoosterDialogWithoutAPurchaseStepOnlyCloses) {
+    boot(10, R"({"cash": 9})");
+    DialogManager::open(DialogBindings::BOOSTER_BUY_DIALOG, false, mole(), Callback<>{});
+    EXPECT_EQ(game->textOf("tfBuy"), translate("buttons", "buy") + " 9");
+    game->tap("buy");
+    EXPECT_TRUE(DialogManager::isEmpty());
+    EXPECT_EQ(game->cash(), 9);
+    EXPECT_EQ(stock("12"), 0);
+}
+
 TEST_F(LevelDialogsTest, AnswersABoosterOfferOnce) {
     boot(10);
     std::vector<bool> answers;
