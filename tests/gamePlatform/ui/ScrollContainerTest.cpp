@@ -2,6 +2,7 @@
 
 #include "gamePlatform/display/extension/ScrollContainer.h"
 #include "runtime/display/Quad.h"
+#include "support/EventCounter.h"
 
 namespace vavar {
 namespace {
@@ -53,6 +54,22 @@ TEST_F(Scrolling, AFlingGoesOnButShortContentStays) {
     stage.run(1);
     EXPECT_EQ(container->scrollPosition(), position);
     EXPECT_FALSE(container->slider()->visible());
+}
+
+TEST_F(Scrolling, ReportsEveryStepButNoneThatGoesNowhereOrPastTheBottom) {
+    EventCounter scrolls(container, ScrollContainer::SCROLL);
+    container->setScrollPercent(0);
+    EXPECT_EQ(scrolls.take(), 0);
+    container->setScrollPercent(0.5);
+    EXPECT_EQ(scrolls.take(), 1);
+    EXPECT_EQ(container->scrollPosition(), 500);
+
+    container->scroll(-50);
+    stage.runFrames(1);
+    EXPECT_EQ(container->scrollPercent(), 1);
+    scrolls.take();
+    stage.runFrames(5);
+    EXPECT_EQ(scrolls.take(), 0) << "the glide ends where the content does";
 }
 
 TEST_F(Scrolling, TheThumbFollowsAndLeadsAndLeavesWithTheContainer) {
