@@ -144,6 +144,24 @@ TEST_F(Selection, TheBoxFollowsTheTilesAndASearchFollowsTheBox) {
     EXPECT_FALSE(game.shows("friendsSelectDialog"));
 }
 
+TEST_F(Selection, ItShowsTheFirstFiftyAllChosenAndEachKeystrokeChoosesAllThatItShows) {
+    Lines ids;
+    for (int number = 0; number < 60; ++number) {
+        ids.push_back(addFriend(fmt::format("f{:02}", number))->id());
+    }
+    open(ids);
+    const auto& grid = element<FriendList>("friends");
+    EXPECT_EQ(grid.users().size(), 50);
+    EXPECT_EQ(grid.users().back()->id(), ids[49]);
+    EXPECT_EQ(grid.selection().size(), 50);
+    EXPECT_TRUE(element<Control>("btnComplete").isEnabled());
+
+    game.tap("tfSearch");
+    game.phone().type("f0");
+    EXPECT_EQ(grid.users().size(), 10);
+    EXPECT_EQ(grid.selection().size(), 10);
+}
+
 TEST_F(Selection, TheGridScrollsOnlyAsFarAsItOverflows) {
     Lines ids;
     for (int number = 0; number < 13; ++number) {
