@@ -7,7 +7,7 @@
 
 namespace vavar {
 
-/// Decodes a picture on one of a few threads and hands it over in a later turn of the loop, unless
+/// Decodes a picture on a thread of its own and hands it over in a later turn of the loop, unless
 /// the decoder is destroyed first. On a virtual clock that takes no time.
 class PictureDecoder final : public Owner {
 public:
