@@ -4,6 +4,7 @@
 #include "runtime/base/Strings.h"
 
 #include <algorithm>
+#include <compare>
 #include <cstdint>
 
 namespace vavar {
@@ -27,7 +28,7 @@ void requireIndexBelow(int index, int limit) {
 int compareValues(const Value& a, const Value& b, SortOptions options) {
     if (options.numeric) {
         const auto order = std::weak_order(a.toNumber(), b.toNumber());
-        return (order > 0) - (order < 0);
+        return static_cast<int>(std::is_gt(order)) - static_cast<int>(std::is_lt(order));
     }
     if (options.caseInsensitive) {
         return toLower(a.toString()).compare(toLower(b.toString()));

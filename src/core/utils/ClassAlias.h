@@ -36,7 +36,8 @@ public:
     /// Each of these also makes the class known by its own qualified name.
     template <class T>
     static void registerQNameAlias(std::string name) {
-        store(std::move(name), classOf<T>());
+        const Class found = classOf<T>();
+        store(std::move(name), found);
     }
 
     template <class T>
