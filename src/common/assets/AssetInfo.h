@@ -10,7 +10,7 @@ struct AssetType {
     static constexpr std::string_view JIV = "jiv";
     static constexpr std::string_view GZIP = "gz";
     static constexpr std::string_view JSON = "json";
-    static constexpr std::string_view UNKNOWN = "";
+    static constexpr std::string_view UNKNOWN{};
 };
 
 /// Describes an asset: a record of the asset index, or `{.key = url, .assetPath = url}`.

@@ -50,7 +50,8 @@ public:
 
 protected:
     /// Lets a subclass take a file that is not a picture before the library looks at it. If it does,
-    /// the queue waits until it calls `done`.
+    /// the queue waits until it calls `done`. It is taken by value for the override that keeps it.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual bool claimFile(const std::string& /*address*/, const std::string& /*bytes*/, Callback<> /*done*/) {
         return false;
     }
