@@ -18,7 +18,8 @@ public:
         return cell.x >= 0 && cell.x < BOARD_SIZE && cell.y >= 0 && cell.y < BOARD_SIZE;
     }
     [[nodiscard]] static std::size_t indexOf(CellPoint cell) {
-        return static_cast<std::size_t>(cell.y * BOARD_SIZE + cell.x);
+        const int index = cell.y * BOARD_SIZE + cell.x;
+        return static_cast<std::size_t>(index);
     }
     [[nodiscard]] static CellSet row(int y) { return CellSet(TOP_ROW << (y * BOARD_SIZE)); }
     [[nodiscard]] static CellSet column(int x) { return CellSet(LEFT_COLUMN << x); }

@@ -31,7 +31,8 @@ public:
 
     [[nodiscard]] const Cell* getCell(int x, int y) const {
         const bool inside = x >= 0 && x < width && y >= 0 && y < height;
-        return inside ? _cells[static_cast<std::size_t>(x * height + y)] : nullptr;
+        const int index = x * height + y;
+        return inside ? _cells[static_cast<std::size_t>(index)] : nullptr;
     }
     [[nodiscard]] const Item* getItem(int x, int y) const {
         const Cell* cell = getCell(x, y);
