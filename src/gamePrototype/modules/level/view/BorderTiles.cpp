@@ -121,7 +121,7 @@ std::optional<int> getCellType(const LevelModel& model, CellPoint cell) {
 Ref<Image> makeBorderTile(int code, CellPoint cell) {
     const Tile& tile = bgMapper.at(static_cast<std::size_t>(code));
     constexpr Point MIDDLE{TILE_SIZE / 2, TILE_SIZE / 2};
-    const Ref<Image> image = BaseSprite::getImage(tile.texture);
+    Ref<Image> image = BaseSprite::getImage(tile.texture);
     image->setPivot(MIDDLE.x, MIDDLE.y);
     image->setPosition(cornerOf(cell) - TILE_OVERHANG + MIDDLE);
     image->setScaleX(tile.scaleX);
