@@ -127,7 +127,7 @@ Table::Table() : game({}, services()) {
     for (const std::string_view type : {Event::COMPLETE, GameLogicEvent::END_GAME, GameLogicEvent::BUBBLES_ZERO}) {
         root().addEventListener(type, {this, [this](Event& event) { journal->note(event.type()); }});
     }
-    const auto noteBooster = [this](std::string_view type, std::string word) {
+    const auto noteBooster = [this](std::string_view type, const std::string& word) {
         root().addEventListener(type,
                                 {this, [this, word](GameSceneEvent& event) { journal->note(word + event.object); }});
     };
