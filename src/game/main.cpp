@@ -29,12 +29,11 @@ void play(const GameOptions& options) {
 } // namespace vavar
 
 int main(int argc, char** argv) {
-    vavar::GameOptions options;
-    CLI::App commandLine("Vavar Urira, a match-3 game.", "vavarurira");
-    options.addTo(commandLine);
-    CLI11_PARSE(commandLine, argc, argv);
-
     try {
+        vavar::GameOptions options;
+        CLI::App commandLine("Vavar Urira, a match-3 game.", "vavarurira");
+        options.addTo(commandLine);
+        CLI11_PARSE(commandLine, argc, argv);
         vavar::play(options);
     } catch (const std::exception& error) {
         fmt::print(stderr, "vavarurira: {}\n", error.what());
