@@ -4,7 +4,7 @@ namespace vavar {
 
 Console& ConsoleManagerTMP::console() {
     thread_local const Ref<Console> shared = [] {
-        const auto created = make<Console>();
+        auto created = make<Console>();
         created->show();
         return created;
     }();

@@ -37,7 +37,7 @@ constexpr std::uint32_t INVITATION_SHOWN = 4;
 }
 
 Ref<UserData> makeUser(bool isGod, const Value& record) {
-    const auto user = make<UserData>(isGod);
+    auto user = make<UserData>(isGod);
     user->readExternal(record);
     return user;
 }
