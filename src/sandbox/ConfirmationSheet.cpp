@@ -29,15 +29,15 @@ Ref<Scale9Image> roundedPaper() {
     constexpr int SIDE = static_cast<int>(2 * CORNER + 2) * DENSITY;
     Bitmap bitmap(SIDE, SIDE);
     bitmap.paintBetween({{0, 0, SIDE, SIDE}, CORNER * DENSITY}, {}, Pixel::of(PAPER));
-    auto paper = make<Scale9Image>(Texture::fromBitmap(std::move(bitmap), {.scale = DENSITY}),
-                                   Rectangle{CORNER, CORNER, 2, 2});
+    auto paper =
+        make<Scale9Image>(Texture::fromBitmap(std::move(bitmap), {.scale = DENSITY}), Rectangle{CORNER, CORNER, 2, 2});
     paper->setSize(CARD.width, CARD.height);
     return paper;
 }
 
 Ref<TextField> addText(Sprite& card, const Rectangle& box, const std::string& text, double size, Color color) {
-    auto field =
-        card.addNew<TextField>(box.width, box.height, text, TextFormat{.size = size, .color = color, .autoScale = true});
+    auto field = card.addNew<TextField>(box.width, box.height, text,
+                                        TextFormat{.size = size, .color = color, .autoScale = true});
     field->setPosition(box.x, box.y);
     return field;
 }

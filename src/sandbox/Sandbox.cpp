@@ -16,7 +16,9 @@ std::filesystem::path stateFile(const char* name) {
 Sandbox::Sandbox() : Sandbox(ConfirmationSheet::ask) {}
 
 Sandbox::Sandbox(const Ask& ask)
-    : server(journal, neighbours, FileSystem::current().package(), stateFile("server.json"), Scheduler::current().now()),
-      store(journal, stateFile("store.json"), ask), social(journal, neighbours, server, stateFile("social.json"), ask) {}
+    : server(journal, neighbours, FileSystem::current().package(), stateFile("server.json"),
+             Scheduler::current().now()),
+      store(journal, stateFile("store.json"), ask),
+      social(journal, neighbours, server, stateFile("social.json"), ask) {}
 
 } // namespace vavar

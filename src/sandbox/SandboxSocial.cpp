@@ -11,7 +11,11 @@ namespace vavar {
 
 SandboxSocial::SandboxSocial(Journal& journal, const Neighbours& neighbours, const LocalServer& pictures,
                              const std::filesystem::path& file, Ask ask)
-    : StandIn(journal), _neighbours(neighbours), _pictures(pictures), _state(file), _ask(std::move(ask)),
+    : StandIn(journal),
+      _neighbours(neighbours),
+      _pictures(pictures),
+      _state(file),
+      _ask(std::move(ask)),
       _token(fmt::format("{}{:x}", TOKEN_PREFIX, Random::freshSeed())) {}
 
 void SandboxSocial::logIn(std::string_view, Callback<LoginOutcome> onOutcome) {
@@ -43,8 +47,8 @@ void SandboxSocial::requestGraph(const GraphRequest& request, Completion complet
 
 void SandboxSocial::showRequestDialog(const GameRequest& request, Completion completion) {
     // Left to choose, the player picks the first friend who does not play yet.
-    const auto ids = request.recipients.empty() ? std::vector{_neighbours.all(false).front().id}
-                                                : split(request.recipients, ",");
+    const auto ids =
+        request.recipients.empty() ? std::vector{_neighbours.all(false).front().id} : split(request.recipients, ",");
     reply(fmt::format("social request action={} object={} count={} to={}", request.actionType, request.objectId,
                       ids.size(), join(ids, ",")),
           Value::object({{"request", nextId()}, {"to", ValueArray(ids.begin(), ids.end())}}), std::move(completion));

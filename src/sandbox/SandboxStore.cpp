@@ -119,9 +119,9 @@ void SandboxStore::consume(const std::string& productId, Callback<bool> onAnswer
 }
 
 void SandboxStore::confirm(const SandboxPack& pack, std::function<void(bool)> onAnswer) {
-    const std::string message = fmt::format(
-        "{} ({}) for {}\nThis is a sandbox: no money is charged and no account is used.", pack.title, pack.amount,
-        priceOf(pack));
+    const std::string message =
+        fmt::format("{} ({}) for {}\nThis is a sandbox: no money is charged and no account is used.", pack.title,
+                    pack.amount, priceOf(pack));
     _ask({"Sandbox store", message, "Buy"}, {this, std::move(onAnswer)});
 }
 

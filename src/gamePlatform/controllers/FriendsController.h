@@ -15,7 +15,8 @@ public:
     void sendInvites(const std::string& recipients, const Subtypes& subtypes = {});
 
 private:
-    void countInvitation(const std::vector<std::string>& invited, const std::string& requestId, const Subtypes& subtypes);
+    void countInvitation(const std::vector<std::string>& invited, const std::string& requestId,
+                         const Subtypes& subtypes);
 };
 
 } // namespace vavar

@@ -54,7 +54,8 @@ std::optional<std::string> returnGiftFor(const UserGiftData& mail) {
 }
 
 bool isMailList(const Value& list) {
-    return list.isArray() && std::ranges::all_of(list.items(), [](const Value& mail) { return mail["mid"].hasValue(); });
+    return list.isArray() &&
+           std::ranges::all_of(list.items(), [](const Value& mail) { return mail["mid"].hasValue(); });
 }
 
 } // namespace
@@ -227,8 +228,9 @@ void MailController::sendGift(const Players& players, std::string_view giftType)
 
 void MailController::sendGiftRequest(const Players& players, std::string_view giftType, const Value& additionalData,
                                      bool readOnly) {
-    send(players,
-         {.isRequest = true, .giftType = std::string(giftType), .additionalData = additionalData, .readOnly = readOnly});
+    send(
+        players,
+        {.isRequest = true, .giftType = std::string(giftType), .additionalData = additionalData, .readOnly = readOnly});
 }
 
 void MailController::send(const Players& players, const Parcel& parcel) {

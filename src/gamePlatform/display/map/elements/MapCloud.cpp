@@ -37,7 +37,8 @@ void MapCloud::createTextField() {
     }
     const TextFormat format = labelFormat();
     const int width = mapSkin::integer("limiter.text.width");
-    _label = addNew<TextField>(width, mapSkin::integer("limiter.text.height"), translate("general", "coming_soon"), format);
+    _label =
+        addNew<TextField>(width, mapSkin::integer("limiter.text.height"), translate("general", "coming_soon"), format);
     _label->setX((toInt32(roundHalfUp(_cloud->width()) - width) >> 1) + mapSkin::integer("limiter.offset.x"));
     _label->setY(mapSkin::number("limiter.padding") * format.size);
 }

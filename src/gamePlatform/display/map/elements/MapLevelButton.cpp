@@ -68,7 +68,8 @@ void MapLevelButton::refresh() {
     refreshCharacter();
     refreshStars();
     refreshFriends();
-    setScale(mapSkin::number(ApplicationProperties::IS_MOBILE ? "level.button.scale.mobile" : "level.button.scale.web"));
+    setScale(
+        mapSkin::number(ApplicationProperties::IS_MOBILE ? "level.button.scale.mobile" : "level.button.scale.web"));
     announceBounds();
 }
 
@@ -103,8 +104,10 @@ void MapLevelButton::refreshButton() {
 }
 
 void MapLevelButton::addNumber() {
-    const TextFormat format{.font = mapSkin::text("level.button.font.normal"), .size = TextFormat::NATIVE_SIZE, .color = WHITE};
-    const auto label = _button->addNew<TextField>(_button->width(), _button->height(), _level->proto()->ident(), format);
+    const TextFormat format{
+        .font = mapSkin::text("level.button.font.normal"), .size = TextFormat::NATIVE_SIZE, .color = WHITE};
+    const auto label =
+        _button->addNew<TextField>(_button->width(), _button->height(), _level->proto()->ident(), format);
     label->setPosition(-mapSkin::number("level.label.pivotX"), -mapSkin::number("level.label.pivotY"));
 }
 

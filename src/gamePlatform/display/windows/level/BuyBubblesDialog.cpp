@@ -21,9 +21,8 @@ void BuyBubblesDialog::initLayoutContent() {
 
 UIComponent::List BuyBubblesDialog::markers(const std::string& prefix) const {
     UIComponent::List found = layout()->children(NamePattern("^" + prefix + "[0-9]+$"));
-    std::ranges::sort(found, {}, [&](const Ref<UIComponent>& marker) {
-        return parseNumber(marker->ident().substr(prefix.size()));
-    });
+    std::ranges::sort(
+        found, {}, [&](const Ref<UIComponent>& marker) { return parseNumber(marker->ident().substr(prefix.size())); });
     return found;
 }
 
