@@ -5,10 +5,6 @@ namespace vavar {
 
 namespace {
 
-void goOnline(BootSettings& settings) {
-    settings.online = true;
-}
-
 void useSampleShop(BootSettings& settings) {
     settings.adjustServices = [](auto& services) { services.purchaseController = make<SampleShop>(); };
 }

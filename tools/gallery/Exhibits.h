@@ -15,6 +15,11 @@ struct Exhibit {
     void (*prepare)(BootSettings& settings) = nullptr;
 };
 
+/// Starts the game with the network, for exhibits that show the sandbox's services.
+inline void goOnline(BootSettings& settings) {
+    settings.online = true;
+}
+
 // Each family has a file of its own, and is listed in Screens.cpp.
 
 [[nodiscard]] std::span<const Exhibit> bankExhibits();

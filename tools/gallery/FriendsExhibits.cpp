@@ -11,10 +11,6 @@ namespace {
 
 using Keys = DialogBindings;
 
-void goOnline(BootSettings& settings) {
-    settings.online = true;
-}
-
 /// With friends whose names are hard to show, and without the mail that greets a first connection.
 void connect(BootedGame& game) {
     for (const std::string& name : {std::string("T_Rex"), std::string("Василиса"), std::string(200, 'w')}) {

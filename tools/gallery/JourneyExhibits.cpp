@@ -7,10 +7,6 @@ namespace {
 
 using Keys = DialogBindings;
 
-void goOnline(BootSettings& settings) {
-    settings.online = true;
-}
-
 void loseLives(BootSettings& settings) {
     settings.player = playerAtLevel(10, Value::object({{"lives", 0}}));
 }

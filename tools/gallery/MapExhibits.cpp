@@ -1,7 +1,7 @@
 #include "gallery/Exhibits.h"
+#include "gamePlatform/data/DataServices.h"
 #include "runtime/base/Json.h"
 
-#include "gamePlatform/data/DataServices.h"
 namespace vavar {
 
 namespace {
@@ -13,8 +13,9 @@ void standAt(BootSettings& settings) {
     settings.player = playerAtLevel(Level, Value::object({{"lives", 3}}));
 }
 
-void goOnline(BootSettings& settings) {
-    settings.online = true;
+/// Online, but stopping at the start screen, so that the exhibit connects from there.
+void goOnlineToStart(BootSettings& settings) {
+    goOnline(settings);
     settings.stop = BootSettings::Stop::atStartScreen;
 }
 
@@ -40,7 +41,7 @@ constexpr Exhibit EXHIBITS[]{
     {"map_wood", nullptr, standAt<140>},
     {"map_hills", nullptr, standAt<180>},
     {"map_peak", nullptr, standAt<240>},
-    {"map_connected", fillOverlay, goOnline},
+    {"map_connected", fillOverlay, goOnlineToStart},
 };
 
 } // namespace
