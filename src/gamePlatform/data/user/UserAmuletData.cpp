@@ -68,6 +68,7 @@ std::vector<Ref<UserAmuletData>> UserAmuletCollection::getCurrentAmulets() {
         }
     }
     std::vector<Ref<UserAmuletData>> current;
+    current.reserve(bySlot.size());
     for (const auto& [slot, amulet] : bySlot) {
         current.emplace_back(amulet);
     }

@@ -67,10 +67,13 @@ int UserData::getSecondsFromLastLogin() const {
     return saturate(toInt64(-secondsUntil(_lastLoginTime)));
 }
 
+// The copies are wanted: the list that is struck from may be the one that names the friends.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void UserData::markAsGifted(Idents ids) {
     strikeOff(_nonGiftedFriendsIDs, ids, UserDataEvent::REMOVE_FROM_NON_GIFTED_LIST);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void UserData::markAsInvited(Idents ids) {
     strikeOff(_profile->nonAppFriendsIDs(), ids, UserDataEvent::REMOVE_FROM_NON_INVITED_LIST);
 }

@@ -129,7 +129,8 @@ public:
     [[nodiscard]] const Idents& nonAppFriendsIDs() const { return _profile->nonAppFriendsIDs(); }
     [[nodiscard]] const Idents& nonGiftedFriendsIDs() const { return _nonGiftedFriendsIDs; }
 
-    /// These strike the friends off the list that they were on, and tell each one's record.
+    /// These strike the friends off the list that they were on, and tell each one's record. They take
+    /// a copy, so that the list itself may be passed.
     void markAsGifted(Idents ids);
     void markAsInvited(Idents ids);
     void dispatchUserEvent(std::string_view type);
