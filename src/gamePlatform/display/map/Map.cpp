@@ -25,7 +25,7 @@ void Map::registerElementHandler(std::string_view type, ElementHandler handler) 
 }
 
 Ref<Map> Map::fromPrototype(const MapPrototype& source) {
-    const auto map = make<Map>(source.bounds());
+    auto map = make<Map>(source.bounds());
     for (const Value& record : source.elements()) {
         map->build(record);
     }
@@ -82,6 +82,8 @@ MapLayer* Map::getLayer(int layerIndex, bool create) {
 void Map::setViewport(const Rectangle& viewport) {
     _viewport = viewport;
     _container->setPosition(-viewport.x, -viewport.y);
+    // By index, so that a listener that changes the layers cannot break the loop.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t index = 0; index < _container->layers().size(); ++index) {
         as<MapLayer>(_container->layers()[index])->setViewport(_viewport);
     }
@@ -97,6 +99,8 @@ double Map::parallaxY() const {
 
 void Map::advanceTime(Seconds elapsed) {
     const Ref self(this);
+    // By index, as above.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t index = 0; index < _container->layers().size(); ++index) {
         as<MapLayer>(_container->layers()[index])->advanceTime(elapsed);
     }

@@ -18,7 +18,7 @@ void MapLayer::addChildAt(DisplayObject* child, int index) {
 
 Ref<DisplayObject> MapLayer::removeChildAt(int index, bool dispose) {
     const Ref self(this);
-    const Ref<DisplayObject> child = DisplayObjectContainer::removeChildAt(index, dispose);
+    Ref<DisplayObject> child = DisplayObjectContainer::removeChildAt(index, dispose);
     child->removeEventListenersOf(this);
     std::erase(_animatables, child.get());
     _hash.remove(child);
@@ -36,6 +36,8 @@ void MapLayer::setViewport(const Rectangle& viewport) {
 
 void MapLayer::advanceTime(Seconds elapsed) {
     const Ref self(this);
+    // By index, since an element may add or remove others as it moves.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t index = 0; index < _animatables.size(); ++index) {
         const Ref<DisplayObject> element = _animatables[index];
         as<IAnimatable>(element)->advanceTime(elapsed);

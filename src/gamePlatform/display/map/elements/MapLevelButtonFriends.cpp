@@ -32,7 +32,7 @@ constexpr Seconds SHRINK_TIME = 0.5;
 
 Ref<AvatarLoader> createAvatar(const UserData& user) {
     const double size = mapSkin::number("level.friends.avatar.size");
-    const auto avatar = make<AvatarLoader>();
+    auto avatar = make<AvatarLoader>();
     avatar->setSize(size, size);
     avatar->setPosition(mapSkin::point("level.friends.avatar"));
     avatar->setSource(user.icon());
@@ -40,7 +40,7 @@ Ref<AvatarLoader> createAvatar(const UserData& user) {
 }
 
 Ref<Image> createMarker(const UserData& user) {
-    const auto marker = make<Image>(Assets::getTexture("frame_live"));
+    auto marker = make<Image>(Assets::getTexture("frame_live"));
     marker->setName("live");
     marker->alignPivot();
     marker->setPosition(mapSkin::point("level.friends.live") + marker->localBounds().center());
