@@ -25,8 +25,10 @@ void TiledBatch::rebuild() {
     const double tileWidth = std::max(1.0, std::trunc(_texture->width()));
     const double tileHeight = std::max(1.0, std::trunc(_texture->height()));
     _tiles.clear();
-    for (double x = 0; x < _size.width; x += tileWidth) {
-        for (double y = 0; y < _size.height; y += tileHeight) {
+    for (int column = 0; column * tileWidth < _size.width; ++column) {
+        const double x = column * tileWidth;
+        for (int row = 0; row * tileHeight < _size.height; ++row) {
+            const double y = row * tileHeight;
             _tiles.push_back({x, y, std::trunc(std::min(tileWidth, _size.width - x)),
                               std::trunc(std::min(tileHeight, _size.height - y))});
         }

@@ -56,7 +56,7 @@ void UIComponent::applyConfig() {
         _ident = _config->input()[UIData::IDENT].toString();
     }
 
-    const auto follow = [this](std::string_view property, TextHandler apply) {
+    const auto follow = [this](std::string_view property, const TextHandler& apply) {
         apply(getStringFrom(property, _config->properties.readString(property), apply));
     };
     follow("fitToScreen", {this, [this](const std::string& text) { _fitToScreen = finiteNumberOr(text, 0); }});
@@ -101,7 +101,8 @@ std::string UIComponent::addStringVariable(std::string_view name, TextHandler on
     Owner& binding = _bindings[std::string(property.empty() ? name : property)];
     binding.cancelCallbacks();
     UIVariableText* variable = UIVariablesManager::current().getVariable(name);
-    variable->addEventListener(Event::CHANGE, {&binding, [onChange](UIVariableEvent& event) { onChange(event.data); }});
+    variable->addEventListener(
+        Event::CHANGE, {&binding, [onChange = std::move(onChange)](UIVariableEvent& event) { onChange(event.data); }});
     return variable->value();
 }
 
