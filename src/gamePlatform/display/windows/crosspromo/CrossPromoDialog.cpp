@@ -21,7 +21,8 @@ std::string withTracking(std::string address) {
                              {"promo_id", system.socialController()->uid()}};
     for (const auto& [name, value] : fields) {
         if (!value.empty()) {
-            address += (contains(address, "?") ? "&" : "?") + name + "=" + value;
+            address += contains(address, "?") ? "&" : "?";
+            address.append(name).append("=").append(value);
         }
     }
     return address;

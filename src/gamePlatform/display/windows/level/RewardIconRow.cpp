@@ -81,7 +81,7 @@ Ref<UIComponent> RewardIconRow::addIcon(const std::string& id, int count) {
     }
     layout->setLabelText("countTf", std::to_string(count));
 
-    const Ref icon(layout->view());
+    Ref icon(layout->view());
     layout->destroy(false);
     icon->setX(_placeholder.config()->properties.readNumber("hPadding", 0) * numChildren());
     addChild(icon);
