@@ -37,7 +37,10 @@ StartScreenBackground::StartScreenBackground(Texture* portrait, Texture* landsca
     : _landscape(make<Image>(landscape)),
       _portrait(make<Image>(portrait)),
       _progressClip(progressClip),
+      // The analyzer does not follow a count that lives in the object, and sees these two leak.
+      // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
       _firstLogo(imageOf(firstLogo)),
+      // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
       _secondLogo(imageOf(secondLogo)) {
     _landscape->setName("splash");
     _portrait->setName("splash");
