@@ -21,7 +21,7 @@ using match3::ProjectRoot;
 StartupManager* instance = nullptr;
 
 Ref<match3::ModuleDisplay> displayIn(GameContainer& frame) {
-    const auto display = make<match3::ModuleDisplay>(frame);
+    auto display = make<match3::ModuleDisplay>(frame);
     display->mapView<match3::BackgroundMediator>(Modules::BACKGROUND);
     display->mapView<match3::LevelGuiMediator>(Modules::LEVEL_GUI);
     display->mapView<match3::LevelMediator>(Modules::LEVEL);

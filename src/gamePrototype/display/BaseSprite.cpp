@@ -56,7 +56,7 @@ Ref<Image> BaseSprite::getImage(std::string_view texture) {
 }
 
 Ref<Image> BaseSprite::addImage(std::string_view texture, Point position, Point pivot) {
-    const Ref<Image> image = addTo(this, getImage(texture));
+    Ref<Image> image = addTo(this, getImage(texture));
     image->alignPivot(pivot.x, pivot.y);
     image->setPosition(position);
     return image;
@@ -89,7 +89,7 @@ void BaseSprite::disposeMovies() {
 
 Ref<Scale3Image> BaseSprite::getScale3Grid(std::string_view texture, double firstRegion, double secondRegion,
                                            Scale3Image::Direction direction, Size size) {
-    const auto image =
+    auto image =
         make<Scale3Image>(getTexture(texture), firstRegion * scaleFactor, secondRegion * scaleFactor, direction);
     applySize(*image, size);
     return image;
@@ -102,8 +102,7 @@ Ref<Scale3Image> BaseSprite::scale3grid(std::string_view texture, double firstRe
 }
 
 Ref<Scale9Image> BaseSprite::getScale9grid(std::string_view texture, const Rectangle& centre, Size size) {
-    const auto image =
-        make<Scale9Image>(getTexture(texture), Matrix::scaling(scaleFactor, scaleFactor).mapBounds(centre));
+    auto image = make<Scale9Image>(getTexture(texture), Matrix::scaling(scaleFactor, scaleFactor).mapBounds(centre));
     applySize(*image, size);
     return image;
 }
@@ -119,7 +118,7 @@ Ref<TextField> BaseSprite::getBitmapFont(std::string text, std::string_view font
 }
 
 Ref<TextField> BaseSprite::addBitmapFont(std::string text, std::string_view font, Point position) {
-    const Ref<TextField> field = addTo(this, getBitmapFont(std::move(text), font));
+    Ref<TextField> field = addTo(this, getBitmapFont(std::move(text), font));
     field->setPosition(position);
     return field;
 }
