@@ -2,6 +2,8 @@
 
 #include "models/IModel.h"
 
+#include <optional>
+
 namespace vavar::match3 {
 
 /// A key of a store. It is text; a number stands for its decimal text.
