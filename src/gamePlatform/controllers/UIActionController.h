@@ -2,6 +2,8 @@
 
 #include "gamePlatform/controllers/PlatformController.h"
 
+#include <optional>
+
 namespace vavar {
 
 class UIButtonEvent;

@@ -4,6 +4,8 @@
 #include "runtime/base/EventDispatcher.h"
 #include "runtime/base/Geometry.h"
 
+#include <optional>
+
 namespace vavar {
 
 class KeyboardEvent;
