@@ -6,6 +6,7 @@ namespace vavar::match3 {
 
 /// Which configuration each module name stands for.
 struct ModulesMapper {
+    // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): four entries, in the order they read best
     struct Entry {
         Modules name;
         BaseContext::ConfigClass configClass;

@@ -163,6 +163,8 @@ void FindMatches::hitColor(const Match& match) {
 
 void FindMatches::checkForRemove(const Match& match, Item* item, Cell& cell, bool original) {
     const bool unripe = item && item->isUnripeGrader();
+    // The match's own grader ripens whatever its cell holds; another only where no layer is left to lose.
+    // NOLINTNEXTLINE(bugprone-branch-clone)
     if (unripe && item->id == match.mainId) {
         ripen(*item, original);
     } else if (cell.isObstacle() && cell.value > 0) {

@@ -30,7 +30,10 @@ public:
     }
 
 private:
-    static std::size_t placeOf(const Item& item) { return static_cast<std::size_t>(item.x * BOARD_SIZE + item.y); }
+    static std::size_t placeOf(const Item& item) {
+        const int place = item.x * BOARD_SIZE + item.y;
+        return static_cast<std::size_t>(place);
+    }
 
     void matchesLine(int lineCount, int lineLength, Direction direction) {
         for (int line = 0; line < lineCount; ++line) {
