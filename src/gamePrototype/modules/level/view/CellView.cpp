@@ -84,7 +84,7 @@ void CellView::onDispose() {
 
 Ref<JivClip> CellView::addClip(std::string_view timeline, DisplayObjectContainer& container, Point position,
                                EndHandler onEnd) {
-    const Ref<JivClip> clip = makeMonsterClip(timeline);
+    Ref<JivClip> clip = makeMonsterClip(timeline);
     clip->setPosition(position);
     clip->stopAtSequence("L0_Stop");
     container.addChild(clip);

@@ -10,7 +10,7 @@ constexpr std::string_view RANDOM_IDLE = "randomIdle";
 
 /// A clip of an item or an obstacle, by its name in `Monsters`. It neither loops nor takes touches.
 [[nodiscard]] inline Ref<JivClip> makeMonsterClip(std::string_view timeline) {
-    const auto clip = make<JivClip>(AnimationsController::getAsset(AnimationsController::MONSTERS, timeline));
+    auto clip = make<JivClip>(AnimationsController::getAsset(AnimationsController::MONSTERS, timeline));
     clip->setLoop(false);
     clip->setTouchable(false);
     return clip;

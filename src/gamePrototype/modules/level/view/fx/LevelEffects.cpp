@@ -48,7 +48,7 @@ bool liesAcross(const EffectVO& effect, Direction orientation) {
 }
 
 Ref<JivReel> startAnimation(const EffectVO& effect, Point position, Direction orientation) {
-    const auto reel = make<JivReel>(AnimationsController::getAsset(effect.name, effect.name));
+    auto reel = make<JivReel>(AnimationsController::getAsset(effect.name, effect.name));
     reel->setTouchable(false);
     reel->setPosition(position);
     reel->setRotation(liesAcross(effect, orientation) ? std::numbers::pi / 2 : 0);

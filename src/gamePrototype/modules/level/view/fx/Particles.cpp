@@ -12,8 +12,8 @@ constexpr int LAST_TO_HEAR = -1;
 } // namespace
 
 Ref<ParticleSystem> startParticles(const EffectVO& effect, std::string_view texture, Point position) {
-    const auto particles = make<ParticleSystem>(*ParticleDefinition::read(Assets::instance().getXml(effect.pathShort)),
-                                                BaseSprite::getTexture(texture));
+    auto particles = make<ParticleSystem>(*ParticleDefinition::read(Assets::instance().getXml(effect.pathShort)),
+                                          BaseSprite::getTexture(texture));
     particles->addEventListener(Event::COMPLETE, {particles, &ParticleSystem::dispose}, LAST_TO_HEAR);
     particles->setEmitter(position);
     particles->start();
@@ -26,7 +26,7 @@ Ref<ParticleSystem> startTrail(std::string_view event, const Flight& flight, std
         return nullptr;
     }
     const EffectVO& effect = effects.front();
-    const Ref<ParticleSystem> trail = startParticles(effect, texture.empty() ? effect.name : texture, flight.start);
+    Ref<ParticleSystem> trail = startParticles(effect, texture.empty() ? effect.name : texture, flight.start);
     tween(trail, flight.time)
         .to(&ParticleSystem::emitterX, &ParticleSystem::setEmitterX, flight.end.x)
         .to(&ParticleSystem::emitterY, &ParticleSystem::setEmitterY, flight.end.y)
