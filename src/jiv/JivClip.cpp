@@ -164,6 +164,8 @@ void JivClip::addEventListenerOnce(std::string_view type, Listener listener) {
     // The subscription keeps an owner of its own, by which it can be told from all others.
     const Ref<Object> ticket = make<Object>();
     auto once = [this, ticket, listener = std::move(listener)](Event& event) {
+        // Removing the subscription destroys this lambda, and `listener` with it.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const Listener pending = listener;
         removeEventListenersOf(ticket);
         pending(event);
