@@ -40,6 +40,8 @@ bool isDigits(std::string_view text) {
 
 void JivReel::forEachNested(const std::function<void(JivReel&)>& visit) {
     const Ref self(this);
+    // By index, since a visit may change the nested reels.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t index = 0; index < _nested.size(); ++index) {
         visit(*Ref(_nested[index]));
     }

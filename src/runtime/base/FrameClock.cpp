@@ -55,6 +55,7 @@ void FrameClock::Shared::runFrame(Ticks end) {
 
 void FrameClock::Shared::runTickers() {
     // By index, since a ticker may add others; those wait for the next frame.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = tickers.size(); i < count; ++i) {
         Ticker& ticker = *tickers[i];
         if (ticker.active()) {

@@ -194,6 +194,7 @@ void DisplayObjectContainer::sortChildren(
 Rectangle DisplayObjectContainer::childrenBoundsUnder(const Matrix& matrix) const {
     std::optional<Rectangle> all;
     // By index, since a child may lay itself out when it is measured.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < _children.size(); ++i) {
         const Ref<DisplayObject> child = _children[i];
         const Rectangle box = child->boundsUnder(child->transformationMatrix().then(matrix));
@@ -208,6 +209,8 @@ Rectangle DisplayObjectContainer::boundsUnder(const Matrix& matrix) const {
 
 Rectangle DisplayObjectContainer::drawnBoundsUnder(const Matrix& matrix) const {
     Rectangle all = boundsUnder(matrix);
+    // By index, as above.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < _children.size(); ++i) {
         const Ref<DisplayObject> child = _children[i];
         if (child->hasVisibleArea()) {
@@ -246,6 +249,7 @@ void DisplayObjectContainer::render(Painter& painter) {
         painter.clipTo(*_clipRect);
     }
     // By index, since drawing a child may change the list.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < _children.size(); ++i) {
         painter.draw(*_children[i]);
     }
