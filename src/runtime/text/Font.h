@@ -19,7 +19,8 @@ struct GlyphSize {
     double pixels = 0;
     double outline = 0;
 
-    auto operator<=>(const GlyphSize&) const = default;
+    // The check takes the 0 that the defaulted comparison compares with for a null pointer.
+    auto operator<=>(const GlyphSize&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// A typeface that a text field can draw with.

@@ -40,7 +40,7 @@ Glyph GlyphPages::glyph(const FontFile& font, char32_t character, GlyphSize size
     if (const auto found = _glyphs.find(key); found != _glyphs.end()) {
         return found->second;
     }
-    const Glyph glyph = store(font.draw(character, size.pixels, size.outline), size.pixels);
+    Glyph glyph = store(font.draw(character, size.pixels, size.outline), size.pixels);
     _glyphs[key] = glyph;
     return glyph;
 }

@@ -127,11 +127,14 @@ TextField::Glyphs TextField::placeGlyphs(GlyphSize size) const {
     Glyphs glyphs;
     glyphs.reserve(_layout->letters.size());
     for (const auto& [character, origin] : _layout->letters) {
-        if (const auto [texture, box] = _font->glyph(character, size, *_pages); texture) {
-            glyphs.push_back({texture,
-                              {origin.x + box.x * fontSize, origin.y + box.y * fontSize, box.width * fontSize,
-                               box.height * fontSize}});
+        const Glyph glyph = _font->glyph(character, size, *_pages);
+        if (!glyph.texture) {
+            continue;
         }
+        const Rectangle& box = glyph.box;
+        glyphs.push_back(
+            {glyph.texture,
+             {origin.x + box.x * fontSize, origin.y + box.y * fontSize, box.width * fontSize, box.height * fontSize}});
     }
     return glyphs;
 }
