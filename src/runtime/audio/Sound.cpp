@@ -6,7 +6,7 @@
 namespace vavar {
 
 Ref<Sound> Sound::stream(const std::string& address) {
-    const auto sound = make<Sound>(std::string());
+    auto sound = make<Sound>(std::string());
     sound->_state = State::loading;
     sound->_streamed = true;
     fetch(address,

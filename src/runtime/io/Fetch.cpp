@@ -12,7 +12,7 @@ void fetch(std::string_view address, FetchCompletion completion) {
     }
     const Owner* owner = completion.owner();
     if (isWebAddress(address)) {
-        const auto deliver = [completion](const HttpResponse& response) {
+        const auto deliver = [completion = std::move(completion)](const HttpResponse& response) {
             auto bytes = response.ok() ? Result<std::string>(response.body) : Failure{response.error};
             completion(bytes);
         };
@@ -20,7 +20,7 @@ void fetch(std::string_view address, FetchCompletion completion) {
                                                                  : HttpClient::Completion::unowned(deliver));
         return;
     }
-    Scheduler::current().post(Callback<>::unowned([completion, address = std::string(address)] {
+    Scheduler::current().post(Callback<>::unowned([completion = std::move(completion), address = std::string(address)] {
         if (completion) {
             auto bytes = FileSystem::current().package().read(address);
             completion(bytes);

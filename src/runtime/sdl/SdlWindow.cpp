@@ -85,6 +85,7 @@ bool SdlWindow::openUrl(const std::string& url) {
 int SdlWindow::showMessage(const std::string& title, const std::string& message,
                            const std::vector<std::string>& buttons) {
     std::vector<SDL_MessageBoxButtonData> choices;
+    choices.reserve(buttons.size());
     for (const std::string& label : buttons) {
         choices.push_back({0, static_cast<int>(choices.size()), label.c_str()});
     }

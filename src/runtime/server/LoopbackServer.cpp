@@ -31,7 +31,7 @@ std::string ServerRequest::field(std::string_view name) const {
     return found == fields.end() ? "" : found->value;
 }
 
-LoopbackServer::LoopbackServer(Handler handler) : _server(std::make_unique<httplib::Server>()) {
+LoopbackServer::LoopbackServer(const Handler& handler) : _server(std::make_unique<httplib::Server>()) {
     _server->Get(".*", [handler](const httplib::Request& request, httplib::Response& response) {
         serve(handler, request, "", response);
     });

@@ -39,7 +39,7 @@ public:
     using Handler = std::function<ServerAnswer(const ServerRequest&)>;
 
     /// If no port can be had, it says so in the log and its port is one that refuses everything.
-    explicit LoopbackServer(Handler handler);
+    explicit LoopbackServer(const Handler& handler);
     ~LoopbackServer();
 
     [[nodiscard]] std::string host() const;
