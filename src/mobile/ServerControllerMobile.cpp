@@ -132,7 +132,7 @@ IServerController::Ident ServerControllerMobile::takeGiftsById(const Idents& mai
 }
 
 IServerController::Ident ServerControllerMobile::getGiftsFriends() {
-    const Ident ident(EVENT_SERVER_GET_GIFTS_FRIENDS);
+    Ident ident(EVENT_SERVER_GET_GIFTS_FRIENDS);
     _giftsFriendsRequest.cancelCallbacks();
     if (!isSignedIn()) {
         answerNextFrame(ident);

@@ -75,7 +75,8 @@ void FacebookSyncControllerContext::getGiftedFriends(AnswerListener listener) {
 }
 
 void FacebookSyncControllerContext::await(Owner& request, std::string ident, AnswerListener listener) {
-    const auto onAnswer = [&request, ident, listener](ServerControllerEvent& answer) {
+    const auto onAnswer = [&request, ident = std::move(ident),
+                           listener = std::move(listener)](ServerControllerEvent& answer) {
         if (answer.ident() == ident) {
             request.cancelCallbacks();
             listener(answer.data());
