@@ -60,7 +60,7 @@ void SandboxSocial::showShareDialog(const Share& share, Completion completion) {
 }
 
 void SandboxSocial::reply(std::string call, Result<Value> answer, Completion completion) {
-    serve(std::move(call), [=](Fault fault) {
+    serve(std::move(call), [answer = std::move(answer), completion = std::move(completion)](Fault fault) {
         if (fault == Fault::fail) {
             completion(Failure{"The sandbox's social network is out of order"});
         } else {
