@@ -18,7 +18,7 @@ CellPoint readCell(Arguments& arguments) {
     return {static_cast<int>(arguments.amount()), static_cast<int>(arguments.amount())};
 }
 
-void swap(Driver& driver, Arguments& arguments) {
+void swapOnCell(Driver& driver, Arguments& arguments) {
     const CellPoint cell = readCell(arguments);
     const std::optional<Direction> direction = fromName<Direction>(arguments.word());
     if (!direction || !getOffset(*direction)) {
@@ -51,7 +51,8 @@ void autoplay(Driver& driver, Arguments& arguments) {
 }
 
 constexpr Command COMMANDS[]{
-    {"swap X Y DIRECTION", "waits for the board to rest, and swipes left, right, top or bottom on that cell", swap},
+    {"swap X Y DIRECTION", "waits for the board to rest, and swipes left, right, top or bottom on that cell",
+     swapOnCell},
     {"cell X Y", "waits for the board to rest, and taps that cell", cell},
     {"autoplay [BOT [N]]", "a bot (greedy, random, worst) swipes until the level ends or the moves run out, or N times",
      autoplay},

@@ -104,9 +104,14 @@ int run(Invocation& invocation, const std::vector<char*>& arguments) {
 } // namespace vavar::drive
 
 int main(int argc, char** argv) {
-    vavar::drive::Invocation invocation;
-    CLI::App commandLine("Plays Vavar Urira off screen, on a virtual clock, from a script.", "drive");
-    invocation.addTo(commandLine);
-    CLI11_PARSE(commandLine, argc, argv);
-    return vavar::drive::run(invocation, {argv, argv + argc});
+    try {
+        vavar::drive::Invocation invocation;
+        CLI::App commandLine("Plays Vavar Urira off screen, on a virtual clock, from a script.", "drive");
+        invocation.addTo(commandLine);
+        CLI11_PARSE(commandLine, argc, argv);
+        return vavar::drive::run(invocation, {argv, argv + argc});
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "drive: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
 }

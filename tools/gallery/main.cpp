@@ -15,14 +15,14 @@ constexpr std::array SECTIONS{&vavar::addClipStrips, &vavar::addScreens};
 } // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path folder;
-    std::string only;
-    CLI::App options("Renders the game's dialogs, screens and clips as pictures");
-    options.add_option("OUT_DIR", folder, "Where the pictures go")->required();
-    options.add_option("--only", only, "Just the pictures whose names contain this text");
-    CLI11_PARSE(options, argc, argv);
-
     try {
+        std::filesystem::path folder;
+        std::string only;
+        CLI::App options("Renders the game's dialogs, screens and clips as pictures");
+        options.add_option("OUT_DIR", folder, "Where the pictures go")->required();
+        options.add_option("--only", only, "Just the pictures whose names contain this text");
+        CLI11_PARSE(options, argc, argv);
+
         const vavar::FileSystem files(vavar::FileSystem::defaultPackage(), folder / "storage");
         vavar::Album album(folder, only);
         for (const auto addSection : SECTIONS) {

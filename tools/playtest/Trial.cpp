@@ -45,6 +45,7 @@ void runPlays(const Value& config, const LevelFile& level, const TrialOptions& o
         }
     };
     std::vector<std::jthread> workers;
+    workers.reserve(static_cast<std::size_t>(std::max(0, std::min(options.jobs, options.plays))));
     for (int job = 0; job < std::min(options.jobs, options.plays); ++job) {
         workers.emplace_back(work);
     }

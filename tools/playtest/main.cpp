@@ -141,11 +141,11 @@ int run(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Plays levels on the real rules with no display.");
-    Options options;
-    describe(app, options);
-    CLI11_PARSE(app, argc, argv);
     try {
+        CLI::App app("Plays levels on the real rules with no display.");
+        Options options;
+        describe(app, options);
+        CLI11_PARSE(app, argc, argv);
         return run(options);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
