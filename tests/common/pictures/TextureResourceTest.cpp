@@ -19,7 +19,9 @@ protected:
     Pictures() { AssetManager::current().setContext(AssetManagerContext::WEB); }
 
     Resource::Subscriber note(std::string name) {
-        return {this, [this, name](TextureResource& ended) { calls.push_back(name + (ended.texture() ? "+" : "-")); }};
+        return {this, [this, name = std::move(name)](TextureResource& ended) {
+                    calls.push_back(name + (ended.texture() ? "+" : "-"));
+                }};
     }
 
     std::vector<std::string> takeCalls() {

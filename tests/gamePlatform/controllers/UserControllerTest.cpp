@@ -70,7 +70,7 @@ TEST_F(Lives, ACallThatIsOverdueCreditsEveryPeriod) {
     phone.time().clock().advance(LIFE * 5 / 2);
     phone.time().settle();
     EXPECT_EQ(player().lives(), 3);
-    EXPECT_NEAR(user().timeForNextLife(), LIFE / 2, 2000);
+    EXPECT_NEAR(user().timeForNextLife(), LIFE / 2.0, 2000);
 }
 
 TEST_F(Lives, APeriodOfZeroRegeneratesNothing) {

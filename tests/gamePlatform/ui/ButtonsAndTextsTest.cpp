@@ -26,7 +26,7 @@ protected:
     void notePress(UIButtonEvent& event) { heard.push_back(event.name + " " + event.data); }
 
     Callback<> note(std::string text) {
-        return {this, [this, text] { heard.push_back(text); }};
+        return {this, [this, text = std::move(text)] { heard.push_back(text); }};
     }
 
     void noteAction() { heard.emplace_back("action"); }

@@ -11,7 +11,7 @@ using testing::ElementsAre;
 
 const std::vector<std::string> DEALT(BOARD_SIZE, "? ? ? ? ? ? ? ?");
 
-Value weights(std::map<int, int> byKind) {
+Value weights(const std::map<int, int>& byKind) {
     Value items;
     for (const auto& [kind, weight] : byKind) {
         items.set(std::to_string(kind), Value::object({{"enabled", true}, {"probability", weight}}));

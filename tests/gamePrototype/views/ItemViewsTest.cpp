@@ -11,7 +11,7 @@ protected:
     Ref<AlienItem> show(ItemAction action, int color = NO_COLOR) {
         Item item = LevelModel::generateColorItem(color);
         item.action = action;
-        const auto view = board.stage.add<AlienItem>();
+        auto view = board.stage.add<AlienItem>();
         view->init(item, board.stage.stage());
         return view;
     }

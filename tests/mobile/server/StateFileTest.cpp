@@ -92,8 +92,11 @@ TEST_F(SavedPlayer, AWriterKilledAtAnyMomentLeavesAWholeState) {
     for (int round = 0; round < 30; ++round) {
         const pid_t writer = ::fork();
         ASSERT_NE(writer, -1);
-        for (int version = 1; writer == 0; ++version) {
-            file.save(stateOf(version));
+        if (writer == 0) {
+            // The child writes until it is killed.
+            for (int version = 1;; ++version) {
+                file.save(stateOf(version));
+            }
         }
         ::usleep(static_cast<useconds_t>(random.below(40'000)));
         ::kill(writer, SIGKILL);
