@@ -16,7 +16,7 @@ void startQueue(benchmark::State& state) {
     const SystemClock clock;
     Scheduler scheduler(clock);
     const FileSystem files(FileSystem::defaultPackage(), ".");
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto run : state) {
         for (const auto folder : START_FOLDERS) {
             for (const std::string& address : files.package().list(folder)) {
                 if (std::ranges::none_of(LOADED_LATER, [&](auto later) { return address.starts_with(later); })) {
@@ -39,7 +39,7 @@ void firstPlay(benchmark::State& state) {
     const VirtualTime time;
     const auto audio = openAudioDevice();
     const std::string bytes = *Directory(FileSystem::defaultPackage()).read("/sounds/victory.mp3");
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto run : state) {
         (*audio->play(*make<Sound>(bytes)))->stop();
     }
 }

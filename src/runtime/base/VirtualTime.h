@@ -8,6 +8,8 @@ namespace vavar {
 /// on the stack; every timer then fires at exactly its time, however fast the machine is.
 class VirtualTime {
 public:
+    // The analyzer cannot see the scheduler's constructor, and takes its fields for uninitialised.
+    // NOLINTNEXTLINE(clang-analyzer-optin.cplusplus.UninitializedObject)
     explicit VirtualTime(Milliseconds start = VirtualClock::DEFAULT_START) : _clock(start), _scheduler(_clock) {}
 
     [[nodiscard]] VirtualClock& clock() { return _clock; }
