@@ -77,7 +77,7 @@ TEST_F(Mixer, AnEffectHasItsRepeatsVolumeAndPan) {
     const auto heard = record(*make<Sound>(package.read("tone.mp3")), 2, {.volume = 0.5, .pan = -1});
 
     ASSERT_NEAR(heard.size(), 2 * TONE_FRAMES, 10);
-    EXPECT_NEAR(std::ranges::max(heard, {}, &Frame::left).left, TONE_PEAK / 4, TONE_PEAK / 40);
+    EXPECT_NEAR(std::ranges::max(heard, {}, &Frame::left).left, TONE_PEAK / 4.0, TONE_PEAK / 40.0);
     EXPECT_EQ(std::ranges::max(heard, {}, &Frame::right).right, 0);
 }
 

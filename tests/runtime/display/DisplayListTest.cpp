@@ -21,7 +21,7 @@ void expectNear(const Rectangle& actual, const Rectangle& expected) {
 class DisplayListTest : public testing::Test, public Owner {
 protected:
     Ref<Sprite> watched(const std::string& name) {
-        const auto sprite = make<Sprite>();
+        auto sprite = make<Sprite>();
         for (const auto type : {DisplayEvent::ADDED_TO_STAGE, DisplayEvent::REMOVED_FROM_STAGE}) {
             const std::string entry = (type == DisplayEvent::ADDED_TO_STAGE ? "+" : "-") + name;
             sprite->addEventListener(type, {this, [this, entry, object = sprite.get()] {

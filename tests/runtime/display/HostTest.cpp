@@ -14,7 +14,7 @@ protected:
     std::vector<std::string> heard;
 
     Callback<> note(std::string what) {
-        return {this, [this, what] { heard.push_back(what); }};
+        return {this, [this, what = std::move(what)] { heard.push_back(what); }};
     }
 };
 

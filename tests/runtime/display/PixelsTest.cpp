@@ -41,7 +41,7 @@ protected:
     }
 
     Ref<Quad> addSquare(Color color) {
-        const auto square = phone.add<Quad>(40, 40, color);
+        auto square = phone.add<Quad>(40, 40, color);
         square->setPosition(30, 30);
         return square;
     }
@@ -54,7 +54,7 @@ TEST_F(PixelsTest, SpritesOfOneAtlasAreOneDrawCallWhateverTheirTintAlphaAndAddin
     pixels.copy(Bitmap(10, 10, Pixel::of(WHITE)), 0, 0);
     const auto white = Texture::fromBitmap(std::move(pixels))->subTexture({0, 0, 10, 10});
     const auto place = [&](double x, Color color) {
-        const auto image = phone.add<Image>(white);
+        auto image = phone.add<Image>(white);
         image->setX(x);
         image->setColor(color);
         return image;
