@@ -145,7 +145,9 @@ TEST_F(Dialogs, TheConnectionNoticeShowsTheIconsAndTextsOfItsContext) {
     };
     const Case cases[]{
         {InfoIconDialogConstants::NO_CONNECTION, {"icon::noconnection"}, "connection_failed_title"},
-        {InfoIconDialogConstants::FB_CONNECTED, {"icon::disconnected", "icon::connected"}, "connection_successful_title"},
+        {InfoIconDialogConstants::FB_CONNECTED,
+         {"icon::disconnected", "icon::connected"},
+         "connection_successful_title"},
         {InfoIconDialogConstants::FB_DISCONNECTED, {"icon::disconnected"}, "disconnected_title"},
         {"somethingElse", {}, "disconnected_title"},
     };
