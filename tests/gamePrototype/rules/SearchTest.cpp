@@ -23,6 +23,7 @@ struct Board {
 
     std::vector<int> ids(const std::vector<CellPoint>& points) {
         std::vector<int> found;
+        found.reserve(points.size());
         for (const CellPoint point : points) {
             found.push_back(at(point).id);
         }
@@ -33,6 +34,7 @@ struct Board {
 };
 
 TEST(Search, LinesBecomeTheFirstShapeThatFitsThem) {
+    // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): a table, in the order it reads best
     struct Case {
         std::string name;
         std::vector<CellPoint> painted;

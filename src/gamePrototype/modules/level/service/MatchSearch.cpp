@@ -181,7 +181,10 @@ public:
     }
 
 private:
-    static std::size_t placeOf(CellPoint point) { return static_cast<std::size_t>(point.x * BOARD_SIZE + point.y); }
+    static std::size_t placeOf(CellPoint point) {
+        const int place = point.x * BOARD_SIZE + point.y;
+        return static_cast<std::size_t>(place);
+    }
 
     std::array<const Item*, BOARD_SIZE * BOARD_SIZE> _places{};
 };
