@@ -176,7 +176,7 @@ TEST(MapLevelButton, ThePlatformsOwnButtonTakesItsLooksFromTheSkin) {
     Assets::addProperties("skin", *FileSystem::current().package().read("skin.properties") +
                                       "\nmap.level.button.font.normal=mapFont1\n");
     const auto place = [&](const char* ident) {
-        const auto button = make<MapLevelButton>(Value::object({{"ident", ident}}));
+        auto button = make<MapLevelButton>(Value::object({{"ident", ident}}));
         button->setPosition(game.map().viewport().center());
         game.map().addElement(button, "level", 30);
         return button;
