@@ -8,9 +8,16 @@
 namespace vavar {
 
 Glob::Glob(std::string_view source)
-    : _invert(source.starts_with('!')), _pattern(decodeUtf8(source.substr(_invert ? 1 : 0))) {}
+    : _invert(source.starts_with('!')), _pattern(decodeUtf8(source.substr(_invert ? 1 : 0))) {
+    if (_pattern.find_first_of(U"*?") == std::u32string::npos) {
+        _plain = encodeUtf8(_pattern);
+    }
+}
 
 bool Glob::match(std::string_view text) const {
+    if (!_plain.empty()) {
+        return text.find(_plain) != std::string_view::npos;
+    }
     const std::u32string letters = decodeUtf8(text);
     const auto isWild = [&](std::size_t at) { return letters[at] != U'\n' && letters[at] != U'\r'; };
 

@@ -22,6 +22,8 @@ public:
 private:
     bool _invert;
     std::u32string _pattern;
+    /// The pattern as it was written, when it has no wildcard and so is just searched for.
+    std::string _plain;
 };
 
 } // namespace vavar
