@@ -2,7 +2,6 @@
 
 #include "runtime/base/Log.h"
 #include "runtime/base/Scheduler.h"
-#include "runtime/timeline/TimelineArchive.h"
 
 namespace vavar {
 
@@ -12,10 +11,20 @@ void JivDecoder::decodeBytes(std::string bytes, double defaultScale, double defa
     }
     _decoding = true;
     _results.clear();
-    auto decode = [this, bytes = std::move(bytes), defaultScale, defaultContentScaleFactor] {
-        finish(decodeTimelineArchive(bytes, defaultScale, defaultContentScaleFactor));
-    };
-    Scheduler::current().post({this, std::move(decode)});
+    _bytes = std::make_shared<const std::string>(std::move(bytes));
+    _scale = defaultScale;
+    _contentScaleFactor = defaultContentScaleFactor;
+    _pictures = decodeOnOwnThread([bytes = _bytes] { return decodeArchivePictures(*bytes); });
+    Scheduler::current().post({this, &JivDecoder::poll});
+}
+
+void JivDecoder::poll() {
+    if (!hasEnded(_pictures)) {
+        Scheduler::current().post({this, &JivDecoder::poll});
+        return;
+    }
+    const std::shared_ptr<const std::string> bytes = std::exchange(_bytes, nullptr);
+    finish(decodeTimelineArchive(*bytes, _scale, _contentScaleFactor, _pictures.get()));
 }
 
 void JivDecoder::finish(Result<Timelines> decoded) {

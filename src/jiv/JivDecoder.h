@@ -1,12 +1,16 @@
 #pragma once
 
+#include "runtime/assets/PictureDecoder.h"
 #include "runtime/base/EventDispatcher.h"
-#include "runtime/timeline/Timeline.h"
+#include "runtime/timeline/TimelineArchive.h"
+
+#include <memory>
 
 namespace vavar {
 
 /// Turns the bytes of an animation archive into timelines. It sends "complete" when it has ended,
-/// with or without success; hold a reference to it until then.
+/// with or without success; hold a reference to it until then. The pages are decoded on a thread of
+/// their own, and the timelines are read in a later turn of the loop.
 class JivDecoder final : public EventDispatcher {
 public:
     /// Throws while a decode is running.
@@ -20,8 +24,13 @@ public:
     [[nodiscard]] const Timelines& results() const { return _results; }
 
 private:
+    void poll();
     void finish(Result<Timelines> decoded);
 
+    std::shared_ptr<const std::string> _bytes;
+    double _scale = 1;
+    double _contentScaleFactor = 1;
+    std::future<ArchivePictures> _pictures;
     Timelines _results;
     bool _decoding = false;
 };

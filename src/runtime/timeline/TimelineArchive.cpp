@@ -37,8 +37,8 @@ std::optional<Rectangle> readGrid(const Xml& entry) {
 /// Reads each timeline of one archive when it is first needed, so that nested ones come first.
 class ArchiveReader final : private TimelineSupplies {
 public:
-    ArchiveReader(const ZipArchive& archive, double scale, double contentScaleFactor)
-        : _archive(archive), _scale(scale), _contentScaleFactor(contentScaleFactor) {}
+    ArchiveReader(const ZipArchive& archive, double scale, double contentScaleFactor, ArchivePictures pictures)
+        : _archive(archive), _scale(scale), _contentScaleFactor(contentScaleFactor), _pictures(std::move(pictures)) {}
 
     Timelines readAll() {
         std::vector<std::string> ids;
@@ -71,14 +71,18 @@ private:
     };
 
     void readPage(const Xml& index) {
-        const ZipArchive::Entry* picture = _archive.find(index.attribute("imagePath"));
+        const std::string path = index.attribute("imagePath");
+        const ZipArchive::Entry* picture = _archive.find(path);
         if (!picture) {
-            throw Error(fmt::format("the page '{}' is missing", index.attribute("imagePath")));
+            throw Error(fmt::format("the page '{}' is missing", path));
         }
         if (++_pages > MAX_PAGES) {
             throw Error("the archive has too many pages");
         }
-        const Ref<Texture> page = *Texture::fromBytes(picture->bytes);
+        // Another index may name the same page, and then decodes it again.
+        auto decoded = _pictures.extract(path);
+        const Ref<Texture> page =
+            decoded ? Texture::fromBitmap(std::move(decoded.mapped())) : *Texture::fromBytes(picture->bytes);
         const Ref<TextureAtlas> atlas = *TextureAtlas::read(index, *page);
         for (const Xml& entry : index.children("SubTexture")) {
             const std::string name = entry.attribute("name");
@@ -143,6 +147,7 @@ private:
     const ZipArchive& _archive;
     double _scale;
     double _contentScaleFactor;
+    ArchivePictures _pictures;
     std::map<std::string, TimelineRegion> _regions;
     std::map<std::string, Entry> _entries;
     std::vector<std::string> _beingRead;
@@ -152,10 +157,29 @@ private:
 
 } // namespace
 
-Result<Timelines> decodeTimelineArchive(std::string_view bytes, double scale, double contentScaleFactor) {
+ArchivePictures decodeArchivePictures(std::string_view bytes) {
+    ArchivePictures pictures;
+    const Result<ZipArchive> archive = ZipArchive::unpack(bytes);
+    if (!archive) {
+        return pictures;
+    }
+    for (const auto& [name, index] : archive->entries()) {
+        const Result<Xml> page = name.ends_with(".xml") ? Xml::parse(index) : Failure{"not a page"};
+        const ZipArchive::Entry* picture = page ? archive->find(page->attribute("imagePath")) : nullptr;
+        if (picture && pictures.size() < MAX_PAGES) {
+            if (Result<Bitmap> decoded = Bitmap::decode(picture->bytes)) {
+                pictures.insert_or_assign(picture->name, *std::move(decoded));
+            }
+        }
+    }
+    return pictures;
+}
+
+Result<Timelines> decodeTimelineArchive(std::string_view bytes, double scale, double contentScaleFactor,
+                                        ArchivePictures pictures) {
     try {
         const ZipArchive archive = *ZipArchive::unpack(bytes);
-        return ArchiveReader(archive, scale, contentScaleFactor).readAll();
+        return ArchiveReader(archive, scale, contentScaleFactor, std::move(pictures)).readAll();
     } catch (const Error& error) {
         return Failure{error.what()};
     }

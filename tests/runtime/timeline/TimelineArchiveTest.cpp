@@ -69,6 +69,19 @@ TEST(TimelineArchive, RefusesWhatIsUnsound) {
     }
 }
 
+TEST(TimelineArchive, TakesThePagesDecodedBeforehand) {
+    const std::string bytes = archiveOf({R"("frames": 1, "layers": [{"part": "dot"}])"});
+    ArchivePictures pictures = decodeArchivePictures(bytes);
+    ASSERT_EQ(pictures.size(), 1U);
+    EXPECT_EQ(pictures.at("parts.png").width(), 4);
+    EXPECT_TRUE(decodeArchivePictures("PK").empty());
+
+    pictures.at("parts.png") = Bitmap(8, 8);
+    const auto timelines = decodeTimelineArchive(bytes, 1, 1, std::move(pictures));
+    ASSERT_TRUE(timelines) << timelines.error();
+    EXPECT_EQ(std::get<TimelineRegion>(timelines->front()->config().objects.at(0).content).texture->page().width(), 8);
+}
+
 TEST(TimelineArchive, EveryPackagedArchiveDecodes) {
     const Directory package(builtPackage());
     int archives = 0;
