@@ -9,11 +9,18 @@
 #include "gamePlatform/utils/PropertyFiles.h"
 #include "gamePrototype/adapter/GameScene.h"
 #include "mobile/services/PhoneServices.h"
+#include "runtime/app/Host.h"
+#include "runtime/assets/PictureDecoder.h"
+#include "runtime/display/Painter.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/timeline/TimelineArchive.h"
 #include "statistic/StatisticManager.h"
 
 #include <fmt/core.h>
+
+#include <functional>
+#include <future>
+#include <memory>
 
 namespace vavar {
 
@@ -34,29 +41,62 @@ PurchaseSettings purchaseSettings() {
     return settings;
 }
 
+constexpr std::string_view PORTRAIT_SPLASH = "/splash/splash_portrait.jpg";
+constexpr std::string_view LANDSCAPE_SPLASH = "/splash/splash_landscape.jpg";
+constexpr std::string_view SPLASH_LOGO = "/splash/splash_logo.png";
+constexpr std::string_view LOADING_CLIP = "/splash/loading_screen.zip";
+/// The splash is drawn at about the size of the screen, where mipmaps would only cost time.
+constexpr TextureOptions SPLASH_TEXTURES{.mipmaps = false};
+
+[[noreturn]] void cannotLoad(std::string_view address, const std::string& why) {
+    throw FatalError(fmt::format("Cannot load {}: {}", address, why));
+}
+
 /// Reads one of the few files that are needed before any asset is loaded.
-template <class T, class Decoder>
-T loadEmbedded(std::string_view address, Decoder decode) {
-    const Result<std::string> file = FileSystem::current().package().read(address);
-    Result<T> content = file ? decode(*file) : file.failure();
-    if (!content) {
-        throw FatalError(fmt::format("Cannot load {}: {}", address, content.error()));
-    }
-    return *std::move(content);
-}
-
 std::string loadText(std::string_view address) {
-    return loadEmbedded<std::string>(address, [](const std::string& bytes) { return Result(bytes); });
+    Result<std::string> file = FileSystem::current().package().read(address);
+    if (!file) {
+        cannotLoad(address, file.error());
+    }
+    return *std::move(file);
 }
 
-Ref<Texture> loadPicture(std::string_view address) {
-    return loadEmbedded<Ref<Texture>>(address, [](const std::string& bytes) { return Texture::fromBytes(bytes); });
+Ref<Texture> textureOf(std::string_view address, Result<Bitmap> picture) {
+    if (!picture) {
+        cannotLoad(address, picture.error());
+    }
+    return Texture::fromBitmap(*std::move(picture), SPLASH_TEXTURES);
 }
 
-Ref<JivClip> loadClip(std::string_view address) {
-    const auto timelines =
-        loadEmbedded<Timelines>(address, [](const std::string& bytes) { return decodeTimelineArchive(bytes); });
-    return make<JivClip>(timelines.at(0));
+/// A picture of the splash that decodes on a thread of its own from now on, and is waited for
+/// when it is first shown.
+StartScreenBackground::Picture pictureDecodedMeanwhile(std::string_view address) {
+    auto picture = std::make_shared<std::future<Result<Bitmap>>>(decodeInBackground(loadText(address)));
+    return [address, picture] { return textureOf(address, picture->get()); };
+}
+
+/// A picture of the splash that is read and decoded only if it is ever shown.
+StartScreenBackground::Picture pictureDecodedOnDemand(std::string_view address) {
+    return [address] { return textureOf(address, Bitmap::decode(loadText(address))); };
+}
+
+/// The progress clip, whose pages decode on a thread of their own from now on.
+std::function<Ref<JivClip>()> clipDecodedMeanwhile(std::string_view address) {
+    auto bytes = std::make_shared<const std::string>(loadText(address));
+    auto pictures = std::make_shared<std::future<ArchivePictures>>(
+        decodeOnOwnThread([bytes] { return decodeArchivePictures(*bytes); }));
+    return [address, bytes, pictures] {
+        Result<Timelines> timelines = decodeTimelineArchive(*bytes, 1, 1, pictures->get());
+        if (!timelines) {
+            cannotLoad(address, timelines.error());
+        }
+        for (const TimelineObject& object : timelines->at(0)->config().objects) {
+            if (const auto* region = std::get_if<TimelineRegion>(&object.content)) {
+                region->texture->page().forgoMipmaps();
+            }
+        }
+        return make<JivClip>(timelines->at(0));
+    };
 }
 
 } // namespace
@@ -81,9 +121,18 @@ void VavarUriraMobile::setBindings() {
 void VavarUriraMobile::initEnvironment() {
     ApplicationLauncherMobile::initEnvironment();
     ApplicationProperties::UI_LEGACY_MOBILE_DIALOG_UPSCALE = false;
-    startScreenBackground = make<StartScreenBackground>(
-        loadPicture("/splash/splash_portrait.jpg"), loadPicture("/splash/splash_landscape.jpg"),
-        loadPicture("/splash/splash_logo.png"), nullptr, loadClip("/splash/loading_screen.zip"));
+    const Size screen = Host::current().screenSize();
+    const bool upright = screen.height > screen.width;
+    StartScreenBackground::Picture portrait =
+        upright ? pictureDecodedMeanwhile(PORTRAIT_SPLASH) : pictureDecodedOnDemand(PORTRAIT_SPLASH);
+    StartScreenBackground::Picture landscape =
+        upright ? pictureDecodedOnDemand(LANDSCAPE_SPLASH) : pictureDecodedMeanwhile(LANDSCAPE_SPLASH);
+    std::future<Result<Bitmap>> logo = decodeInBackground(loadText(SPLASH_LOGO));
+    const auto clip = clipDecodedMeanwhile(LOADING_CLIP);
+    // A window that opens its graphics driver on first use opens it now, while the pictures decode.
+    [[maybe_unused]] const Painter painter = Host::current().engine().makePainter();
+    startScreenBackground = make<StartScreenBackground>(std::move(portrait), std::move(landscape),
+                                                        textureOf(SPLASH_LOGO, logo.get()), nullptr, clip());
 }
 
 void VavarUriraMobile::onVellumInit() {

@@ -74,20 +74,31 @@ TEST_F(Screens, ShowingAgainRaisesAndThawsOnlyThatScreen) {
     EXPECT_FALSE(components().show("unknown", {}));
 }
 
-TEST_F(Screens, TheSplashCoversTheScreenWithItsLogoInTheCorner) {
-    const auto splash = make<StartScreenBackground>(solidTexture(8, 16, 0xff0000), solidTexture(800, 800, 0x00ff00),
-                                                    solidTexture(100, 50));
+TEST_F(Screens, TheSplashCoversTheScreenWithItsLogoInTheCornerAndMakesEachPictureWhenFirstShown) {
+    std::vector<std::string> made;
+    const auto picture = [&made](std::string name, int width, int height, Color color) {
+        return [&made, name, width, height, color] {
+            made.push_back(name);
+            return solidTexture(width, height, color);
+        };
+    };
+    const auto splash = make<StartScreenBackground>(picture("portrait", 8, 16, 0xff0000),
+                                                    picture("landscape", 800, 800, 0x00ff00), solidTexture(100, 50));
     splash->initializeNative(ui.stage.host().nativeStage());
     EXPECT_THAT(ui.stage.colorAt(639, 0), isColor(0xff0000));
+    EXPECT_THAT(made, ElementsAre("portrait"));
 
     splash->initializeVellum(*Application::TOOLTIP_LAYER());
     ui.stage.resize({1024, 768});
     EXPECT_THAT(ui.stage.colorAt(1023, 0), isColor(0x00ff00));
     EXPECT_EQ(Application::TOOLTIP_LAYER()->children().back()->bounds(), (Rectangle{870, 678, 128, 64}));
+    ui.stage.resize({640, 960});
+    EXPECT_THAT(ui.stage.colorAt(639, 0), isColor(0xff0000));
+    EXPECT_THAT(made, ElementsAre("portrait", "landscape"));
 
     splash->disposeAndRemove();
     splash->disposeAndRemove();
-    ui.stage.resize({640, 960});
+    ui.stage.resize({1024, 768});
     EXPECT_EQ(Application::TOOLTIP_LAYER()->numChildren(), 0);
 }
 

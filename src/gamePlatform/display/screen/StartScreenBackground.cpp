@@ -32,19 +32,16 @@ void disposeAndDrop(Ref<T>& object) {
 
 } // namespace
 
-StartScreenBackground::StartScreenBackground(Texture* portrait, Texture* landscape, Texture* firstLogo,
+StartScreenBackground::StartScreenBackground(Picture portrait, Picture landscape, Texture* firstLogo,
                                              Texture* secondLogo, JivClip* progressClip)
-    : _landscape(make<Image>(landscape)),
-      _portrait(make<Image>(portrait)),
+    : _landscapeSource(std::move(landscape)),
+      _portraitSource(std::move(portrait)),
       _progressClip(progressClip),
       // The analyzer does not follow a count that lives in the object, and sees these two leak.
       // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
       _firstLogo(imageOf(firstLogo)),
       // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
-      _secondLogo(imageOf(secondLogo)) {
-    _landscape->setName("splash");
-    _portrait->setName("splash");
-}
+      _secondLogo(imageOf(secondLogo)) {}
 
 void StartScreenBackground::initializeNative(Stage& nativeStage) {
     _nativeStage = &nativeStage;
@@ -63,14 +60,16 @@ void StartScreenBackground::initializeVellum(DisplayObjectContainer& container) 
 }
 
 void StartScreenBackground::refresh() {
-    if (!_nativeStage || !_portrait) {
+    if (!_nativeStage || !_portraitSource) {
         return;
     }
     const Rectangle view = viewport();
     const bool upright = view.height > view.width;
-    _portrait->setVisible(upright);
-    _landscape->setVisible(!upright);
-    Image& picture = upright ? *_portrait : *_landscape;
+    Image& picture = this->picture(upright);
+    picture.setVisible(true);
+    if (Image* other = upright ? _landscape.get() : _portrait.get()) {
+        other->setVisible(false);
+    }
     cover(picture, view);
 
     const double scale = picture.scale();
@@ -104,6 +103,8 @@ void StartScreenBackground::setProgress(double ratio) {
 
 void StartScreenBackground::disposeAndRemove() {
     cancelCallbacks();
+    _portraitSource = nullptr;
+    _landscapeSource = nullptr;
     disposeAndDrop(_progressClip);
     for (Ref<Image>* image : {&_landscape, &_portrait, &_firstLogo, &_secondLogo}) {
         disposeAndDrop(*image);
@@ -111,12 +112,32 @@ void StartScreenBackground::disposeAndRemove() {
 }
 
 void StartScreenBackground::moveTo(DisplayObjectContainer& container) {
+    _container = &container;
     for (DisplayObject* part :
          std::initializer_list<DisplayObject*>{_landscape, _portrait, _progressClip, _firstLogo, _secondLogo}) {
         if (part) {
             container.addChild(part);
         }
     }
+}
+
+Image& StartScreenBackground::picture(bool upright) {
+    Ref<Image>& image = upright ? _portrait : _landscape;
+    if (!image) {
+        image = make<Image>((upright ? _portraitSource : _landscapeSource)());
+        image->setName("splash");
+        if (DisplayObjectContainer* container = _container.get()) {
+            int below = container->numChildren();
+            for (DisplayObject* part :
+                 std::initializer_list<DisplayObject*>{_landscape, _portrait, _progressClip, _firstLogo, _secondLogo}) {
+                if (part && part != image && part->parent() == container) {
+                    below = std::min(below, container->getChildIndex(part));
+                }
+            }
+            container->addChildAt(image, below);
+        }
+    }
+    return *image;
 }
 
 Rectangle StartScreenBackground::viewport() const {
