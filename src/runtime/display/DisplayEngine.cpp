@@ -74,6 +74,7 @@ int DisplayEngine::render() {
     if (!_painters->real) {
         _painters->real.emplace(_surface.graphics());
     }
+    _uploads.run(_surface.graphics());
     return paintStages(*_painters->real, nullptr, true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/UploadQueue.h"
 
 namespace vavar {
 
@@ -44,6 +45,9 @@ public:
     /// An opaque picture of the window. Its scale is the screen's pixels to a stage unit.
     [[nodiscard]] Bitmap snapshot(bool withNativeStage = true);
 
+    /// Gets the page ready to be drawn in the coming frames, before `render` draws each.
+    void prepare(TexturePage& page) { _uploads.add(page); }
+
     /// A painter for drawing into textures, also in the middle of a frame.
     [[nodiscard]] Painter makePainter();
 
@@ -60,6 +64,7 @@ private:
     Ref<Stage> _nativeStage;
     Ref<DisplayObject> _root;
     std::unique_ptr<Painters> _painters;
+    UploadQueue _uploads;
     bool _started = true;
 };
 

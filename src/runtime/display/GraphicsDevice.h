@@ -46,7 +46,12 @@ struct DrawState {
 class DeviceTexture {
 public:
     virtual ~DeviceTexture() = default;
+    /// Could hold the pixels of another page of that size: it has the size, and its device is
+    /// still there.
+    [[nodiscard]] virtual bool fits(int width, int height) const = 0;
     virtual void upload(const Bitmap& pixels, int x, int y) = 0;
+    /// Uploads rows of a bitmap as large as the texture, into the same rows.
+    virtual void uploadRows(const Bitmap& pixels, int firstRow, int rowCount) = 0;
 };
 
 /// What the painter needs of a graphics card. A target is a page, or null for the screen, and its
@@ -59,6 +64,11 @@ public:
 
     /// Without pixels the texture is transparent.
     virtual std::unique_ptr<DeviceTexture> createTexture(int width, int height, const Bitmap& pixels) = 0;
+    /// A texture whose pixels are left undefined, for one that will be uploaded whole before it is
+    /// drawn. It saves clearing what would be overwritten.
+    virtual std::unique_ptr<DeviceTexture> createUnfilledTexture(int width, int height) {
+        return createTexture(width, height, {});
+    }
 
     virtual void setTarget(TexturePage* target, int width, int height) = 0;
     virtual void clear(Pixel color) = 0;

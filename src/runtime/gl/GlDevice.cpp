@@ -85,6 +85,10 @@ std::unique_ptr<DeviceTexture> GlDevice::createTexture(int width, int height, co
     return std::make_unique<GlTexture>(width, height, pixels, _lifetime.token());
 }
 
+std::unique_ptr<DeviceTexture> GlDevice::createUnfilledTexture(int width, int height) {
+    return std::make_unique<GlTexture>(width, height, _lifetime.token());
+}
+
 void GlDevice::setTarget(TexturePage* target, int width, int height) {
     _targetWidth = width;
     _targetHeight = height;

@@ -19,6 +19,7 @@ public:
     ~GlDevice() override;
 
     std::unique_ptr<DeviceTexture> createTexture(int width, int height, const Bitmap& pixels) override;
+    std::unique_ptr<DeviceTexture> createUnfilledTexture(int width, int height) override;
     void setTarget(TexturePage* target, int width, int height) override;
     void clear(Pixel color) override;
     void drawQuads(std::span<const Vertex> corners, const DrawState& state) override;

@@ -17,16 +17,23 @@ GLint minFilterFor(Smoothing smoothing, bool useMipmaps) {
 
 GlTexture::GlTexture(int width, int height, const Bitmap& pixels, Owner::Token context)
     : _context(std::move(context)), _width(width), _height(height) {
+    const Bitmap blank = pixels.empty() ? Bitmap(width, height) : Bitmap();
+    allocate((pixels.empty() ? blank : pixels).pixels().data());
+}
+
+GlTexture::GlTexture(int width, int height, Owner::Token context)
+    : _context(std::move(context)), _width(width), _height(height) {
+    allocate(nullptr);
+}
+
+void GlTexture::allocate(const Pixel* data) {
     glGenTextures(1, &_id);
     glBindTexture(GL_TEXTURE_2D, _id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // Some drivers set room aside for mipmaps unless the filter rules them out.
     bindForSampling(Smoothing::bilinear, false);
-
-    const Bitmap blank = pixels.empty() ? Bitmap(width, height) : Bitmap();
-    const Pixel* data = (pixels.empty() ? blank : pixels).pixels().data();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
 }
 
 GlTexture::~GlTexture() {
@@ -40,6 +47,13 @@ void GlTexture::upload(const Bitmap& pixels, int x, int y) {
     glBindTexture(GL_TEXTURE_2D, _id);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.pixels().data());
+    _mipmapsAreCurrent = false;
+}
+
+void GlTexture::uploadRows(const Bitmap& pixels, int firstRow, int rowCount) {
+    glBindTexture(GL_TEXTURE_2D, _id);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, _width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &pixels.at(0, firstRow));
     _mipmapsAreCurrent = false;
 }
 

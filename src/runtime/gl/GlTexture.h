@@ -12,18 +12,26 @@ class GlTexture final : public DeviceTexture {
 public:
     /// The token expires with the context, which a texture may outlive.
     GlTexture(int width, int height, const Bitmap& pixels, Owner::Token context);
+    /// One whose pixels are undefined until they are uploaded.
+    GlTexture(int width, int height, Owner::Token context);
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
     ~GlTexture() override;
 
     [[nodiscard]] bool hasSize(int width, int height) const { return width == _width && height == _height; }
+    [[nodiscard]] bool fits(int width, int height) const override {
+        return hasSize(width, height) && !_context.expired();
+    }
 
     void upload(const Bitmap& pixels, int x, int y) override;
+    void uploadRows(const Bitmap& pixels, int firstRow, int rowCount) override;
     /// Binds it to the active unit, and brings the mipmaps up to date if they are to be used.
     void bindForSampling(Smoothing smoothing, bool useMipmaps);
     void bindAsTarget();
 
 private:
+    void allocate(const Pixel* data);
+
     Owner::Token _context;
     int _width;
     int _height;

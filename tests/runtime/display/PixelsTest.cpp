@@ -7,6 +7,8 @@
 #include "runtime/display/Sprite.h"
 #include "support/display/TestStage.h"
 
+#include <thread>
+
 namespace vavar {
 namespace {
 
@@ -227,6 +229,60 @@ TEST_F(PixelsTest, ARenderTextureCanBeFilledAndDroppedInTheMiddleOfAFrame) {
     phone.add<Quad>(100, 100, WHITE);
     phone.add<Stamp>();
     expectPixels({{10, 10, BLUE}, {30, 30, RED}, {10, 50, GREEN}, {80, 80, WHITE}});
+}
+
+TEST_F(PixelsTest, APreparedPageMovesInBandsAndAReleasedOneComesBackAsItWas) {
+    // Green above red, as tall as two frames' uploads.
+    constexpr int SIDE = 1024;
+    Bitmap pixels(SIDE, SIDE, Pixel::of(GREEN));
+    pixels.copy(Bitmap(SIDE, SIDE / 2, Pixel::of(RED)), 0, SIDE / 2);
+    const std::string file = pixels.encodePng();
+    const auto texture = Texture::fromBitmap(std::move(pixels));
+    TexturePage& page = texture->page();
+    phone.setRasterising(true);
+    const auto expectPicture = [&] { expectPixels({{50, 10, GREEN}, {50, 90, RED}}); };
+    const auto runUntilStored = [&] {
+        for (int frame = 0; frame < 2000 && !page.isStored(); ++frame) {
+            phone.runFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(page.isStored());
+    };
+
+    page.prepare();
+    phone.runFrames(1);
+    EXPECT_FALSE(page.isStored());
+    // Pixels uploaded meanwhile win, whether their rows have moved already or not.
+    constexpr int BAND = SIDE / 16;
+    texture->upload(Bitmap(SIDE, BAND, Pixel::of(BLUE)), 0, 0);
+    texture->upload(Bitmap(SIDE, BAND, Pixel::of(BLUE)), 0, SIDE - BAND);
+    runUntilStored();
+    phone.add<Image>(texture)->setScale(100.0 / SIDE);
+    expectPixels({{50, 2, BLUE}, {50, 10, GREEN}, {50, 90, RED}, {50, 97, BLUE}});
+    texture->upload(Bitmap(SIDE, BAND, Pixel::of(GREEN)), 0, 0);
+    texture->upload(Bitmap(SIDE, BAND, Pixel::of(RED)), 0, SIDE - BAND);
+
+    // Only a page that keeps its file can let go, and it decodes that again, on being drawn or ahead.
+    page.release();
+    EXPECT_FALSE(page.isReleased());
+    page.keepEncoded(file);
+    page.release();
+    EXPECT_TRUE(page.isReleased());
+    expectPicture();
+    page.release();
+    page.prepare();
+    runUntilStored();
+    EXPECT_FALSE(page.isReleased());
+    expectPicture();
+
+    // Another of the same size takes the released one's place on the device.
+    const auto other = Texture::fromBitmap(Bitmap(SIDE, SIDE, Pixel::of(BLUE)));
+    phone.add<Image>(other)->setScale(50.0 / SIDE);
+    page.release();
+    other->page().prepare();
+    phone.runFrames(2);
+    EXPECT_TRUE(other->page().isStored());
+    expectPixels({{10, 10, BLUE}, {50, 90, RED}});
 }
 
 TEST_F(PixelsTest, TheViewportScalesTheStageAndTheNativeStageLiesAbove) {

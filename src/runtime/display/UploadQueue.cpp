@@ -1,0 +1,62 @@
+#include "runtime/display/UploadQueue.h"
+
+#include <SDL.h>
+
+namespace vavar {
+namespace {
+
+Result<Bitmap> decode(const std::string& bytes) {
+    auto pixels = Bitmap::decode(bytes);
+    // SDL frees what it keeps for a thread by itself only on the threads that it started.
+    SDL_TLSCleanup();
+    return pixels;
+}
+
+bool isReady(const std::future<Result<Bitmap>>& pixels) {
+    return pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+} // namespace
+
+// A decoding thread cannot be stopped, only waited for.
+UploadQueue::~UploadQueue() = default;
+
+void UploadQueue::add(TexturePage& page) {
+    Entry entry{&page, {}};
+    if (page.isReleased()) {
+        entry.pixels = std::async(std::launch::async, decode, page.encoded());
+    }
+    _pages.push_back(std::move(entry));
+}
+
+void UploadQueue::run(GraphicsDevice& device) {
+    std::size_t budget = BYTES_PER_FRAME;
+    std::erase_if(_pages, [&](Entry& entry) { return !serve(entry, device, budget); });
+}
+
+bool UploadQueue::serve(Entry& entry, GraphicsDevice& device, std::size_t& budget) {
+    TexturePage& page = *entry.page;
+    if (entry.pixels.valid()) {
+        if (!isReady(entry.pixels)) {
+            return true;
+        }
+        Result<Bitmap> pixels = entry.pixels.get();
+        if (page.isWanted() && pixels) {
+            page.restore(std::move(*pixels));
+        }
+    }
+    if (!page.isWanted() || page.isReleased()) {
+        return false;
+    }
+    while (budget > 0 && !page.isStored()) {
+        const std::size_t moved = page.store(device, budget);
+        if (moved == 0) {
+            // The device keeps no copies.
+            return false;
+        }
+        budget -= std::min(budget, moved);
+    }
+    return !page.isStored();
+}
+
+} // namespace vavar
