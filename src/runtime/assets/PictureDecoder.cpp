@@ -2,7 +2,30 @@
 
 #include <SDL_thread.h>
 
+#include <condition_variable>
+#include <mutex>
+
 namespace vavar {
+namespace {
+
+thread_local Milliseconds lastTickAwaited = -1;
+
+/// Lets a decoder start once all but a few of those made before it have decoded, and all but a
+/// few more have been handed over.
+struct Queue {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::uint64_t made = 0;
+    std::uint64_t decoded = 0;
+    std::uint64_t handedOver = 0;
+};
+
+Queue& queue() {
+    static Queue shared;
+    return shared;
+}
+
+} // namespace
 
 void forgetThreadPictures() {
     SDL_TLSCleanup();
@@ -12,9 +35,83 @@ std::future<Result<Bitmap>> decodeInBackground(std::string bytes) {
     return decodeOnOwnThread([bytes = std::move(bytes)] { return Bitmap::decode(bytes); });
 }
 
+bool detail::mayAwaitTick(Milliseconds now) {
+    return now != lastTickAwaited;
+}
+
+void detail::tickAwaited(Milliseconds now) {
+    lastTickAwaited = now;
+}
+
+struct PictureDecoder::Turn {
+    std::uint64_t number = 0;
+    bool abandoned = false;
+    bool decoded = false;
+    bool handedOver = false;
+
+    /// False if the decoder went before its turn came.
+    bool await() {
+        Queue& all = queue();
+        std::unique_lock lock(all.mutex);
+        all.changed.wait(lock, [&] {
+            return abandoned || (number < all.decoded + MOST_DECODING && number < all.handedOver + MOST_AT_ONCE);
+        });
+        return !abandoned;
+    }
+
+    void finishDecoding() { count(decoded, &Queue::decoded); }
+
+    void handOver() {
+        finishDecoding();
+        count(handedOver, &Queue::handedOver);
+    }
+
+    void abandon() {
+        Queue& all = queue();
+        {
+            const std::lock_guard lock(all.mutex);
+            abandoned = true;
+        }
+        all.changed.notify_all();
+    }
+
+private:
+    static void count(bool& done, std::uint64_t Queue::*counter) {
+        Queue& all = queue();
+        {
+            const std::lock_guard lock(all.mutex);
+            if (std::exchange(done, true)) {
+                return;
+            }
+            ++(all.*counter);
+        }
+        all.changed.notify_all();
+    }
+};
+
 PictureDecoder::PictureDecoder(std::string bytes, Completion completion)
-    : _picture(decodeInBackground(std::move(bytes))), _completion(std::move(completion)) {
+    : _turn(std::make_shared<Turn>()), _completion(std::move(completion)) {
+    {
+        const std::lock_guard lock(queue().mutex);
+        _turn->number = queue().made++;
+    }
+    _picture = decodeOnOwnThread([bytes = std::move(bytes), turn = _turn]() -> Result<Bitmap> {
+        if (!turn->await()) {
+            return Failure{"The decoder went first"};
+        }
+        auto picture = Bitmap::decode(bytes);
+        turn->finishDecoding();
+        return picture;
+    });
     Scheduler::current().post({this, &PictureDecoder::poll});
+}
+
+PictureDecoder::~PictureDecoder() {
+    if (_picture.valid()) {
+        _turn->abandon();
+        _picture.wait();
+    }
+    _turn->handOver();
 }
 
 void PictureDecoder::poll() {
@@ -23,6 +120,7 @@ void PictureDecoder::poll() {
         return;
     }
     auto picture = _picture.get();
+    _turn->handOver();
     const Completion completion = std::move(_completion);
     completion(picture);
 }

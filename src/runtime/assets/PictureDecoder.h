@@ -25,6 +25,15 @@ template <class Job>
 /// Starts decoding a picture on a thread of its own.
 [[nodiscard]] std::future<Result<Bitmap>> decodeInBackground(std::string bytes);
 
+namespace detail {
+
+/// Once one job has waited for a tick of the clock, the others that look in the same millisecond
+/// do not wait again.
+[[nodiscard]] bool mayAwaitTick(Milliseconds now);
+void tickAwaited(Milliseconds now);
+
+} // namespace detail
+
 /// Whether the job has ended. It waits until the scheduler's clock ticks: a real clock thus gets on
 /// with its frame, while a virtual one stands still until the job is done, however busy the machine is.
 template <class T>
@@ -32,8 +41,10 @@ template <class T>
     constexpr std::chrono::microseconds WAIT_SLICE{250};
     Scheduler& scheduler = Scheduler::current();
     const Milliseconds start = scheduler.uptime();
-    while (job.wait_for(WAIT_SLICE) != std::future_status::ready) {
-        if (scheduler.uptime() != start) {
+    const bool mayWait = detail::mayAwaitTick(start);
+    while (job.wait_for(mayWait ? WAIT_SLICE : std::chrono::microseconds(0)) != std::future_status::ready) {
+        if (!mayWait || scheduler.uptime() != start) {
+            detail::tickAwaited(scheduler.uptime());
             return false;
         }
     }
@@ -41,16 +52,28 @@ template <class T>
 }
 
 /// Decodes a picture on a thread of its own and hands it over in a later turn of the loop, unless
-/// the decoder is destroyed first. On a virtual clock that takes no time.
+/// the decoder is destroyed first. On a virtual clock that takes no time. Only a few pictures are
+/// decoded or waiting to be handed over at a time, in the order that their decoders were made, so
+/// that a screenful of large pictures is not all in memory at once.
 class PictureDecoder final : public Owner {
 public:
     using Completion = Callback<Result<Bitmap>&>;
 
+    static constexpr std::uint64_t MOST_DECODING = 4;
+    /// Decoding or waiting to be handed over.
+    static constexpr std::uint64_t MOST_AT_ONCE = 8;
+
     PictureDecoder(std::string bytes, Completion completion);
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+    ~PictureDecoder() override;
 
 private:
+    struct Turn;
+
     void poll();
 
+    std::shared_ptr<Turn> _turn;
     std::future<Result<Bitmap>> _picture;
     Completion _completion;
 };
