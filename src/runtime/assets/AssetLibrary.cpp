@@ -152,8 +152,10 @@ Result<Xml> AssetLibrary::addFile(const std::string& address, std::string bytes)
     return Xml();
 }
 
-void AssetLibrary::addPicture(const std::string& address, Bitmap picture) {
-    addTexture(fileNameOf(address), Texture::fromBitmap(std::move(picture), _textureOptions));
+void AssetLibrary::addPicture(const std::string& address, Bitmap picture, std::string bytes) {
+    const Ref<Texture> texture = Texture::fromBitmap(std::move(picture), _textureOptions);
+    texture->page().keepEncoded(std::move(bytes));
+    addTexture(fileNameOf(address), texture);
 }
 
 Result<void> AssetLibrary::addDescribed(const std::string& address, const Xml& description) {
@@ -192,6 +194,8 @@ Result<Ref<Texture>> AssetLibrary::takePage(const std::string& fileName) {
     if (!page) {
         return Failure{fmt::format("Its picture '{}' is not loaded", fileName)};
     }
+    // The pictures of an atlas are in use all the time, so the file's bytes would only take room.
+    page.mapped()->page().keepEncoded({});
     return page.mapped();
 }
 

@@ -40,6 +40,7 @@ void AssetQueue::onFetched(File& file, Result<std::string>& bytes) {
     } else if (kindOfFile(file.address, *bytes) == FileKind::picture) {
         const PictureDecoder::Completion done(this,
                                               [this, &file](Result<Bitmap>& picture) { onDecoded(file, picture); });
+        file.encoded = *bytes;
         file.decoder = std::make_unique<PictureDecoder>(std::move(*bytes), done);
     } else {
         file.bytes = std::move(*bytes);
@@ -52,6 +53,7 @@ void AssetQueue::onDecoded(File& file, Result<Bitmap>& picture) {
         file.picture = std::move(*picture);
     } else {
         logSkipped(file.address, picture.error());
+        file.encoded.clear();
     }
     file.decoder.reset();
     onFileDone();
@@ -107,7 +109,7 @@ void AssetQueue::read(File& file) {
 void AssetQueue::finish() {
     for (File& file : _files) {
         if (file.picture) {
-            _library.addPicture(file.address, std::move(*file.picture));
+            _library.addPicture(file.address, std::move(*file.picture), std::move(file.encoded));
         }
     }
     for (const File& file : _files) {

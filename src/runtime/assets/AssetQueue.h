@@ -27,6 +27,8 @@ private:
         /// What is still to be handed to the library: one of these, or none.
         std::optional<std::string> bytes;
         std::optional<Bitmap> picture;
+        /// The file of the picture.
+        std::string encoded;
         Xml description;
         std::unique_ptr<PictureDecoder> decoder;
     };
