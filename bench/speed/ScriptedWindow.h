@@ -24,6 +24,9 @@ public:
     std::unique_ptr<DeviceTexture> createUnfilledTexture(int width, int height) override {
         return _device.createUnfilledTexture(width, height);
     }
+    std::unique_ptr<DeviceTexture> createMipmappedTexture(int width, int height, const Bitmap& pixels) override {
+        return _device.createMipmappedTexture(width, height, pixels);
+    }
     void setTarget(TexturePage* target, int width, int height) override { _device.setTarget(target, width, height); }
     void clear(Pixel color) override { _device.clear(color); }
     void drawQuads(std::span<const Vertex> corners, const DrawState& state) override {

@@ -113,6 +113,26 @@ Bitmap Bitmap::scaled(int width, int height) const {
     return result;
 }
 
+Bitmap Bitmap::halved() const {
+    Bitmap result(std::max(_width / 2, 1), std::max(_height / 2, 1));
+    const auto mean = [](unsigned a, unsigned b, unsigned c, unsigned d) {
+        return static_cast<std::uint8_t>((a + b + c + d + 2) / 4);
+    };
+    for (int y = 0; y < result._height; ++y) {
+        const Pixel* upper = &at(0, std::min(2 * y, _height - 1));
+        const Pixel* lower = &at(0, std::min(2 * y + 1, _height - 1));
+        Pixel* row = &result.at(0, y);
+        for (int x = 0; x < result._width; ++x) {
+            const int left = std::min(2 * x, _width - 1);
+            const int right = std::min(2 * x + 1, _width - 1);
+            const Pixel p = upper[left], q = upper[right], r = lower[left], t = lower[right];
+            row[x] = {mean(p.r, q.r, r.r, t.r), mean(p.g, q.g, r.g, t.g), mean(p.b, q.b, r.b, t.b),
+                      mean(p.a, q.a, r.a, t.a)};
+        }
+    }
+    return result;
+}
+
 Bitmap Bitmap::blurred(int radius) const {
     Bitmap across = *this;
     repaint(across, [&](int x, int y) { return average(*this, x - radius, y, x + radius + 1, y + 1); });

@@ -67,6 +67,9 @@ public:
 
     /// Each new pixel is the average of those that it covers.
     [[nodiscard]] Bitmap scaled(int width, int height) const;
+    /// Half as wide and high, at least one pixel, each new pixel the average of the two by two
+    /// that it covers: the next mipmap. Far quicker than `scaled`.
+    [[nodiscard]] Bitmap halved() const;
     /// A box blur that reaches `radius` pixels each way.
     [[nodiscard]] Bitmap blurred(int radius) const;
 

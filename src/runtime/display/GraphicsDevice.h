@@ -52,6 +52,9 @@ public:
     virtual void upload(const Bitmap& pixels, int x, int y) = 0;
     /// Uploads rows of a bitmap as large as the texture, into the same rows.
     virtual void uploadRows(const Bitmap& pixels, int firstRow, int rowCount) = 0;
+    /// Makes the smaller copies for drawing it small from these pixels, the whole texture's, which
+    /// costs far less on the CPU than a software driver's own way.
+    virtual void makeMipmapsFrom(const Bitmap& pixels) = 0;
 };
 
 /// What the painter needs of a graphics card. A target is a page, or null for the screen, and its
@@ -64,6 +67,14 @@ public:
 
     /// Without pixels the texture is transparent.
     virtual std::unique_ptr<DeviceTexture> createTexture(int width, int height, const Bitmap& pixels) = 0;
+    /// A texture with the smaller copies for drawing it small, made on the CPU from its pixels.
+    virtual std::unique_ptr<DeviceTexture> createMipmappedTexture(int width, int height, const Bitmap& pixels) {
+        auto texture = createTexture(width, height, pixels);
+        if (texture) {
+            texture->makeMipmapsFrom(pixels);
+        }
+        return texture;
+    }
     /// A texture whose pixels are left undefined, for one that will be uploaded whole before it is
     /// drawn. It saves clearing what would be overwritten.
     virtual std::unique_ptr<DeviceTexture> createUnfilledTexture(int width, int height) {

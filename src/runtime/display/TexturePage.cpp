@@ -87,21 +87,28 @@ void TexturePage::upload(const Bitmap& pixels, int x, int y) {
     }
 }
 
-DeviceTexture& TexturePage::on(GraphicsDevice& device) {
+DeviceTexture& TexturePage::on(GraphicsDevice& device, bool withMipmaps) {
     if (_released) {
         decodeNow();
+    }
+    if (_stored && _waiting.empty()) {
+        return *_stored;
     }
     if (!_stored && !_waiting.empty()) {
         _stored = spareOf(_width, _height);
         _rowsStored = 0;
     }
     if (!_stored) {
-        _stored = device.createTexture(_width, _height, _waiting);
-        _waiting = {};
-        _wanted = false;
-    } else if (!_waiting.empty()) {
-        storeRows(_height - _rowsStored);
+        _stored = withMipmaps && !_waiting.empty() ? device.createMipmappedTexture(_width, _height, _waiting)
+                                                   : device.createTexture(_width, _height, _waiting);
+    } else {
+        _stored->uploadRows(_waiting, _rowsStored, _height - _rowsStored);
+        if (withMipmaps) {
+            _stored->makeMipmapsFrom(_waiting);
+        }
     }
+    _waiting = {};
+    _wanted = false;
     return *_stored;
 }
 

@@ -31,8 +31,9 @@ public:
     void forgoMipmaps() { _mipmaps = false; }
 
     void upload(const Bitmap& pixels, int x, int y);
-    /// The device's copy, made on first use.
-    DeviceTexture& on(GraphicsDevice& device);
+    /// The device's copy, made on first use. Mipmaps that are wanted with it are made from the
+    /// pixels while they are still in main memory.
+    DeviceTexture& on(GraphicsDevice& device, bool withMipmaps = false);
 
     /// Lets the page decode its pixels again from these bytes after `release`, until the next
     /// `upload`.

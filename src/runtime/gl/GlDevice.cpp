@@ -89,6 +89,10 @@ std::unique_ptr<DeviceTexture> GlDevice::createUnfilledTexture(int width, int he
     return std::make_unique<GlTexture>(width, height, _lifetime.token());
 }
 
+std::unique_ptr<DeviceTexture> GlDevice::createMipmappedTexture(int width, int height, const Bitmap& pixels) {
+    return std::make_unique<GlTexture>(width, height, pixels, _lifetime.token(), true);
+}
+
 void GlDevice::setTarget(TexturePage* target, int width, int height) {
     _targetWidth = width;
     _targetHeight = height;
@@ -141,8 +145,8 @@ void GlDevice::finish() {
     glFinish();
 }
 
-GlTexture& GlDevice::textureOf(TexturePage& page) {
-    return static_cast<GlTexture&>(page.on(*this));
+GlTexture& GlDevice::textureOf(TexturePage& page, bool withMipmaps) {
+    return static_cast<GlTexture&>(page.on(*this, withMipmaps));
 }
 
 const GlProgram& GlDevice::programFor(const Shader& shader) {
@@ -160,7 +164,7 @@ void GlDevice::bindTextures(const DrawState& state) {
         glActiveTexture(GL_TEXTURE0);
     }
     const bool useMipmaps = state.useMipmaps && (_mipmapsAnySize || hasPowerOfTwoSides(*state.page));
-    textureOf(*state.page).bindForSampling(state.smoothing, useMipmaps);
+    textureOf(*state.page, useMipmaps).bindForSampling(state.smoothing, useMipmaps);
 }
 
 void GlDevice::clipTo(const Rectangle& clip) const {

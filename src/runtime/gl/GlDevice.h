@@ -20,6 +20,7 @@ public:
 
     std::unique_ptr<DeviceTexture> createTexture(int width, int height, const Bitmap& pixels) override;
     std::unique_ptr<DeviceTexture> createUnfilledTexture(int width, int height) override;
+    std::unique_ptr<DeviceTexture> createMipmappedTexture(int width, int height, const Bitmap& pixels) override;
     void setTarget(TexturePage* target, int width, int height) override;
     void clear(Pixel color) override;
     void drawQuads(std::span<const Vertex> corners, const DrawState& state) override;
@@ -29,7 +30,7 @@ public:
     void finish();
 
 private:
-    [[nodiscard]] GlTexture& textureOf(TexturePage& page);
+    [[nodiscard]] GlTexture& textureOf(TexturePage& page, bool withMipmaps = false);
     [[nodiscard]] const GlProgram& programFor(const Shader& shader);
     void bindTextures(const DrawState& state);
     void clipTo(const Rectangle& clip) const;

@@ -15,24 +15,28 @@ GLint minFilterFor(Smoothing smoothing, bool useMipmaps) {
 
 } // namespace
 
-GlTexture::GlTexture(int width, int height, const Bitmap& pixels, Owner::Token context)
+GlTexture::GlTexture(int width, int height, const Bitmap& pixels, Owner::Token context, bool withMipmaps)
     : _context(std::move(context)), _width(width), _height(height) {
     const Bitmap blank = pixels.empty() ? Bitmap(width, height) : Bitmap();
-    allocate((pixels.empty() ? blank : pixels).pixels().data());
+    allocate((pixels.empty() ? blank : pixels).pixels().data(), withMipmaps && !pixels.empty());
+    if (withMipmaps && !pixels.empty()) {
+        uploadMipmaps(pixels);
+    }
 }
 
 GlTexture::GlTexture(int width, int height, Owner::Token context)
     : _context(std::move(context)), _width(width), _height(height) {
-    allocate(nullptr);
+    allocate(nullptr, false);
 }
 
-void GlTexture::allocate(const Pixel* data) {
+void GlTexture::allocate(const Pixel* data, bool withMipmaps) {
     glGenTextures(1, &_id);
     glBindTexture(GL_TEXTURE_2D, _id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // Some drivers set room aside for mipmaps unless the filter rules them out.
-    bindForSampling(Smoothing::bilinear, false);
+    // Some drivers set room aside for mipmaps unless the filter rules them out, and make room
+    // anew, copying what they had, when mipmaps come later.
+    bindForSampling(Smoothing::bilinear, withMipmaps);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
 }
 
@@ -55,6 +59,22 @@ void GlTexture::uploadRows(const Bitmap& pixels, int firstRow, int rowCount) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, _width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
                     &pixels.at(0, firstRow));
     _mipmapsAreCurrent = false;
+}
+
+void GlTexture::makeMipmapsFrom(const Bitmap& pixels) {
+    glBindTexture(GL_TEXTURE_2D, _id);
+    uploadMipmaps(pixels);
+}
+
+void GlTexture::uploadMipmaps(const Bitmap& pixels) {
+    for (auto [index, level] = std::pair(1, pixels.halved());; ++index, level = level.halved()) {
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA, level.width(), level.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels().data());
+        if (level.width() == 1 && level.height() == 1) {
+            break;
+        }
+    }
+    _mipmapsAreCurrent = true;
 }
 
 void GlTexture::bindForSampling(Smoothing smoothing, bool useMipmaps) {

@@ -11,7 +11,8 @@ namespace vavar {
 class GlTexture final : public DeviceTexture {
 public:
     /// The token expires with the context, which a texture may outlive.
-    GlTexture(int width, int height, const Bitmap& pixels, Owner::Token context);
+    /// With mipmaps, they are made from the pixels at once.
+    GlTexture(int width, int height, const Bitmap& pixels, Owner::Token context, bool withMipmaps = false);
     /// One whose pixels are undefined until they are uploaded.
     GlTexture(int width, int height, Owner::Token context);
     GlTexture(const GlTexture&) = delete;
@@ -25,12 +26,14 @@ public:
 
     void upload(const Bitmap& pixels, int x, int y) override;
     void uploadRows(const Bitmap& pixels, int firstRow, int rowCount) override;
+    void makeMipmapsFrom(const Bitmap& pixels) override;
     /// Binds it to the active unit, and brings the mipmaps up to date if they are to be used.
     void bindForSampling(Smoothing smoothing, bool useMipmaps);
     void bindAsTarget();
 
 private:
-    void allocate(const Pixel* data);
+    void allocate(const Pixel* data, bool withMipmaps);
+    void uploadMipmaps(const Bitmap& pixels);
 
     Owner::Token _context;
     int _width;
