@@ -92,5 +92,25 @@ TEST(BitmapTest, FramesScalesAndBlurs) {
     EXPECT_THAT(photo.blurred(1).at(20, 4).color(), isColor(0xFF5555));
 }
 
+TEST(BitmapTest, HalvesByAveragingTwoByTwoDownToOnePixel) {
+    // Red and blue columns over a green row, which is left out with the odd last column.
+    Bitmap stripes(5, 3, Pixel::of(0x00FF00));
+    for (int x = 0; x < 5; ++x) {
+        for (int y = 0; y < 2; ++y) {
+            stripes.at(x, y) = Pixel::of(x % 2 == 0 ? 0xFF0000 : 0x0000FF);
+        }
+    }
+    const Bitmap half = stripes.halved();
+    ASSERT_EQ(std::pair(half.width(), half.height()), std::pair(2, 1));
+    EXPECT_EQ(half.at(0, 0), (Pixel{128, 0, 128, 255}));
+    EXPECT_EQ(half.at(1, 0), (Pixel{128, 0, 128, 255}));
+
+    const std::vector<std::pair<Size, Size>> sizes{{{8, 1}, {4, 1}}, {{1, 7}, {1, 3}}, {{1, 1}, {1, 1}}};
+    for (const auto& [from, to] : sizes) {
+        const Bitmap halved = Bitmap(static_cast<int>(from.width), static_cast<int>(from.height)).halved();
+        EXPECT_EQ((Size{static_cast<double>(halved.width()), static_cast<double>(halved.height())}), to);
+    }
+}
+
 } // namespace
 } // namespace vavar
