@@ -24,7 +24,7 @@ std::unique_ptr<AudioDevice> openSound(Game::Mode mode) {
 
 } // namespace
 
-struct Game::Parts {
+struct Game::Parts : Owner {
     Parts(const GameOptions& options, Mode mode)
         : files(options.package.empty() ? FileSystem::defaultPackage() : options.package,
                 options.dataDir.empty() ? FileSystem::defaultStorage() : options.dataDir),
@@ -36,10 +36,17 @@ struct Game::Parts {
     std::unique_ptr<HttpClient> network;
     std::unique_ptr<Sandbox> sandbox;
     std::unique_ptr<AudioDevice> sound;
+
+    /// As a phone's system does, it lets the sound rest while the game is in the background.
+    void follow(Host& host) {
+        host.addEventListener(Host::DEACTIVATE, {this, [this] { sound->setSuspended(true); }});
+        host.addEventListener(Host::ACTIVATE, {this, [this] { sound->setSuspended(false); }});
+    }
 };
 
 Game::Game(Host& host, const GameOptions& options, Mode mode)
     : _host(host), _parts(std::make_unique<Parts>(options, mode)), _launcher(make<VavarUriraMobile>(options.platform)) {
+    _parts->follow(host);
     _launcher->overrideRootFile(options.rootFile);
     const bool savesInBackground = mode == Mode::live || options.savesInBackground;
     _launcher->stateWriting = savesInBackground ? StateFile::Writing::inBackground : StateFile::Writing::atOnce;

@@ -37,6 +37,14 @@ void AudioDevice::setMasterVolume(double volume) {
     }
 }
 
+void AudioDevice::setSuspended(bool suspended) {
+    if (std::exchange(_suspended, suspended) != suspended) {
+        for (const auto& channel : _channels) {
+            channel->setSuspended(suspended);
+        }
+    }
+}
+
 void AudioDevice::forget(const SoundChannel& channel) {
     std::erase_if(_channels, [&](const auto& kept) { return kept.get() == &channel; });
 }

@@ -28,6 +28,11 @@ public:
     [[nodiscard]] double masterVolume() const { return _masterVolume; }
     void setMasterVolume(double volume);
 
+    /// While the game is in the background nothing is mixed, and each sound, present or started
+    /// meanwhile, goes on from where it was when the device is resumed.
+    [[nodiscard]] bool isSuspended() const { return _suspended; }
+    void setSuspended(bool suspended);
+
 protected:
     /// `onEnd` is called from the loop, and destroys the voice.
     virtual Result<std::unique_ptr<Voice>> startVoice(Sound& sound, int repetitions, SoundTransform transform,
@@ -40,6 +45,7 @@ private:
 
     std::vector<Ref<SoundChannel>> _channels;
     double _masterVolume = 1;
+    bool _suspended = false;
 };
 
 } // namespace vavar

@@ -46,7 +46,16 @@ Result<void> SoundChannel::start() {
         return voice.failure();
     }
     _voice = std::move(*voice);
+    if (_device->isSuspended()) {
+        _voice->setSuspended(true);
+    }
     return {};
+}
+
+void SoundChannel::setSuspended(bool suspended) {
+    if (_voice) {
+        _voice->setSuspended(suspended);
+    }
 }
 
 void SoundChannel::onStreamLoaded() {

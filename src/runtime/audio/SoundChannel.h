@@ -28,6 +28,7 @@ private:
     friend class AudioDevice;
 
     Result<void> start();
+    void setSuspended(bool suspended);
     void onStreamLoaded();
     void complete();
     [[nodiscard]] SoundTransform heardTransform() const;

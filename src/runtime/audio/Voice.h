@@ -16,6 +16,8 @@ public:
     virtual ~Voice() = default;
 
     virtual void setTransform(SoundTransform transform) = 0;
+    /// A suspended voice holds its place in the sound, and needs nothing meanwhile.
+    virtual void setSuspended(bool) {}
 };
 
 } // namespace vavar

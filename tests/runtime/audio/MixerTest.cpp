@@ -45,14 +45,27 @@ protected:
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
-    /// Plays to the end, and gives what was heard from the first audible frame to the last.
-    std::vector<Frame> record(Sound& sound, int repetitions, SoundTransform transform = {}) {
-        bool completed = false;
-        (*audio->play(sound, repetitions, transform))->completed().add({this, [&] { completed = true; }});
-        while (!completed) {
+    void start(Sound& sound, int repetitions = 1, SoundTransform transform = {}) {
+        (*audio->play(sound, repetitions, transform))->completed().add({this, [this] { completed = true; }});
+    }
+
+    /// Until the sound has ended, or for that long at most.
+    void play(std::chrono::milliseconds patience = std::chrono::minutes(1)) {
+        for (const auto end = std::chrono::steady_clock::now() + patience;
+             !completed && std::chrono::steady_clock::now() < end;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             time.runFrames(1);
         }
+    }
+
+    /// Plays to the end, and gives what was heard from the first audible frame to the last.
+    std::vector<Frame> record(Sound& sound, int repetitions, SoundTransform transform = {}) {
+        start(sound, repetitions, transform);
+        return heard();
+    }
+
+    std::vector<Frame> heard() {
+        play();
         audio.reset();
 
         const std::string bytes = storage.read("heard.raw");
@@ -64,7 +77,12 @@ protected:
         return frames;
     }
 
+    static auto audibleFrames(const std::vector<Frame>& frames) {
+        return std::ranges::count_if(frames, [](Frame frame) { return std::abs(frame.left) > AUDIBLE; });
+    }
+
     std::unique_ptr<AudioDevice> audio;
+    bool completed = false;
 };
 
 TEST_F(Mixer, StreamedMusicRepeatsWithoutAGap) {
@@ -79,6 +97,31 @@ TEST_F(Mixer, AnEffectHasItsRepeatsVolumeAndPan) {
     ASSERT_NEAR(heard.size(), 2 * TONE_FRAMES, 10);
     EXPECT_NEAR(std::ranges::max(heard, {}, &Frame::left).left, TONE_PEAK / 4.0, TONE_PEAK / 40.0);
     EXPECT_EQ(std::ranges::max(heard, {}, &Frame::right).right, 0);
+}
+
+// Whether it began before or during the rest, a sound is neither heard nor over until the device
+// resumes, and then it is heard whole.
+TEST_F(Mixer, ASuspendedDeviceHoldsItsSounds) {
+    const auto wholeTone = audibleFrames(record(*make<Sound>(package.read("tone.mp3")), 1));
+    for (const bool streamed : {false, true}) {
+        SCOPED_TRACE(streamed ? "streamed" : "decoded");
+        audio = openAudioDevice();
+        completed = false;
+        const Ref sound = streamed ? Sound::stream("tone.mp3") : make<Sound>(package.read("tone.mp3"));
+        if (streamed) {
+            start(*sound);
+            audio->setSuspended(true);
+        } else {
+            audio->setSuspended(true);
+            start(*sound);
+        }
+        play(std::chrono::milliseconds(300));
+        EXPECT_FALSE(completed);
+        EXPECT_EQ(audio->channels().size(), 1);
+
+        audio->setSuspended(false);
+        EXPECT_NEAR(audibleFrames(heard()), wholeTone, 10);
+    }
 }
 
 TEST_F(Mixer, WhatCannotBeDecodedIsRefused) {

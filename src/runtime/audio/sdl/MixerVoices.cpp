@@ -22,6 +22,20 @@ Uint8 sideVolume(double panTowards) {
 } // namespace
 
 MixerVoice::MixerVoice(Callback<> onEnd) : _onEnd(std::move(onEnd)) {
+    listen();
+}
+
+// A paused sound cannot end, so the loop need not wake up for it.
+void MixerVoice::setSuspended(bool suspended) {
+    pause(suspended);
+    if (suspended) {
+        _pollTimer.cancel();
+    } else {
+        listen();
+    }
+}
+
+void MixerVoice::listen() {
     _pollTimer = Scheduler::current().every(POLL_PERIOD, {this, &MixerVoice::poll});
 }
 
@@ -52,6 +66,14 @@ bool EffectVoice::isPlaying() const {
     return Mix_Playing(_channel) != 0;
 }
 
+void EffectVoice::pause(bool paused) {
+    if (paused) {
+        Mix_Pause(_channel);
+    } else {
+        Mix_Resume(_channel);
+    }
+}
+
 StreamVoice::StreamVoice(Mix_Music* music, int repetitions, SoundTransform transform, Callback<> onEnd)
     : MixerVoice(std::move(onEnd)), _music(music) {
     setTransform(transform);
@@ -68,6 +90,14 @@ void StreamVoice::setTransform(SoundTransform transform) {
 
 bool StreamVoice::isPlaying() const {
     return Mix_PlayingMusic() != 0;
+}
+
+void StreamVoice::pause(bool paused) {
+    if (paused) {
+        Mix_PauseMusic();
+    } else {
+        Mix_ResumeMusic();
+    }
 }
 
 } // namespace vavar

@@ -11,12 +11,17 @@ namespace vavar {
 /// The mixer plays on a thread of its own. A voice looks for its end from the loop instead of
 /// being told, so that no code of the game runs there.
 class MixerVoice : public Voice, public Owner {
+public:
+    void setSuspended(bool suspended) final;
+
 protected:
     explicit MixerVoice(Callback<> onEnd);
 
     [[nodiscard]] virtual bool isPlaying() const = 0;
+    virtual void pause(bool paused) = 0;
 
 private:
+    void listen();
     void poll();
 
     Callback<> _onEnd;
@@ -34,6 +39,7 @@ public:
 
 private:
     [[nodiscard]] bool isPlaying() const override;
+    void pause(bool paused) override;
 
     std::shared_ptr<Mix_Chunk> _samples;
     int _channel;
@@ -50,6 +56,7 @@ public:
 
 private:
     [[nodiscard]] bool isPlaying() const override;
+    void pause(bool paused) override;
 
     Mix_Music* _music;
 };
