@@ -152,10 +152,8 @@ Result<Xml> AssetLibrary::addFile(const std::string& address, std::string bytes)
     return Xml();
 }
 
-void AssetLibrary::addPicture(const std::string& address, Bitmap picture, std::string bytes) {
-    const Ref<Texture> texture = Texture::fromBitmap(std::move(picture), _textureOptions);
-    texture->page().keepEncoded(std::move(bytes));
-    addTexture(fileNameOf(address), texture);
+void AssetLibrary::addPicture(const std::string& address, Texture* picture) {
+    addTexture(fileNameOf(address), picture);
 }
 
 Result<void> AssetLibrary::addDescribed(const std::string& address, const Xml& description) {

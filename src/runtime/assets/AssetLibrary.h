@@ -71,8 +71,7 @@ private:
 
     /// Gives the description of an atlas or a font, which has to wait for its picture.
     Result<Xml> addFile(const std::string& address, std::string bytes);
-    /// The file's bytes stay with a picture of its own, so that its page can let go of its pixels.
-    void addPicture(const std::string& address, Bitmap picture, std::string bytes);
+    void addPicture(const std::string& address, Texture* picture);
     Result<void> addDescribed(const std::string& address, const Xml& description);
     Result<void> addAtlas(const std::string& name, const Xml& description);
     Result<void> addFont(const std::string& name, const Xml& description);

@@ -38,10 +38,16 @@ void AssetQueue::onFetched(File& file, Result<std::string>& bytes) {
         logSkipped(file.address, bytes.error());
         ++_filesDone;
     } else if (kindOfFile(file.address, *bytes) == FileKind::picture) {
-        const PictureDecoder::Completion done(this,
-                                              [this, &file](Result<Bitmap>& picture) { onDecoded(file, picture); });
-        file.encoded = *bytes;
-        file.decoder = std::make_unique<PictureDecoder>(std::move(*bytes), done);
+        file.key = PictureShelf::keyOf(*bytes);
+        file.picture = PictureShelf::find(file.key, _library._textureOptions);
+        if (file.picture) {
+            ++_filesDone;
+        } else {
+            file.encoded = *bytes;
+            const PictureDecoder::Completion done(this,
+                                                  [this, &file](Result<Bitmap>& picture) { onDecoded(file, picture); });
+            file.decoder = std::make_unique<PictureDecoder>(std::move(*bytes), done);
+        }
     } else {
         file.bytes = std::move(*bytes);
     }
@@ -50,11 +56,13 @@ void AssetQueue::onFetched(File& file, Result<std::string>& bytes) {
 
 void AssetQueue::onDecoded(File& file, Result<Bitmap>& picture) {
     if (picture) {
-        file.picture = std::move(*picture);
+        file.picture = PictureShelf::make(file.key, std::move(*picture), _library._textureOptions);
+        // A picture of its own can then let go of its pixels and decode them again.
+        file.picture->page().keepEncoded(std::move(file.encoded));
     } else {
         logSkipped(file.address, picture.error());
-        file.encoded.clear();
     }
+    file.encoded.clear();
     file.decoder.reset();
     onFileDone();
 }
@@ -109,7 +117,7 @@ void AssetQueue::read(File& file) {
 void AssetQueue::finish() {
     for (File& file : _files) {
         if (file.picture) {
-            _library.addPicture(file.address, std::move(*file.picture), std::move(file.encoded));
+            _library.addPicture(file.address, file.picture);
         }
     }
     for (const File& file : _files) {

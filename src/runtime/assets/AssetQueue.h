@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/assets/PictureDecoder.h"
+#include "runtime/assets/PictureShelf.h"
 #include "runtime/base/Timer.h"
 #include "runtime/io/Xml.h"
 
@@ -26,7 +27,8 @@ private:
         bool arrived = false;
         /// What is still to be handed to the library: one of these, or none.
         std::optional<std::string> bytes;
-        std::optional<Bitmap> picture;
+        Ref<Texture> picture;
+        PictureShelf::Key key{};
         /// The file of the picture.
         std::string encoded;
         Xml description;

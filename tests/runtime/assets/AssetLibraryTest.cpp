@@ -126,6 +126,28 @@ TEST_F(Library, OverlappingQueuesCompleteOnTheirOwnAndKeepTheirOrder) {
     EXPECT_EQ(library->getTexture("tile")->width(), 2);
 }
 
+// As when a module loads what the game has preloaded: the pixels are kept once, for as long as
+// either library uses them, and only where the textures would be alike.
+TEST_F(Library, LibrariesThatLoadTheSameFileShareItsPixels) {
+    enqueue("gui.atf", pictureOf(4));
+    load();
+    const Ref first = library;
+    TexturePage& pixels = first->getTexture("gui")->page();
+
+    library = make<AssetLibrary>();
+    enqueue("elsewhere/gui.atf", pictureOf(4));
+    enqueue("larger.png", pictureOf(5));
+    load();
+    EXPECT_EQ(&library->getTexture("gui")->page(), &pixels);
+    EXPECT_EQ(library->getTexture("larger")->width(), 5);
+
+    library = make<AssetLibrary>(TextureOptions{.mipmaps = false});
+    enqueue("gui.atf", pictureOf(4));
+    load();
+    EXPECT_NE(&library->getTexture("gui")->page(), &pixels);
+    EXPECT_EQ(library->getTexture("gui")->width(), 4);
+}
+
 TEST_F(Library, MayBePurgedOrDroppedWhileItLoads) {
     const std::function<void()> ends[] = {[this] { library->purge(); }, [this] { library.reset(); }};
     for (const auto& end : ends) {
