@@ -6,6 +6,8 @@
 #include "runtime/timeline/Keyframes.h"
 #include "runtime/timeline/Timeline.h"
 
+#include <ranges>
+
 namespace vavar {
 
 namespace {
@@ -162,10 +164,15 @@ void expandFrames(const std::vector<Layer>& layers, std::vector<TimelineFrame>& 
                 instance.alpha *= std::clamp(placed[*parent].alpha, 0.0, 1.0);
             }
         }
+        const auto shown = [&](std::size_t index) { return layers[index].object && placed[index].alpha != 0; };
+        // Every frame is kept for as long as the clip is loaded, so it takes no more room than it needs.
+        std::vector<TimelineInstance>& instances = frames[frame].instances;
+        instances.reserve(
+            static_cast<std::size_t>(std::ranges::count_if(std::views::iota(std::size_t{0}, layers.size()), shown)));
         for (std::size_t index = 0; index < layers.size(); ++index) {
-            if (layers[index].object && placed[index].alpha != 0) {
+            if (shown(index)) {
                 placed[index].object = *layers[index].object;
-                frames[frame].instances.push_back(placed[index]);
+                instances.push_back(placed[index]);
             }
         }
     }
