@@ -111,7 +111,14 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }
 
+// The leak checker learns where a library's thread-local block lies when the block is first
+// used. Its runtime takes a block that starts 16 bytes into a page for one with a header from an
+// old C library in front, and reads the allocator's own header there as the block's bounds, such
+// as the GL driver's compiler's block on the main thread: the check at exit then reads memory that
+// is not there and fails, however clean the program. Which address that block gets depends on all
+// that was allocated before it, so it struck at random. Libraries loaded at start-up, and the
+// game itself, keep their thread-locals in the static block, which is still searched.
 extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 #endif
