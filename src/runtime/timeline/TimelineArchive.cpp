@@ -1,5 +1,6 @@
 #include "runtime/timeline/TimelineArchive.h"
 
+#include "runtime/assets/PictureShelf.h"
 #include "runtime/assets/TextureAtlas.h"
 #include "runtime/base/Json.h"
 #include "runtime/base/Numbers.h"
@@ -79,10 +80,14 @@ private:
         if (++_pages > MAX_PAGES) {
             throw Error("the archive has too many pages");
         }
-        // Another index may name the same page, and then decodes it again.
-        auto decoded = _pictures.extract(path);
-        const Ref<Texture> page =
-            decoded ? Texture::fromBitmap(std::move(decoded.mapped())) : *Texture::fromBytes(picture->bytes);
+        // Another index may name the same page, and then decodes it again. The game may also have
+        // loaded the same archive before, such as the board's monsters, and then the page is kept once.
+        const PictureShelf::Key key = PictureShelf::keyOf(picture->bytes);
+        Ref<Texture> page = PictureShelf::find(key, {});
+        if (!page) {
+            auto decoded = _pictures.extract(path);
+            page = PictureShelf::make(key, decoded ? std::move(decoded.mapped()) : *Bitmap::decode(picture->bytes), {});
+        }
         const Ref<TextureAtlas> atlas = *TextureAtlas::read(index, *page);
         for (const Xml& entry : index.children("SubTexture")) {
             const std::string name = entry.attribute("name");

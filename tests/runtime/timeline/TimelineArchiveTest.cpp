@@ -39,6 +39,17 @@ TEST(TimelineArchive, ExpandsKeyframesThroughTheParents) {
     EXPECT_TRUE(config.frames[3].instances.empty());
 }
 
+TEST(TimelineArchive, ArchivesWithTheSamePageShareItsPixels) {
+    const auto pageOf = [](const Result<Timelines>& timelines) {
+        return &std::get<TimelineRegion>(timelines->front()->config().objects.at(0).content).texture->page();
+    };
+    const std::string clip = R"("frames": 1, "layers": [{"id": "dot", "part": "dot"}])";
+    const auto first = decodeTimelineArchive(archiveOf({clip}));
+    const auto again = decodeTimelineArchive(archiveOf({clip, clip}));
+    ASSERT_TRUE(first && again);
+    EXPECT_EQ(pageOf(again), pageOf(first));
+}
+
 TEST(TimelineArchive, RefusesWhatIsUnsound) {
     const auto layers = [](std::string_view list) { return fmt::format(R"("frames": 2, "layers": [{}])", list); };
     std::vector<std::string> doubling;
