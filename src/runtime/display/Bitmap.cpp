@@ -82,8 +82,21 @@ Pixel Pixel::of(Color color, double alpha) {
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : _width(std::max(width, 0)), _height(std::max(height, 0)), _pixels(indexOf(0, _height), fill) {}
 
+// Most pictures that are opaque are large, and all of their pixels are read: a stretch at a time,
+// without a branch for each pixel, so that the compiler can test many at once.
 bool Bitmap::isOpaque() const {
-    return std::ranges::all_of(_pixels, [](Pixel pixel) { return pixel.a == 255; });
+    constexpr std::size_t STRETCH = 1024;
+    for (std::size_t start = 0; start < _pixels.size(); start += STRETCH) {
+        const std::size_t end = std::min(start + STRETCH, _pixels.size());
+        std::uint8_t all = 255;
+        for (std::size_t index = start; index < end; ++index) {
+            all &= _pixels[index].a;
+        }
+        if (all != 255) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Bitmap::copy(const Bitmap& source, int x, int y) {

@@ -33,6 +33,18 @@ TEST(BitmapTest, DecodesPngPremultipliedAndJpegWithItsScale) {
     EXPECT_TRUE(jpeg->page().isOpaque());
 }
 
+TEST(BitmapTest, IsOpaqueOnlyWithoutASinglePixelThatShowsThrough) {
+    // Wide enough for the test to read the pixels in more than one stretch.
+    constexpr int WIDTH = 1500;
+    EXPECT_TRUE(Bitmap(WIDTH, 2, Pixel::of(0x336699)).isOpaque());
+    EXPECT_TRUE(Bitmap().isOpaque());
+    for (const Point place : {Point{0, 0}, Point{1023, 0}, Point{1024, 0}, Point{WIDTH - 1, 1}}) {
+        Bitmap bitmap(WIDTH, 2, Pixel::of(0x336699));
+        bitmap.at(static_cast<int>(place.x), static_cast<int>(place.y)).a = 254;
+        EXPECT_FALSE(bitmap.isOpaque()) << place.x << ", " << place.y;
+    }
+}
+
 /// A picture of three bytes a pixel, red at the left and blue at the right, as a PNG or a JPEG.
 std::string withoutAlpha(bool jpeg) {
     constexpr int SIDE = 16;
