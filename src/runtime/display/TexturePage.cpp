@@ -170,6 +170,10 @@ void TexturePage::storeRows(int count) {
     _stored->uploadRows(_waiting, _rowsStored, count);
     _rowsStored += count;
     if (_rowsStored == _height) {
+        // A page that may be drawn small has its mipmaps made while its pixels are at hand.
+        if (_mipmaps) {
+            _stored->makeMipmapsFrom(_waiting);
+        }
         _waiting = {};
         _wanted = false;
     }

@@ -81,7 +81,11 @@ void MapTile::onDispose() {
 }
 
 void MapTile::onLoaded() {
-    const Texture* texture = Assets::getTexture(fileNameOf(_url));
+    Texture* texture = Assets::getTexture(fileNameOf(_url));
+    if (texture) {
+        // Smaller copies of every tile would add a third to the memory that the map takes.
+        texture->page().forgoMipmaps();
+    }
     if (texture && isInView() && !texture->page().isStored()) {
         // The square was empty while it loaded. It stays so for the few frames in which its pixels
         // move to the device in slices, rather than have one frame move them all.
@@ -107,7 +111,6 @@ void MapTile::showWhenStored() {
 
 void MapTile::showPicture() {
     if (Texture* texture = Assets::getTexture(fileNameOf(_url))) {
-        // Smaller copies of every tile would add a third to the memory that the map takes.
         texture->page().forgoMipmaps();
         _image = addNew<Image>(texture);
         _image->setSize(_size, _size);
