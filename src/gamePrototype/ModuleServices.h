@@ -19,6 +19,9 @@ public:
     virtual void loadEffects(Callback<> onDone) = 0;
     /// Drops all that is loaded or loading. Every view is gone by then.
     virtual void purge() = 0;
+    /// Has the pictures that a board draws move to the graphics device in the coming frames, so
+    /// that the first frame of a level need not. Does nothing before they are loaded.
+    virtual void prepare() {}
 };
 
 /// All that one open module shows, with its mediator.

@@ -3,8 +3,11 @@
 #include "gamePrototype/display/AnimationsController.h"
 #include "gamePrototype/display/FontManager.h"
 #include "runtime/base/Errors.h"
+#include "runtime/display/TexturePage.h"
 #include "runtime/particles/ParticleDefinition.h"
 #include "runtime/text/Fonts.h"
+
+#include <set>
 
 namespace vavar::match3 {
 
@@ -52,6 +55,15 @@ void ModuleResources::purge() {
     cancelCallbacks();
     AnimationsController::unload();
     _assets->purge();
+}
+
+void ModuleResources::prepare() {
+    std::set<TexturePage*> pages;
+    for (const Ref<Texture>& texture : _assets->getTextures("")) {
+        if (pages.insert(&texture->page()).second) {
+            texture->page().prepare();
+        }
+    }
 }
 
 void ModuleResources::checkFiles() const {

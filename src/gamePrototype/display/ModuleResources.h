@@ -16,6 +16,7 @@ public:
     void load(Callback<const Value&> onConfig) override;
     void loadEffects(Callback<> onDone) override;
     void purge() override;
+    void prepare() override;
 
 private:
     void checkFiles() const;

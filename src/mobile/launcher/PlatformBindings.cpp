@@ -50,6 +50,7 @@
 #include "gamePlatform/managers/ComponentManager.h"
 #include "gamePlatform/managers/ComponentRegistry.h"
 #include "gamePlatform/managers/StartupManager.h"
+#include "gamePrototype/ProjectRoot.h"
 #include "mobile/launcher/GameControllerMobile.h"
 #include "runtime/particles/ParticleSystem.h"
 
@@ -130,6 +131,11 @@ void bindPlatformDialogs() {
 
     // Before a level, and lives
     bind<StartLevelDialog>(Keys::START_LEVEL_DIALOG);
+    StartLevelDialog::whileOpen = [] {
+        if (match3::IModuleResources* resources = match3::ProjectRoot::inst().resources()) {
+            resources->prepare();
+        }
+    };
     bind<GateDialog>(Keys::LOCK_DIALOG);
     bind<UnlockDialog>(Keys::UNLOCK_DIALOG);
     bind<GetMoreLivesDialog>(Keys::GET_MORE_LIVES_DIALOG);

@@ -54,6 +54,11 @@ void StartLevelDialog::initLayoutContent() {
     if (UIFactory::inst().hasKey(AMULET_THING)) {
         amuletThingsInit();
     }
+    // The dialog stays a while before play is tapped: time enough for the board's pictures to
+    // move to the device a little in each frame.
+    if (whileOpen) {
+        whileOpen();
+    }
 }
 
 void StartLevelDialog::addLayoutToContainer() {

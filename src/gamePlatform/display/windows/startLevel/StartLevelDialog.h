@@ -14,6 +14,9 @@ class StartLevelDialog final : public StartLevelDialogBase {
 public:
     explicit StartLevelDialog(UserLevelData* level) : StartLevelDialogBase(level) {}
 
+    /// Run as each dialog opens: work that the level can have done before play is tapped.
+    static inline std::function<void()> whileOpen;
+
     /// Takes the selected amulets along, which starts their cooldowns.
     void play() override;
 
