@@ -15,6 +15,10 @@ from pathlib import Path
 from PIL import ImageChops, ImageGrab, ImageStat
 
 PATIENCE = 120
+# With no session bus, the video library's message bus client starts one of its own by forking.
+# Under the sanitizers the child can hang for good, when another thread held the allocator's lock
+# at the fork, so the programs are given a bus that is not there.
+NO_SESSION_BUS = {"DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent/vavar-no-bus"}
 CELL = 64
 SURVEY = """until startBtn
 tree
@@ -27,7 +31,8 @@ tree
 
 def survey(drive):
     """The boxes of the named elements, as left, top, right and bottom."""
-    tree = subprocess.run([drive, "--offline", "--fast", "-"], input=SURVEY, text=True, capture_output=True, check=True)
+    tree = subprocess.run([drive, "--offline", "--fast", "-"], input=SURVEY, text=True, capture_output=True, check=True,
+                          env=os.environ | NO_SESSION_BUS)
     boxes = {}
     for names, *box in re.findall(r"^\s*(.+?) \[(-?\d+) (-?\d+) (\d+) (\d+)\]", tree.stdout, re.MULTILINE):
         x, y, width, height = map(int, box)
@@ -111,7 +116,7 @@ def main(game, drive):
     boxes = survey(drive)
     with tempfile.TemporaryDirectory() as data:
         # The graphics driver leaks when it is unloaded; the scenarios check the game for leaks.
-        settings = {"SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy", "ASAN_OPTIONS": "detect_leaks=0"}
+        settings = {"SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy", "ASAN_OPTIONS": "detect_leaks=0"} | NO_SESSION_BUS
         process = subprocess.Popen([game, "--offline", "--size", "540x960", "--data-dir", data], env=os.environ | settings)
         try:
             play(boxes, Path(data, "data/state.json"))
