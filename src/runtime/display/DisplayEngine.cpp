@@ -79,6 +79,9 @@ int DisplayEngine::render() {
 }
 
 int DisplayEngine::renderDry() {
+    // Pages that were prepared still decode, and then keep their pixels, as with a device that
+    // holds no copies; otherwise the waiting decoded pixels would pile up.
+    _uploads.run(_painters->nullDevice);
     return paintStages(_painters->dry, nullptr, true);
 }
 

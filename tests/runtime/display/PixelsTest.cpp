@@ -285,6 +285,20 @@ TEST_F(PixelsTest, APreparedPageMovesInBandsAndAReleasedOneComesBackAsItWas) {
     expectPixels({{10, 10, BLUE}, {50, 90, RED}});
 }
 
+TEST_F(PixelsTest, FramesThatTouchNoPixelStillDecodeAPreparedPage) {
+    const std::string file = Bitmap(64, 64, Pixel::of(GREEN)).encodePng();
+    const auto texture = Texture::fromBitmap(Bitmap(64, 64, Pixel::of(GREEN)));
+    TexturePage& page = texture->page();
+    page.keepEncoded(file);
+    page.release();
+    page.prepare();
+    for (int frame = 0; frame < 2000 && page.isReleased(); ++frame) {
+        phone.runFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(page.isReleased());
+}
+
 TEST_F(PixelsTest, TheViewportScalesTheStageAndTheNativeStageLiesAbove) {
     phone.window().setDensity(2);
     phone.resize({100, 50});
