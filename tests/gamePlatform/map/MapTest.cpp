@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace vavar {
 namespace {
 
@@ -143,6 +145,41 @@ TEST_F(MapScene, TilesHoldTheMapUntilAllHaveComeOrFailedAndAreFetchedOnce) {
     EXPECT_TRUE(show(R"([{"type": "background", "width": 3000, "tileRows": 2}])")
                     ->getElementsByType("background_tile")
                     .empty());
+}
+
+TEST_F(MapScene, TilesHoldTheirPixelsOnlyNearTheViewAndAreDrawnWheneverInIt) {
+    for (const char* name : {"near0.png", "near1.png", "near2.png"}) {
+        packTile(name);
+    }
+    stage.setRasterising(true);
+    const auto map = show(R"([{"type": "background", "width": 3000, "height": 9000, "tileColumns": 1, "tileRows": 3,
+                               "tileAsset": "near{0}.png"}])");
+    stage.run(0.2);
+    const auto released = [] {
+        std::array<bool, 3> each{};
+        for (std::size_t tile = 0; tile < each.size(); ++tile) {
+            each[tile] = Assets::getTexture(fmt::format("near{}", tile))->page().isReleased();
+        }
+        return each;
+    };
+    // The view is 1000 high, and the tiles 3000. Pixels that are decoded again take real time.
+    const std::vector<std::pair<double, std::array<bool, 3>>> cases{
+        {0, {false, true, true}},     {2000, {false, false, true}}, {5200, {true, false, false}},
+        {6200, {true, false, false}}, {8000, {true, true, false}},  {1000, {false, true, true}},
+    };
+    for (const auto& [top, expected] : cases) {
+        map->setViewport({0, top, 3000, 1000});
+        for (int frame = 0; frame < 1000 && released() != expected; ++frame) {
+            stage.runFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(released(), expected) << "with the view at " << top;
+        EXPECT_THAT(stage.colorAt(50, 50), isColor(WHITE)) << top;
+    }
+
+    // A tile that was out of view lets go when the map goes; the one in view is kept for the next.
+    map->dispose();
+    EXPECT_EQ(released(), (std::array{false, true, true}));
 }
 
 TEST_F(MapScene, AParallaxBackgroundReachesTheFarEdgeWithTheViewport) {
