@@ -192,8 +192,8 @@ Result<Ref<Texture>> AssetLibrary::takePage(const std::string& fileName) {
     if (!page) {
         return Failure{fmt::format("Its picture '{}' is not loaded", fileName)};
     }
-    // The pictures of an atlas are in use all the time, so the file's bytes would only take room.
-    page.mapped()->page().keepEncoded({});
+    // Its pictures are drawn at their own size.
+    page.mapped()->page().expectDrawnAtScale();
     return page.mapped();
 }
 

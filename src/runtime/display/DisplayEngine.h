@@ -47,6 +47,8 @@ public:
 
     /// Gets the page ready to be drawn in the coming frames, before `render` draws each.
     void prepare(TexturePage& page) { _uploads.add(page); }
+    /// Decodes more pixels for a page that is drawn larger than it holds, in the coming frames.
+    void refine(TexturePage& page) { _uploads.refine(page); }
 
     /// A painter for drawing into textures, also in the middle of a frame.
     [[nodiscard]] Painter makePainter();

@@ -238,7 +238,8 @@ void Painter::addQuad(TexturePage& page, const Rectangle& region, const Rectangl
     } else if (blendMode == BlendMode::normal && color.a == 255 && page.isOpaque()) {
         blendMode = BlendMode::none;
     }
-    const bool useMipmaps = page.wantsMipmaps() && shape.isUnderHalfOf(region);
+    const bool useMipmaps = page.wantsMipmaps() &&
+                            shape.isUnderHalfOf({0, 0, region.width / page.divisor(), region.height / page.divisor()});
     _batcher.add(cornersOf(shape, page, region, color), page, blendMode, paint.smoothing, _state.clip, useMipmaps);
 }
 

@@ -11,6 +11,7 @@ Rectangle wholeOf(const TexturePage& page) {
 
 Ref<Texture> Texture::fromBitmap(Bitmap bitmap, const TextureOptions& options) {
     const double scale = options.scale.value_or(bitmap.scale());
+    bitmap.setScale(scale);
     return make<Texture>(make<TexturePage>(std::move(bitmap), options.mipmaps), scale);
 }
 

@@ -36,14 +36,21 @@ void keepSpare(std::unique_ptr<DeviceTexture> texture) {
     }
 }
 
+/// A page holds fewer pixels as long as each that it holds still covers at most about one of the
+/// screen's: it then looks as sharp as with all of them.
+constexpr double MOST_MAGNIFIED = 1.1;
+constexpr int MOST_DIVISOR = 4;
+
 } // namespace
 
 TexturePage::TexturePage(Bitmap pixels, bool mipmaps) : TexturePage(pixels.width(), pixels.height(), mipmaps) {
+    _pixelsPerUnit = pixels.scale();
     _opaque = pixels.isOpaque();
     _waiting = std::move(pixels);
 }
 
-TexturePage::TexturePage(int width, int height, bool mipmaps) : _width(width), _height(height), _mipmaps(mipmaps) {
+TexturePage::TexturePage(int width, int height, bool mipmaps)
+    : _width(width), _height(height), _pixelsPerUnit(1), _mipmaps(mipmaps) {
     if (width <= 0 || height <= 0) {
         throw Error("A texture must have at least one pixel");
     }
@@ -59,7 +66,54 @@ std::size_t TexturePage::totalBytes() {
 }
 
 std::size_t TexturePage::bytes() const {
-    return sizeof(Pixel) * _width * _height;
+    return sizeof(Pixel) * storedWidth() * storedHeight();
+}
+
+int TexturePage::wantedDivisor() const {
+    const DisplayEngine* engine = DisplayEngine::current();
+    if (_encoded.empty() || !engine || !(_unitsPerPixel > 0)) {
+        return 1;
+    }
+    // The screen's pixels over one of the page's.
+    const double magnification = engine->stage().contentScaleFactor() * _unitsPerPixel;
+    int divisor = 1;
+    while (divisor < MOST_DIVISOR && _width % (2 * divisor) == 0 && _height % (2 * divisor) == 0 &&
+           2 * divisor * magnification <= MOST_MAGNIFIED) {
+        divisor *= 2;
+    }
+    return divisor;
+}
+
+void TexturePage::expectDrawnAtScale(double factor) {
+    _unitsPerPixel = factor / _pixelsPerUnit;
+    if (!_stored && !_waiting.empty()) {
+        await(std::move(_waiting), _divisor);
+    }
+}
+
+void TexturePage::refine(Bitmap pixels) {
+    _refining = false;
+    if (_released || pixels.width() * _divisor <= _width) {
+        return;
+    }
+    keepSpare(std::move(_stored));
+    _rowsStored = 0;
+    _released = true;
+    restore(std::move(pixels));
+}
+
+void TexturePage::setDivisor(int divisor) {
+    bytesInPages -= bytes();
+    _divisor = divisor;
+    bytesInPages += bytes();
+}
+
+void TexturePage::await(Bitmap pixels, int divisor) {
+    for (const int wanted = wantedDivisor(); divisor < wanted; divisor *= 2) {
+        pixels = pixels.halved();
+    }
+    setDivisor(divisor);
+    _waiting = std::move(pixels);
 }
 
 void TexturePage::upload(const Bitmap& pixels, int x, int y) {
@@ -71,6 +125,15 @@ void TexturePage::upload(const Bitmap& pixels, int x, int y) {
     }
     if (_released) {
         decodeNow();
+    }
+    if (_divisor > 1) {
+        // New pixels go among all the old ones.
+        Result<Bitmap> whole = Bitmap::decode(_encoded);
+        keepSpare(std::move(_stored));
+        _rowsStored = 0;
+        setDivisor(1);
+        _waiting = whole && whole->width() == _width && whole->height() == _height ? *std::move(whole)
+                                                                                   : Bitmap(_width, _height);
     }
     // The file no longer tells what the pixels are.
     _encoded.clear();
@@ -91,25 +154,34 @@ DeviceTexture& TexturePage::on(GraphicsDevice& device, bool withMipmaps) {
     if (_released) {
         decodeNow();
     }
-    if (_stored && _waiting.empty()) {
-        return *_stored;
+    if (!_stored || !_waiting.empty()) {
+        storeAll(device, withMipmaps);
     }
+    DisplayEngine* engine = _divisor > 1 ? DisplayEngine::current() : nullptr;
+    if (engine && _divisor > wantedDivisor() && !std::exchange(_refining, true)) {
+        // The screen has become finer. The page shows what it has until it has more.
+        engine->refine(*this);
+    }
+    return *_stored;
+}
+
+void TexturePage::storeAll(GraphicsDevice& device, bool withMipmaps) {
     if (!_stored && !_waiting.empty()) {
-        _stored = spareOf(_width, _height);
+        _stored = spareOf(storedWidth(), storedHeight());
         _rowsStored = 0;
     }
     if (!_stored) {
-        _stored = withMipmaps && !_waiting.empty() ? device.createMipmappedTexture(_width, _height, _waiting)
-                                                   : device.createTexture(_width, _height, _waiting);
+        _stored = withMipmaps && !_waiting.empty()
+                      ? device.createMipmappedTexture(storedWidth(), storedHeight(), _waiting)
+                      : device.createTexture(storedWidth(), storedHeight(), _waiting);
     } else {
-        _stored->uploadRows(_waiting, _rowsStored, _height - _rowsStored);
+        _stored->uploadRows(_waiting, _rowsStored, storedHeight() - _rowsStored);
         if (withMipmaps) {
             _stored->makeMipmapsFrom(_waiting);
         }
     }
     _waiting = {};
     _wanted = false;
-    return *_stored;
 }
 
 void TexturePage::release() {
@@ -124,11 +196,15 @@ void TexturePage::release() {
 }
 
 void TexturePage::restore(Bitmap pixels) {
-    if (!_released || pixels.width() != _width || pixels.height() != _height) {
+    int divisor = 1;
+    while (divisor < MOST_DIVISOR && pixels.width() * divisor < _width) {
+        divisor *= 2;
+    }
+    if (!_released || pixels.width() * divisor != _width || pixels.height() * divisor != _height) {
         return;
     }
     _released = false;
-    _waiting = std::move(pixels);
+    await(std::move(pixels), divisor);
 }
 
 void TexturePage::prepare() {
@@ -147,9 +223,9 @@ std::size_t TexturePage::store(GraphicsDevice& device, std::size_t budget) {
     }
     if (!_stored) {
         if (_waiting.empty()) {
-            _stored = device.createTexture(_width, _height, {});
-        } else if (!(_stored = spareOf(_width, _height))) {
-            _stored = device.createUnfilledTexture(_width, _height);
+            _stored = device.createTexture(storedWidth(), storedHeight(), {});
+        } else if (!(_stored = spareOf(storedWidth(), storedHeight()))) {
+            _stored = device.createUnfilledTexture(storedWidth(), storedHeight());
         }
         // A device that draws nothing keeps no copy.
         if (!_stored) {
@@ -160,8 +236,8 @@ std::size_t TexturePage::store(GraphicsDevice& device, std::size_t budget) {
             return bytes();
         }
     }
-    const std::size_t rowBytes = sizeof(Pixel) * _width;
-    const int rows = std::clamp(static_cast<int>((budget + rowBytes - 1) / rowBytes), 1, _height - _rowsStored);
+    const std::size_t rowBytes = sizeof(Pixel) * storedWidth();
+    const int rows = std::clamp(static_cast<int>((budget + rowBytes - 1) / rowBytes), 1, storedHeight() - _rowsStored);
     storeRows(rows);
     return rows * rowBytes;
 }
@@ -169,7 +245,7 @@ std::size_t TexturePage::store(GraphicsDevice& device, std::size_t budget) {
 void TexturePage::storeRows(int count) {
     _stored->uploadRows(_waiting, _rowsStored, count);
     _rowsStored += count;
-    if (_rowsStored == _height) {
+    if (_rowsStored == storedHeight()) {
         // A page that may be drawn small has its mipmaps made while its pixels are at hand.
         if (_mipmaps) {
             _stored->makeMipmapsFrom(_waiting);

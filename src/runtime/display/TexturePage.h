@@ -12,19 +12,37 @@ class GraphicsDevice;
 /// and then move to the graphics device, so textures can be made where there is no device. A page
 /// that is prepared moves there a band of rows at a time in the frames before, so that its first
 /// drawing costs no more than any other. A page that keeps the bytes of its file can let go of its
-/// pixels while nothing draws it, and decodes them again when it is prepared or drawn.
+/// pixels while nothing draws it, and decodes them again when it is prepared or drawn. Such a page,
+/// once it is told how large it is drawn, also holds no more pixels than the screen shows: drawn at
+/// less than half its size, it holds them at half the size, or a quarter, and it decodes more of
+/// them as soon as the screen is finer.
 class TexturePage final : public Object {
 public:
+    /// The pixels' scale is that of the textures that show them.
     TexturePage(Bitmap pixels, bool mipmaps);
     /// A transparent page.
     TexturePage(int width, int height, bool mipmaps);
     ~TexturePage() override;
 
-    /// The size of all the pages of this thread, without their mipmaps.
+    /// The size of the pixels that all the pages of this thread hold, without their mipmaps.
     [[nodiscard]] static std::size_t totalBytes();
 
+    /// Its textures' regions are measured in these pixels, whatever it holds.
     [[nodiscard]] int width() const { return _width; }
     [[nodiscard]] int height() const { return _height; }
+    /// The page holds one pixel for this many, across and down: 1, 2 or 4.
+    [[nodiscard]] int divisor() const { return _divisor; }
+    [[nodiscard]] int storedWidth() const { return _width / _divisor; }
+    [[nodiscard]] int storedHeight() const { return _height / _divisor; }
+    /// The divisor for the screen of the current display engine.
+    [[nodiscard]] int wantedDivisor() const;
+    /// Tells a page that keeps its file's bytes that it is drawn on the current display engine's
+    /// stage at that many times its pixels' scale, at most, and divides the pixels that wait to be
+    /// stored accordingly. The pictures of an atlas are drawn at their own size.
+    void expectDrawnAtScale(double factor = 1);
+    /// Takes more pixels, decoded for a screen that has become finer, and drops them if they are no
+    /// more than it has.
+    void refine(Bitmap pixels);
     [[nodiscard]] bool isOpaque() const { return _opaque; }
     [[nodiscard]] bool wantsMipmaps() const { return _mipmaps; }
     /// Has no effect once the page has been drawn.
@@ -42,7 +60,8 @@ public:
     /// Lets go of the pixels, on the device and in main memory, if the page keeps its file's bytes.
     void release();
     [[nodiscard]] bool isReleased() const { return _released; }
-    /// Gives a released page its pixels back, as decoded from its bytes.
+    /// Gives a released page its pixels back, as decoded from its bytes, whole or already divided,
+    /// and divides them further if the screen shows less.
     void restore(Bitmap pixels);
 
     /// Has the current display engine get the page ready to be drawn in the coming frames.
@@ -57,15 +76,24 @@ public:
 
 private:
     [[nodiscard]] std::size_t bytes() const;
+    void setDivisor(int divisor);
+    /// Takes pixels that are `_width / divisor` wide for the waiting ones, divided further if wanted.
+    void await(Bitmap pixels, int divisor);
+    void storeAll(GraphicsDevice& device, bool withMipmaps);
     void storeRows(int count);
     void decodeNow();
 
     int _width;
     int _height;
+    int _divisor = 1;
+    double _pixelsPerUnit;
+    /// Of the stage, that one pixel is drawn over; 0 if unknown.
+    double _unitsPerPixel = 0;
     bool _mipmaps;
     bool _opaque = false;
     bool _released = false;
     bool _wanted = false;
+    bool _refining = false;
     Bitmap _waiting;
     /// Of `_waiting`, the first rows are on the device already.
     int _rowsStored = 0;

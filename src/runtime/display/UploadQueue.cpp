@@ -5,8 +5,12 @@
 namespace vavar {
 namespace {
 
-Result<Bitmap> decode(const std::string& bytes) {
+Result<Bitmap> decode(const std::string& bytes, int divisor) {
     auto pixels = Bitmap::decode(bytes);
+    // Here rather than on the main thread, where the page would.
+    for (; pixels && divisor > 1; divisor /= 2) {
+        *pixels = pixels->halved();
+    }
     // SDL frees what it keeps for a thread by itself only on the threads that it started.
     SDL_TLSCleanup();
     return pixels;
@@ -24,9 +28,13 @@ UploadQueue::~UploadQueue() = default;
 void UploadQueue::add(TexturePage& page) {
     Entry entry{&page, {}};
     if (page.isReleased()) {
-        entry.pixels = std::async(std::launch::async, decode, page.encoded());
+        entry.pixels = std::async(std::launch::async, decode, page.encoded(), page.wantedDivisor());
     }
     _pages.push_back(std::move(entry));
+}
+
+void UploadQueue::refine(TexturePage& page) {
+    _pages.push_back({&page, std::async(std::launch::async, decode, page.encoded(), page.wantedDivisor()), true});
 }
 
 void UploadQueue::run(GraphicsDevice& device) {
@@ -41,6 +49,12 @@ bool UploadQueue::serve(Entry& entry, GraphicsDevice& device, std::size_t& budge
             return true;
         }
         Result<Bitmap> pixels = entry.pixels.get();
+        if (entry.refining) {
+            if (pixels) {
+                page.refine(std::move(*pixels));
+            }
+            return false;
+        }
         if (page.isWanted() && pixels) {
             page.restore(std::move(*pixels));
         }

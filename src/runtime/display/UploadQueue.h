@@ -10,6 +10,7 @@ namespace vavar {
 /// Gets texture pages ready in the frames before they are drawn, a little in each: a page that has
 /// let go of its pixels is decoded on a thread of its own, and waiting pixels move to the device a
 /// band of rows at a time, within a budget of bytes a frame. Pages are served in the order asked.
+/// It also decodes more pixels for pages that are drawn larger than they hold.
 class UploadQueue {
 public:
     /// Half a page of 1024 x 1024: well under a millisecond of a software driver's time once the
@@ -22,6 +23,7 @@ public:
     ~UploadQueue();
 
     void add(TexturePage& page);
+    void refine(TexturePage& page);
     /// Spends one frame's budget.
     void run(GraphicsDevice& device);
     [[nodiscard]] bool isEmpty() const { return _pages.empty(); }
@@ -30,6 +32,7 @@ private:
     struct Entry {
         Ref<TexturePage> page;
         std::future<Result<Bitmap>> pixels;
+        bool refining = false;
     };
 
     /// False once the entry has nothing more to do.

@@ -64,8 +64,8 @@ bool hasExtension(std::string_view name) {
 }
 
 bool hasPowerOfTwoSides(const TexturePage& page) {
-    return std::has_single_bit(static_cast<unsigned>(page.width())) &&
-           std::has_single_bit(static_cast<unsigned>(page.height()));
+    return std::has_single_bit(static_cast<unsigned>(page.storedWidth())) &&
+           std::has_single_bit(static_cast<unsigned>(page.storedHeight()));
 }
 
 } // namespace

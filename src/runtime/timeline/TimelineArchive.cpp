@@ -87,6 +87,8 @@ private:
         if (!page) {
             auto decoded = _pictures.extract(path);
             page = PictureShelf::make(key, decoded ? std::move(decoded.mapped()) : *Bitmap::decode(picture->bytes), {});
+            page->page().keepEncoded(picture->bytes);
+            page->page().expectDrawnAtScale();
         }
         const Ref<TextureAtlas> atlas = *TextureAtlas::read(index, *page);
         for (const Xml& entry : index.children("SubTexture")) {

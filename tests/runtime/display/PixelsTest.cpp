@@ -299,6 +299,62 @@ TEST_F(PixelsTest, FramesThatTouchNoPixelStillDecodeAPreparedPage) {
     EXPECT_FALSE(page.isReleased());
 }
 
+TEST_F(PixelsTest, APageDrawnAtHalfItsSizeHoldsHalfItsPixelsUntilTheScreenIsFiner) {
+    // Two units of the stage to a pixel of the screen.
+    phone.stage().setStageSize({200, 200});
+    phone.stage().setViewPort({0, 0, 100, 100});
+    const auto picture = [](int width) {
+        Bitmap pixels(width, 64, Pixel::of(GREEN));
+        pixels.copy(Bitmap(width / 2, 64, Pixel::of(RED)), width - width / 2, 0);
+        return pixels;
+    };
+    const auto loaded = [&](int width) {
+        auto texture = Texture::fromBitmap(picture(width));
+        texture->page().keepEncoded(picture(width).encodePng());
+        texture->page().expectDrawnAtScale();
+        return texture;
+    };
+    const auto runUntil = [&](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 2000 && !done(); ++frame) {
+            phone.runFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(done());
+    };
+
+    const auto texture = loaded(64);
+    TexturePage& page = texture->page();
+    EXPECT_EQ(page.divisor(), 2);
+    EXPECT_EQ(page.storedWidth(), 32);
+    // Pages whose sides do not halve, or that could not decode their pixels again, keep them all.
+    EXPECT_EQ(loaded(62)->page().divisor(), 2);
+    EXPECT_EQ(loaded(63)->page().divisor(), 1);
+    EXPECT_EQ(Texture::fromBitmap(picture(64))->page().divisor(), 1);
+
+    phone.add<Image>(texture);
+    expectPixels({{8, 16, GREEN}, {24, 16, RED}});
+    // Decoded again, the pixels are divided on the decoding thread.
+    page.release();
+    page.prepare();
+    runUntil([&] { return page.isStored(); });
+    EXPECT_EQ(page.divisor(), 2);
+
+    // One unit to a pixel: the page shows what it has until it has decoded all.
+    phone.stage().setStageSize({100, 100});
+    expectPixels({{16, 16, GREEN}, {48, 16, RED}});
+    runUntil([&] { return page.divisor() == 1; });
+    expectPixels({{16, 16, GREEN}, {31, 16, GREEN}, {33, 16, RED}, {48, 16, RED}});
+
+    // New pixels go among all the old ones.
+    phone.stage().setStageSize({200, 200});
+    const auto other = loaded(64);
+    EXPECT_EQ(other->page().divisor(), 2);
+    other->upload(Bitmap(8, 8, Pixel::of(BLUE)));
+    EXPECT_EQ(other->page().divisor(), 1);
+    phone.add<Image>(other)->setY(100);
+    expectPixels({{1, 51, BLUE}, {8, 60, GREEN}, {24, 60, RED}});
+}
+
 TEST_F(PixelsTest, TheViewportScalesTheStageAndTheNativeStageLiesAbove) {
     phone.window().setDensity(2);
     phone.resize({100, 50});
