@@ -144,6 +144,12 @@ private:
     [[nodiscard]] const Pose& pose() const { return _transform.pose(); }
     /// Adds the object and its descendants to the list, parents first.
     virtual void collectTree(std::vector<Ref<DisplayObject>>& objects) { objects.emplace_back(this); }
+    /// Adds those of them that listen to that type, in the same order.
+    virtual void collectListeners(std::string_view type, std::vector<Ref<EventDispatcher>>& listeners) {
+        if (hasEventListener(type)) {
+            listeners.emplace_back(this);
+        }
+    }
     void onFrame(Seconds elapsed);
 
     Transform _transform;

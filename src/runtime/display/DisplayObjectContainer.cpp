@@ -136,15 +136,17 @@ void DisplayObjectContainer::collectTree(std::vector<Ref<DisplayObject>>& object
     }
 }
 
-void DisplayObjectContainer::broadcastEvent(Event& event) {
-    std::vector<Ref<DisplayObject>> tree;
-    collectTree(tree);
-    std::vector<Ref<EventDispatcher>> listening;
-    for (const Ref<DisplayObject>& object : tree) {
-        if (object->hasEventListener(event.type())) {
-            listening.emplace_back(object);
-        }
+void DisplayObjectContainer::collectListeners(std::string_view type, std::vector<Ref<EventDispatcher>>& listeners) {
+    DisplayObject::collectListeners(type, listeners);
+    for (const Ref<DisplayObject>& child : _children) {
+        child->collectListeners(type, listeners);
     }
+}
+
+void DisplayObjectContainer::broadcastEvent(Event& event) {
+    // A map scrolls by telling its layers, each with many elements and few listeners, every frame.
+    std::vector<Ref<EventDispatcher>> listening;
+    collectListeners(event.type(), listening);
     broadcast(event, listening);
 }
 

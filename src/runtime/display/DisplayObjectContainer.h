@@ -68,6 +68,7 @@ protected:
 
 private:
     void collectTree(std::vector<Ref<DisplayObject>>& objects) override;
+    void collectListeners(std::string_view type, std::vector<Ref<EventDispatcher>>& listeners) override;
     static void setStageOfTree(DisplayObject& root, Stage* stage);
     static void announceStage(DisplayObject& root, bool entered);
     void moveChild(int from, int to);

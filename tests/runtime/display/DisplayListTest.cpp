@@ -91,6 +91,26 @@ TEST_F(DisplayListTest, AnnouncesTheStageOnceToEachObject) {
     EXPECT_THROW(child->addChild(parent), Error);
 }
 
+TEST_F(DisplayListTest, ABroadcastReachesTheListenersOfTheWholeTreeParentsFirst) {
+    constexpr std::string_view CALL = "call";
+    const auto root = make<Sprite>();
+    const auto listen = [&](DisplayObject& object, std::string name) {
+        object.addEventListener(CALL, {this, [this, name] { heard.push_back(name); }});
+    };
+    const auto middle = root->addNew<Sprite>();
+    const auto leaf = middle->addNew<Quad>(1, 1);
+    root->addNew<Sprite>()->addNew<Quad>(1, 1);
+    listen(*leaf, "leaf");
+    listen(*root, "root");
+    // Listeners that come or go meanwhile do not change who hears this one.
+    listen(*middle, "middle");
+    middle->addEventListener(CALL, {this, [&] { leaf->removeFromParent(); }});
+    root->addEventListener(CALL, {this, [&] { listen(*root->addNew<Quad>(1, 1), "late"); }});
+
+    root->broadcastEvent(Event(CALL));
+    EXPECT_THAT(heard, ElementsAre("root", "middle", "leaf"));
+}
+
 TEST_F(DisplayListTest, AnObjectMayDisposeItselfAsItLeavesTheStage) {
     const std::size_t before = Object::liveCount();
     Sprite* screen = nullptr;
