@@ -2,6 +2,7 @@
 
 #include "runtime/base/Callback.h"
 #include "runtime/base/Scheduler.h"
+#include "runtime/base/Threads.h"
 #include "runtime/display/Bitmap.h"
 
 #include <future>
@@ -16,6 +17,7 @@ void forgetThreadPictures();
 template <class Job>
 [[nodiscard]] std::future<std::invoke_result_t<Job>> decodeOnOwnThread(Job job) {
     return std::async(std::launch::async, [job = std::move(job)] {
+        yieldToFrames();
         auto result = job();
         forgetThreadPictures();
         return result;

@@ -1,11 +1,14 @@
 #include "runtime/display/UploadQueue.h"
 
+#include "runtime/base/Threads.h"
+
 #include <SDL.h>
 
 namespace vavar {
 namespace {
 
 Result<Bitmap> decode(const std::string& bytes, int divisor) {
+    yieldToFrames();
     auto pixels = Bitmap::decode(bytes);
     // Here rather than on the main thread, where the page would.
     for (; pixels && divisor > 1; divisor /= 2) {
