@@ -26,7 +26,14 @@ bool isReady(const std::future<Result<Bitmap>>& pixels) {
 } // namespace
 
 // A decoding thread cannot be stopped, only waited for.
-UploadQueue::~UploadQueue() = default;
+UploadQueue::~UploadQueue() {
+    for (const Entry& entry : _pages) {
+        if (entry.refining) {
+            // It may ask again, of another engine.
+            entry.page->refine({});
+        }
+    }
+}
 
 void UploadQueue::add(TexturePage& page) {
     Entry entry{&page, {}};
