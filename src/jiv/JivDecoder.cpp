@@ -20,7 +20,7 @@ void JivDecoder::decodeBytes(std::string bytes, double defaultScale, double defa
 
 void JivDecoder::poll() {
     if (!hasEnded(_pictures)) {
-        Scheduler::current().post({this, &JivDecoder::poll});
+        lookAgainSoon({this, &JivDecoder::poll});
         return;
     }
     const std::shared_ptr<const std::string> bytes = std::exchange(_bytes, nullptr);

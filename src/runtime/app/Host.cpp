@@ -95,6 +95,7 @@ void Host::run() {
             advanceFrame(std::min(elapsed.count(), LONGEST_FRAME));
             _engine.render();
             _window.present();
+            _engine.storePrepared();
             nextFrame = std::max(nextFrame + FRAME_TIME, now);
             runTimersUntil(nextFrame);
         }

@@ -8,8 +8,6 @@
 namespace vavar {
 namespace {
 
-thread_local Milliseconds lastTickAwaited = -1;
-
 /// Lets a decoder start once all but a few of those made before it have decoded, and all but a
 /// few more have been handed over.
 struct Queue {
@@ -25,6 +23,18 @@ Queue& queue() {
     return shared;
 }
 
+/// On a real clock a frame hands over at most one picture, however many were decoded meanwhile: at
+/// most one in any millisecond.
+bool takeTurnToHandOver() {
+    thread_local Milliseconds lastHandedOver = -1;
+    const Scheduler& scheduler = Scheduler::current();
+    if (scheduler.movesByItself() && scheduler.uptime() == lastHandedOver) {
+        return false;
+    }
+    lastHandedOver = scheduler.uptime();
+    return true;
+}
+
 } // namespace
 
 void forgetThreadPictures() {
@@ -33,14 +43,6 @@ void forgetThreadPictures() {
 
 std::future<Result<Bitmap>> decodeInBackground(std::string bytes) {
     return decodeOnOwnThread([bytes = std::move(bytes)] { return Bitmap::decode(bytes); });
-}
-
-bool detail::mayAwaitTick(Milliseconds now) {
-    return now != lastTickAwaited;
-}
-
-void detail::tickAwaited(Milliseconds now) {
-    lastTickAwaited = now;
 }
 
 struct PictureDecoder::Turn {
@@ -115,8 +117,8 @@ PictureDecoder::~PictureDecoder() {
 }
 
 void PictureDecoder::poll() {
-    if (!hasEnded(_picture)) {
-        Scheduler::current().post({this, &PictureDecoder::poll});
+    if (!hasEnded(_picture) || !takeTurnToHandOver()) {
+        lookAgainSoon({this, &PictureDecoder::poll});
         return;
     }
     auto picture = _picture.get();

@@ -27,30 +27,21 @@ template <class Job>
 /// Starts decoding a picture on a thread of its own.
 [[nodiscard]] std::future<Result<Bitmap>> decodeInBackground(std::string bytes);
 
-namespace detail {
-
-/// Once one job has waited for a tick of the clock, the others that look in the same millisecond
-/// do not wait again.
-[[nodiscard]] bool mayAwaitTick(Milliseconds now);
-void tickAwaited(Milliseconds now);
-
-} // namespace detail
-
-/// Whether the job has ended. It waits until the scheduler's clock ticks: a real clock thus gets on
-/// with its frame, while a virtual one stands still until the job is done, however busy the machine is.
+/// Whether the job has ended. On a clock that moves only when told to, it waits for the job, which
+/// thus takes no time however busy the machine is; on a real one it only looks, and the frame goes on.
 template <class T>
 [[nodiscard]] bool hasEnded(const std::future<T>& job) {
-    constexpr std::chrono::microseconds WAIT_SLICE{250};
-    Scheduler& scheduler = Scheduler::current();
-    const Milliseconds start = scheduler.uptime();
-    const bool mayWait = detail::mayAwaitTick(start);
-    while (job.wait_for(mayWait ? WAIT_SLICE : std::chrono::microseconds(0)) != std::future_status::ready) {
-        if (!mayWait || scheduler.uptime() != start) {
-            detail::tickAwaited(scheduler.uptime());
-            return false;
-        }
+    if (!Scheduler::current().movesByItself()) {
+        job.wait();
+        return true;
     }
-    return true;
+    return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// Calls back a little later, to look again at a job that has not ended. Meanwhile the loop may sleep.
+inline ScheduledCall lookAgainSoon(Callback<> look) {
+    constexpr Milliseconds PATIENCE = 1;
+    return Scheduler::current().after(PATIENCE, std::move(look));
 }
 
 /// Decodes a picture on a thread of its own and hands it over in a later turn of the loop, unless

@@ -16,6 +16,8 @@ public:
     [[nodiscard]] virtual Milliseconds now() const = 0;
     /// The time since the clock was made. It never goes back.
     [[nodiscard]] virtual Milliseconds uptime() const = 0;
+    /// False for a clock that moves only when it is told to.
+    [[nodiscard]] virtual bool movesByItself() const { return true; }
 };
 
 /// The machine's time. Its uptime also counts the time that the machine sleeps.
@@ -39,6 +41,7 @@ public:
 
     [[nodiscard]] Milliseconds now() const override { return _start + _uptime; }
     [[nodiscard]] Milliseconds uptime() const override { return _uptime; }
+    [[nodiscard]] bool movesByItself() const override { return false; }
 
     void advance(Milliseconds time) { _uptime += time; }
     /// Sets the calendar, as a player might, without any time passing.

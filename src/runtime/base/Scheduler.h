@@ -20,6 +20,7 @@ public:
 
     [[nodiscard]] Milliseconds now() const { return _clock.now(); }
     [[nodiscard]] Milliseconds uptime() const { return _clock.uptime(); }
+    [[nodiscard]] bool movesByItself() const { return _clock.movesByItself(); }
     [[nodiscard]] FrameClock& frames() { return _frames; }
 
     ScheduledCall after(Milliseconds wait, Callback<> callback);

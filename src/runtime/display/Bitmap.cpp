@@ -85,6 +85,9 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 // Most pictures that are opaque are large, and all of their pixels are read: a stretch at a time,
 // without a branch for each pixel, so that the compiler can test many at once.
 bool Bitmap::isOpaque() const {
+    if (_surelyOpaque) {
+        return true;
+    }
     constexpr std::size_t STRETCH = 1024;
     for (std::size_t start = 0; start < _pixels.size(); start += STRETCH) {
         const std::size_t end = std::min(start + STRETCH, _pixels.size());
@@ -143,6 +146,7 @@ Bitmap Bitmap::halved() const {
                       mean(p.a, q.a, r.a, t.a)};
         }
     }
+    result._surelyOpaque = _surelyOpaque;
     return result;
 }
 

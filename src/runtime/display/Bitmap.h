@@ -46,15 +46,23 @@ public:
     [[nodiscard]] int width() const { return _width; }
     [[nodiscard]] int height() const { return _height; }
     [[nodiscard]] bool empty() const { return _pixels.empty(); }
+    /// Reads every pixel, unless the picture came from a file without alpha and no pixel has been
+    /// open to change since.
     [[nodiscard]] bool isOpaque() const;
 
     /// Pixels to a unit.
     [[nodiscard]] double scale() const { return _scale; }
     void setScale(double scale) { _scale = scale; }
 
-    [[nodiscard]] std::span<Pixel> pixels() { return _pixels; }
+    [[nodiscard]] std::span<Pixel> pixels() {
+        _surelyOpaque = false;
+        return _pixels;
+    }
     [[nodiscard]] std::span<const Pixel> pixels() const { return _pixels; }
-    [[nodiscard]] Pixel& at(int x, int y) { return _pixels[indexOf(x, y)]; }
+    [[nodiscard]] Pixel& at(int x, int y) {
+        _surelyOpaque = false;
+        return _pixels[indexOf(x, y)];
+    }
     [[nodiscard]] const Pixel& at(int x, int y) const { return _pixels[indexOf(x, y)]; }
 
     /// These put the other's top left corner at (x, y), and leave out what falls outside.
@@ -80,6 +88,7 @@ private:
     int _height = 0;
     double _scale = 1;
     std::vector<Pixel> _pixels;
+    bool _surelyOpaque = false;
 };
 
 } // namespace vavar

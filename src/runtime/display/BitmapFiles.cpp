@@ -141,6 +141,7 @@ Result<Bitmap> Bitmap::decode(std::string_view bytes) {
     if (plain) {
         SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
                           SDL_PIXELFORMAT_RGBA32, bitmap._pixels.data(), pitch);
+        bitmap._surelyOpaque = true;
         return bitmap;
     }
     // SDL premultiplies only ARGB words, but all that matters to it is that alpha is the top byte.

@@ -74,8 +74,11 @@ int DisplayEngine::render() {
     if (!_painters->real) {
         _painters->real.emplace(_surface.graphics());
     }
-    _uploads.run(_surface.graphics());
     return paintStages(*_painters->real, nullptr, true);
+}
+
+void DisplayEngine::storePrepared() {
+    _uploads.run(_surface.graphics());
 }
 
 int DisplayEngine::renderDry() {

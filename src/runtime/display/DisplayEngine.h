@@ -40,12 +40,15 @@ public:
 
     /// Draws both stages on the screen, and returns the number of draw calls.
     int render();
-    /// Does all that `render` does except touch a pixel.
+    /// Moves as many of the prepared pages' pixels to the device as a frame may take. The loop calls
+    /// it once a frame has been shown, in time that it would otherwise sleep, so that no frame waits.
+    void storePrepared();
+    /// Does all that `render` and `storePrepared` do except touch a pixel.
     int renderDry();
     /// An opaque picture of the window. Its scale is the screen's pixels to a stage unit.
     [[nodiscard]] Bitmap snapshot(bool withNativeStage = true);
 
-    /// Gets the page ready to be drawn in the coming frames, before `render` draws each.
+    /// Gets the page ready to be drawn in the coming frames.
     void prepare(TexturePage& page) { _uploads.add(page); }
     /// Decodes more pixels for a page that is drawn larger than it holds, in the coming frames.
     void refine(TexturePage& page) { _uploads.refine(page); }

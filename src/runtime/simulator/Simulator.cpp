@@ -46,6 +46,10 @@ void Simulator::runFrame() {
         _window.present();
     }
     cost.frameMs = millisecondsSince(start);
+    // As the loop does, in the time that it would sleep.
+    if (_rasterising) {
+        _host.engine().storePrepared();
+    }
     frameDone.dispatch(cost);
 }
 

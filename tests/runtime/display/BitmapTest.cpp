@@ -61,12 +61,23 @@ std::string withoutAlpha(bool jpeg) {
     return file;
 }
 
-TEST(BitmapTest, TakesPicturesWithoutAlphaAsOpaqueInTheirOwnColours) {
+TEST(BitmapTest, TakesPicturesWithoutAlphaAsOpaqueInTheirOwnColoursUntilAPixelChanges) {
     for (const bool jpeg : {false, true}) {
         const Bitmap picture = *Bitmap::decode(withoutAlpha(jpeg));
         EXPECT_TRUE(picture.isOpaque()) << jpeg;
+        EXPECT_TRUE(picture.halved().isOpaque()) << jpeg;
         EXPECT_THAT(picture.at(1, 8).color(), isColor(0xFF0000, jpeg ? 8 : 2)) << jpeg;
         EXPECT_THAT(picture.at(14, 8).color(), isColor(0x0000FF, jpeg ? 8 : 2)) << jpeg;
+
+        Bitmap touched = picture;
+        touched.at(3, 3).a = 0;
+        EXPECT_FALSE(touched.isOpaque()) << jpeg;
+        Bitmap spanned = picture;
+        spanned.pixels()[5].a = 10;
+        EXPECT_FALSE(spanned.isOpaque()) << jpeg;
+        Bitmap drawnOn = picture;
+        drawnOn.copy(Bitmap(2, 2), 0, 0);
+        EXPECT_FALSE(drawnOn.isOpaque()) << jpeg;
     }
 }
 
