@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace vavar {
 namespace {
 
@@ -26,6 +28,30 @@ TEST(PictureDecoderTest, HandsEachOfManyPicturesOverInALaterTurnUnlessDestroyedF
     for (int i = 0; i < PICTURES; ++i) {
         EXPECT_EQ(sides[i], i == 5 ? -1 : i == 7 ? 0 : i + 1) << i;
     }
+}
+
+TEST(PictureDecoderTest, OnARealClockATurnOfTheLoopTakesFewDecodedPicturesAtOnce) {
+    const SystemClock clock;
+    Scheduler scheduler(clock);
+    Owner owner;
+    constexpr int PICTURES = 4;
+    int handedOver = 0;
+    std::vector<std::unique_ptr<PictureDecoder>> decoders;
+    for (int i = 0; i < PICTURES; ++i) {
+        decoders.push_back(std::make_unique<PictureDecoder>(
+            Bitmap(2, 2).encodePng(), PictureDecoder::Completion(&owner, [&](Result<Bitmap>&) { ++handedOver; })));
+    }
+    // Time enough for all of them to be decoded, however slow the machine.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // A turn takes far less than a millisecond, so it can span at most one tick of the clock.
+    scheduler.runDue();
+    EXPECT_LE(handedOver, 2);
+
+    for (int turn = 0; turn < 1000 && handedOver < PICTURES; ++turn) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        scheduler.runDue();
+    }
+    EXPECT_EQ(handedOver, PICTURES);
 }
 
 } // namespace
