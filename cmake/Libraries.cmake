@@ -25,3 +25,9 @@ pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 # These pass on macros that the game has no use for, and that do not go with its precompiled headers.
 set_target_properties(PkgConfig::sdl2 PkgConfig::sdl2_image PkgConfig::sdl2_mixer
   PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+
+# The game loads these two while it runs, the first time it needs them, so it takes their headers only.
+add_library(curl_headers INTERFACE)
+target_include_directories(curl_headers SYSTEM INTERFACE $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)
+add_library(sdl2_mixer_headers INTERFACE)
+target_include_directories(sdl2_mixer_headers SYSTEM INTERFACE ${sdl2_mixer_INCLUDE_DIRS})

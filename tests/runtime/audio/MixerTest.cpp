@@ -135,6 +135,22 @@ TEST_F(Mixer, WhatCannotBeDecodedIsRefused) {
     EXPECT_TRUE(audio->channels().empty());
 }
 
+// The mixer opens with the first sound; if it cannot, that sound and the later ones are silent
+// and still end.
+TEST_F(Mixer, ADeviceThatCannotOpenPlaysSilently) {
+    setenv("SDL_DISKAUDIOFILE", (storage.path() / "no such folder" / "heard.raw").c_str(), 1);
+    audio = openAudioDevice();
+    const LogCapture warnings;
+    for (int sound = 0; sound < 2; ++sound) {
+        completed = false;
+        start(*make<Sound>(package.read("tone.mp3")));
+        time.pass(NullAudioDevice::EFFECT_LENGTH);
+        EXPECT_TRUE(completed);
+    }
+    EXPECT_EQ(warnings.lines().size(), 1);
+    EXPECT_TRUE(warnings.contains("The sound cannot be opened")) << testing::PrintToString(warnings.lines());
+}
+
 TEST(AudioDevice, AMachineWithoutSoundGetsASilentOne) {
     setenv("SDL_AUDIODRIVER", "none", 1);
     EXPECT_TRUE(dynamic_cast<NullAudioDevice*>(openAudioDevice().get()));

@@ -17,10 +17,14 @@ private:
 
 } // namespace
 
+std::unique_ptr<Voice> NullAudioDevice::silentVoice(const Sound& sound, int repetitions, Callback<> onEnd) {
+    const Milliseconds length = sound.isStreamed() ? STREAM_LENGTH : EFFECT_LENGTH;
+    return std::make_unique<SilentVoice>(length * repetitions, std::move(onEnd));
+}
+
 Result<std::unique_ptr<Voice>> NullAudioDevice::startVoice(Sound& sound, int repetitions, SoundTransform,
                                                            Callback<> onEnd) {
-    const Milliseconds length = sound.isStreamed() ? STREAM_LENGTH : EFFECT_LENGTH;
-    return {std::make_unique<SilentVoice>(length * repetitions, std::move(onEnd))};
+    return {silentVoice(sound, repetitions, std::move(onEnd))};
 }
 
 } // namespace vavar

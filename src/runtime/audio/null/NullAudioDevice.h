@@ -12,6 +12,9 @@ public:
     static constexpr Milliseconds EFFECT_LENGTH = 500;
     static constexpr Milliseconds STREAM_LENGTH = 60'000;
 
+    /// What this device plays, for a device that finds it cannot sound after all.
+    [[nodiscard]] static std::unique_ptr<Voice> silentVoice(const Sound& sound, int repetitions, Callback<> onEnd);
+
 protected:
     Result<std::unique_ptr<Voice>> startVoice(Sound& sound, int repetitions, SoundTransform transform,
                                               Callback<> onEnd) override;

@@ -21,7 +21,7 @@ Uint8 sideVolume(double panTowards) {
 
 } // namespace
 
-MixerVoice::MixerVoice(Callback<> onEnd) : _onEnd(std::move(onEnd)) {
+MixerVoice::MixerVoice(const MixerLibrary& mixer, Callback<> onEnd) : _mixer(mixer), _onEnd(std::move(onEnd)) {
     listen();
 }
 
@@ -46,57 +46,58 @@ void MixerVoice::poll() {
     }
 }
 
-EffectVoice::EffectVoice(std::shared_ptr<Mix_Chunk> samples, int channel, int repetitions, SoundTransform transform,
-                         Callback<> onEnd)
-    : MixerVoice(std::move(onEnd)), _samples(std::move(samples)), _channel(channel) {
+EffectVoice::EffectVoice(const MixerLibrary& mixer, std::shared_ptr<Mix_Chunk> samples, int channel, int repetitions,
+                         SoundTransform transform, Callback<> onEnd)
+    : MixerVoice(mixer, std::move(onEnd)), _samples(std::move(samples)), _channel(channel) {
     setTransform(transform);
-    Mix_PlayChannel(_channel, _samples.get(), repetitions - 1);
+    _mixer.PlayChannelTimed(_channel, _samples.get(), repetitions - 1, -1);
 }
 
 EffectVoice::~EffectVoice() {
-    Mix_HaltChannel(_channel);
+    _mixer.HaltChannel(_channel);
 }
 
 void EffectVoice::setTransform(SoundTransform transform) {
-    Mix_Volume(_channel, mixerVolume(transform.volume));
-    Mix_SetPanning(_channel, sideVolume(-transform.pan), sideVolume(transform.pan));
+    _mixer.Volume(_channel, mixerVolume(transform.volume));
+    _mixer.SetPanning(_channel, sideVolume(-transform.pan), sideVolume(transform.pan));
 }
 
 bool EffectVoice::isPlaying() const {
-    return Mix_Playing(_channel) != 0;
+    return _mixer.Playing(_channel) != 0;
 }
 
 void EffectVoice::pause(bool paused) {
     if (paused) {
-        Mix_Pause(_channel);
+        _mixer.Pause(_channel);
     } else {
-        Mix_Resume(_channel);
+        _mixer.Resume(_channel);
     }
 }
 
-StreamVoice::StreamVoice(Mix_Music* music, int repetitions, SoundTransform transform, Callback<> onEnd)
-    : MixerVoice(std::move(onEnd)), _music(music) {
+StreamVoice::StreamVoice(const MixerLibrary& mixer, Mix_Music* music, int repetitions, SoundTransform transform,
+                         Callback<> onEnd)
+    : MixerVoice(mixer, std::move(onEnd)), _music(music) {
     setTransform(transform);
-    Mix_PlayMusic(_music, repetitions);
+    _mixer.PlayMusic(_music, repetitions);
 }
 
 StreamVoice::~StreamVoice() {
-    Mix_FreeMusic(_music);
+    _mixer.FreeMusic(_music);
 }
 
 void StreamVoice::setTransform(SoundTransform transform) {
-    Mix_VolumeMusic(mixerVolume(transform.volume));
+    _mixer.VolumeMusic(mixerVolume(transform.volume));
 }
 
 bool StreamVoice::isPlaying() const {
-    return Mix_PlayingMusic() != 0;
+    return _mixer.PlayingMusic() != 0;
 }
 
 void StreamVoice::pause(bool paused) {
     if (paused) {
-        Mix_PauseMusic();
+        _mixer.PauseMusic();
     } else {
-        Mix_ResumeMusic();
+        _mixer.ResumeMusic();
     }
 }
 

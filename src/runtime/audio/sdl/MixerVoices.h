@@ -1,10 +1,9 @@
 #pragma once
 
 #include "runtime/audio/Voice.h"
+#include "runtime/audio/sdl/MixerLibrary.h"
 #include "runtime/base/Callback.h"
 #include "runtime/base/Timer.h"
-
-#include <SDL_mixer.h>
 
 namespace vavar {
 
@@ -15,10 +14,12 @@ public:
     void setSuspended(bool suspended) final;
 
 protected:
-    explicit MixerVoice(Callback<> onEnd);
+    MixerVoice(const MixerLibrary& mixer, Callback<> onEnd);
 
     [[nodiscard]] virtual bool isPlaying() const = 0;
     virtual void pause(bool paused) = 0;
+
+    const MixerLibrary& _mixer;
 
 private:
     void listen();
@@ -31,8 +32,8 @@ private:
 /// A decoded sound on one of the mixer's channels.
 class EffectVoice final : public MixerVoice {
 public:
-    EffectVoice(std::shared_ptr<Mix_Chunk> samples, int channel, int repetitions, SoundTransform transform,
-                Callback<> onEnd);
+    EffectVoice(const MixerLibrary& mixer, std::shared_ptr<Mix_Chunk> samples, int channel, int repetitions,
+                SoundTransform transform, Callback<> onEnd);
     ~EffectVoice() override;
 
     void setTransform(SoundTransform transform) override;
@@ -49,7 +50,8 @@ private:
 class StreamVoice final : public MixerVoice {
 public:
     /// Takes the music over.
-    StreamVoice(Mix_Music* music, int repetitions, SoundTransform transform, Callback<> onEnd);
+    StreamVoice(const MixerLibrary& mixer, Mix_Music* music, int repetitions, SoundTransform transform,
+                Callback<> onEnd);
     ~StreamVoice() override;
 
     void setTransform(SoundTransform transform) override;

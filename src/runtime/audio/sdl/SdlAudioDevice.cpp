@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace vavar {
 namespace {
@@ -23,28 +24,46 @@ SDL_RWops* readerOf(const Sound& sound) {
 }
 
 Failure undecodable() {
-    return {fmt::format("Cannot decode the sound: {}", Mix_GetError())};
+    return {fmt::format("Cannot decode the sound: {}", SDL_GetError())};
 }
 
+Result<const MixerLibrary*> openMixer() {
+    const Result<const MixerLibrary*> mixer = MixerLibrary::load();
+    if (!mixer) {
+        return mixer.failure();
+    }
+    if ((*mixer)->OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_FRAMES) != 0) {
+        return Failure{SDL_GetError()};
+    }
+    (*mixer)->AllocateChannels(AudioDevice::MOST_CHANNELS);
+    return mixer;
+}
+
+/// The mixer is opened by the first sound, so that the start does not wait for it. If it cannot
+/// be, the sounds are silent.
 class SdlAudioDevice final : public AudioDevice {
 public:
-    SdlAudioDevice() { Mix_AllocateChannels(MOST_CHANNELS); }
-
     ~SdlAudioDevice() override {
         stopAll();
         _decoded.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
+        if (const MixerLibrary* mixer = opened()) {
+            mixer->CloseAudio();
+            mixer->Quit();
+        }
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
 protected:
     Result<std::unique_ptr<Voice>> startVoice(Sound& sound, int repetitions, SoundTransform transform,
                                               Callback<> onEnd) override {
-        if (sound.isStreamed() && transform.pan == 0 && _streamTaken.expired()) {
-            return startStream(sound, repetitions, transform, std::move(onEnd));
+        const MixerLibrary* mixer = open();
+        if (!mixer) {
+            return {NullAudioDevice::silentVoice(sound, repetitions, std::move(onEnd))};
         }
-        return startEffect(sound, repetitions, transform, std::move(onEnd));
+        if (sound.isStreamed() && transform.pan == 0 && _streamTaken.expired()) {
+            return startStream(*mixer, sound, repetitions, transform, std::move(onEnd));
+        }
+        return startEffect(*mixer, sound, repetitions, transform, std::move(onEnd));
     }
 
 private:
@@ -53,31 +72,43 @@ private:
         std::shared_ptr<Mix_Chunk> samples;
     };
 
-    Result<std::unique_ptr<Voice>> startStream(Sound& sound, int repetitions, SoundTransform transform,
-                                               Callback<> onEnd) {
-        Mix_Music* music = Mix_LoadMUS_RW(readerOf(sound), SDL_TRUE);
+    const MixerLibrary* open() {
+        if (!_mixer) {
+            _mixer = openMixer();
+            if (!*_mixer) {
+                logWarning("The sound cannot be opened, so the game is silent: {}", _mixer->error());
+            }
+        }
+        return opened();
+    }
+
+    [[nodiscard]] const MixerLibrary* opened() const { return _mixer && *_mixer ? **_mixer : nullptr; }
+
+    Result<std::unique_ptr<Voice>> startStream(const MixerLibrary& mixer, Sound& sound, int repetitions,
+                                               SoundTransform transform, Callback<> onEnd) {
+        Mix_Music* music = mixer.LoadMUS_RW(readerOf(sound), SDL_TRUE);
         if (!music) {
             return undecodable();
         }
-        auto voice = std::make_unique<StreamVoice>(music, repetitions, transform, std::move(onEnd));
+        auto voice = std::make_unique<StreamVoice>(mixer, music, repetitions, transform, std::move(onEnd));
         _streamTaken = voice->token();
         return {std::move(voice)};
     }
 
-    Result<std::unique_ptr<Voice>> startEffect(Sound& sound, int repetitions, SoundTransform transform,
-                                               Callback<> onEnd) {
-        const auto samples = decode(sound);
+    Result<std::unique_ptr<Voice>> startEffect(const MixerLibrary& mixer, Sound& sound, int repetitions,
+                                               SoundTransform transform, Callback<> onEnd) {
+        const auto samples = decode(mixer, sound);
         if (!samples) {
             return samples.failure();
         }
         const auto free = std::ranges::find_if(_channelTaken, &Owner::Token::expired);
         const int channel = static_cast<int>(free - _channelTaken.begin());
-        auto voice = std::make_unique<EffectVoice>(*samples, channel, repetitions, transform, std::move(onEnd));
+        auto voice = std::make_unique<EffectVoice>(mixer, *samples, channel, repetitions, transform, std::move(onEnd));
         *free = voice->token();
         return {std::move(voice)};
     }
 
-    Result<std::shared_ptr<Mix_Chunk>> decode(Sound& sound) {
+    Result<std::shared_ptr<Mix_Chunk>> decode(const MixerLibrary& mixer, Sound& sound) {
         std::erase_if(_decoded, [](const Decoded& entry) { return !entry.sound; });
         for (const Decoded& entry : _decoded) {
             if (entry.sound.get() == &sound) {
@@ -87,7 +118,7 @@ private:
         if (sound.bytes().size() > LARGEST_EFFECT) {
             return Failure{"The sound is too long to be decoded whole"};
         }
-        const std::shared_ptr<Mix_Chunk> samples(Mix_LoadWAV_RW(readerOf(sound), SDL_TRUE), Mix_FreeChunk);
+        const std::shared_ptr<Mix_Chunk> samples(mixer.LoadWAV_RW(readerOf(sound), SDL_TRUE), mixer.FreeChunk);
         if (!samples) {
             return undecodable();
         }
@@ -95,6 +126,7 @@ private:
         return samples;
     }
 
+    std::optional<Result<const MixerLibrary*>> _mixer;
     std::vector<Decoded> _decoded;
     // A place is taken for as long as its voice lives, not just while it sounds; otherwise a voice
     // whose end has not been noticed yet would stop its successor.
@@ -102,13 +134,12 @@ private:
     Owner::Token _streamTaken;
 };
 
-bool openMixer() {
+bool hasSpeaker() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
     // Trying to open a card that is not there makes the system's driver complain on the terminal.
-    if (SDL_GetNumAudioDevices(SDL_FALSE) == 0 ||
-        Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_FRAMES) != 0) {
+    if (SDL_GetNumAudioDevices(SDL_FALSE) == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -118,7 +149,7 @@ bool openMixer() {
 } // namespace
 
 std::unique_ptr<AudioDevice> openAudioDevice() {
-    if (!openMixer()) {
+    if (!hasSpeaker()) {
         logDebug("No sound device, so the game is silent: {}", SDL_GetError());
         return std::make_unique<NullAudioDevice>();
     }

@@ -4,7 +4,8 @@
 
 namespace vavar {
 
-/// Opens the machine's sound through SDL_mixer. Where there is none, it gives a silent device.
+/// The machine's sound through SDL_mixer, which opens with the first sound. Where there is none, it
+/// gives a silent device.
 [[nodiscard]] std::unique_ptr<AudioDevice> openAudioDevice();
 
 } // namespace vavar

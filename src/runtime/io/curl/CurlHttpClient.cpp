@@ -2,6 +2,7 @@
 
 #include "runtime/base/Errors.h"
 #include "runtime/base/Scheduler.h"
+#include "runtime/io/curl/CurlLibrary.h"
 #include "runtime/io/curl/CurlTransfer.h"
 
 #include <algorithm>
@@ -9,14 +10,12 @@
 namespace vavar {
 
 struct CurlHttpClient::Session {
-    Session() {
-        [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
-    }
+    explicit Session(const CurlLibrary& library) : curl(library), multi(curl.multi_init()) {}
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
-    ~Session() { curl_multi_cleanup(multi); }
+    ~Session() { curl.multi_cleanup(multi); }
 
+    const CurlLibrary& curl;
     CURLM* multi;
 };
 
@@ -30,9 +29,15 @@ void CurlHttpClient::send(const HttpRequest& request, Completion completion) {
         return;
     }
     if (!_session) {
-        _session = std::make_unique<Session>();
+        const Result<const CurlLibrary*> curl = CurlLibrary::load();
+        if (!curl) {
+            failLater(curl.error(), std::move(completion));
+            return;
+        }
+        _session = std::make_unique<Session>(**curl);
     }
-    _transfers.push_back(std::make_unique<CurlTransfer>(_session->multi, request, std::move(completion)));
+    _transfers.push_back(
+        std::make_unique<CurlTransfer>(_session->curl, _session->multi, request, std::move(completion)));
     if (!_pollTimer.pending()) {
         const Owner* self = this;
         _pollTimer = Scheduler::current().every(POLL_PERIOD, {self, [this] { poll(); }});
@@ -43,7 +48,7 @@ void CurlHttpClient::poll() {
     std::erase_if(_transfers, [](const auto& transfer) { return !transfer->isWanted(); });
     moveBytes();
     while (shouldWait()) {
-        curl_multi_poll(_session->multi, nullptr, 0, POLL_PERIOD, nullptr);
+        _session->curl.multi_poll(_session->multi, nullptr, 0, POLL_PERIOD, nullptr);
         moveBytes();
     }
     for (const auto& transfer : _transfers) {
@@ -59,10 +64,10 @@ void CurlHttpClient::poll() {
 
 void CurlHttpClient::moveBytes() {
     int count = 0;
-    curl_multi_perform(_session->multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(_session->multi, &count)) {
+    _session->curl.multi_perform(_session->multi, &count);
+    while (const CURLMsg* message = _session->curl.multi_info_read(_session->multi, &count)) {
         if (message->msg == CURLMSG_DONE) {
-            CurlTransfer::of(message->easy_handle).finish(message->data.result);
+            CurlTransfer::of(_session->curl, message->easy_handle).finish(message->data.result);
         }
     }
 }

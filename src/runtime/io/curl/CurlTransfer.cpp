@@ -23,53 +23,55 @@ std::string escapeStrays(std::string_view url) {
     return escaped;
 }
 
-bool isLoopback(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+bool isLoopback(const CurlLibrary& curl, const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(curl.url_cleanup)> parsed(curl.url(), curl.url_cleanup);
     char* text = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parsed.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK) {
+    if (curl.url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl.url_get(parsed.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK) {
         return false;
     }
     const std::string host = toLower(text);
-    curl_free(text);
+    curl.free(text);
     const bool numeric = host.find_first_not_of("0123456789.") == std::string::npos;
     return host == "localhost" || host == "[::1]" || (numeric && host.starts_with("127."));
 }
 
 } // namespace
 
-CurlTransfer::CurlTransfer(CURLM* multi, const HttpRequest& request, HttpClient::Completion completion)
-    : _multi(multi),
-      _handle(curl_easy_init()),
+CurlTransfer::CurlTransfer(const CurlLibrary& curl, CURLM* multi, const HttpRequest& request,
+                           HttpClient::Completion completion)
+    : _curl(curl),
+      _multi(multi),
+      _handle(curl.easy_init()),
       _completion(std::move(completion)),
       _timeout(request.timeout),
       _lastHeard(Scheduler::current().uptime()) {
     setAddress(request);
-    curl_easy_setopt(_handle, CURLOPT_PROTOCOLS_STR, WEB_PROTOCOLS);
-    curl_easy_setopt(_handle, CURLOPT_REDIR_PROTOCOLS_STR, WEB_PROTOCOLS);
-    curl_easy_setopt(_handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(_handle, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
-    curl_easy_setopt(_handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(_handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(_handle, CURLOPT_NOSIGNAL, 1L);
+    _curl.easy_setopt(_handle, CURLOPT_PROTOCOLS_STR, WEB_PROTOCOLS);
+    _curl.easy_setopt(_handle, CURLOPT_REDIR_PROTOCOLS_STR, WEB_PROTOCOLS);
+    _curl.easy_setopt(_handle, CURLOPT_FOLLOWLOCATION, 1L);
+    _curl.easy_setopt(_handle, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
+    _curl.easy_setopt(_handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    _curl.easy_setopt(_handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    _curl.easy_setopt(_handle, CURLOPT_NOSIGNAL, 1L);
     // Otherwise dropping a transfer blocks the frame until its name look-up has ended.
-    curl_easy_setopt(_handle, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(_handle, CURLOPT_WRITEFUNCTION, receive);
-    curl_easy_setopt(_handle, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(_handle, CURLOPT_PRIVATE, this);
-    if (curl_multi_add_handle(_multi, _handle) != CURLM_OK) {
+    _curl.easy_setopt(_handle, CURLOPT_QUICK_EXIT, 1L);
+    _curl.easy_setopt(_handle, CURLOPT_WRITEFUNCTION, receive);
+    _curl.easy_setopt(_handle, CURLOPT_WRITEDATA, this);
+    _curl.easy_setopt(_handle, CURLOPT_PRIVATE, this);
+    if (_curl.multi_add_handle(_multi, _handle) != CURLM_OK) {
         finish(CURLE_FAILED_INIT);
     }
 }
 
 CurlTransfer::~CurlTransfer() {
-    curl_multi_remove_handle(_multi, _handle);
-    curl_easy_cleanup(_handle);
+    _curl.multi_remove_handle(_multi, _handle);
+    _curl.easy_cleanup(_handle);
 }
 
-CurlTransfer& CurlTransfer::of(CURL* handle) {
+CurlTransfer& CurlTransfer::of(const CurlLibrary& curl, CURL* handle) {
     void* transfer = nullptr;
-    curl_easy_getinfo(handle, CURLINFO_PRIVATE, &transfer);
+    curl.easy_getinfo(handle, CURLINFO_PRIVATE, &transfer);
     return *static_cast<CurlTransfer*>(transfer);
 }
 
@@ -82,10 +84,10 @@ CurlTransfer::RealTime CurlTransfer::startedAt() {
 
 void CurlTransfer::finish(CURLcode outcome) {
     long status = 0;
-    curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
+    _curl.easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
     _response.status = static_cast<int>(status);
     if (outcome != CURLE_OK) {
-        _response.error = curl_easy_strerror(outcome);
+        _response.error = _curl.easy_strerror(outcome);
     } else if (status >= FIRST_UNSUCCESSFUL_STATUS) {
         _response.error = fmt::format("The server answered with status {}", status);
     }
@@ -113,13 +115,13 @@ void CurlTransfer::setAddress(const HttpRequest& request) {
     std::string url = escapeStrays(request.url);
     const std::string form = encodeForm(request.fields);
     if (request.method == HttpRequest::Method::post) {
-        curl_easy_setopt(_handle, CURLOPT_COPYPOSTFIELDS, form.c_str());
+        _curl.easy_setopt(_handle, CURLOPT_COPYPOSTFIELDS, form.c_str());
     } else if (!form.empty()) {
         url += (contains(url, "?") ? "&" : "?") + form;
     }
-    curl_easy_setopt(_handle, CURLOPT_URL, url.c_str());
-    if (isLoopback(url)) {
-        curl_easy_setopt(_handle, CURLOPT_PROXY, "");
+    _curl.easy_setopt(_handle, CURLOPT_URL, url.c_str());
+    if (isLoopback(_curl, url)) {
+        _curl.easy_setopt(_handle, CURLOPT_PROXY, "");
     }
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "runtime/io/HttpClient.h"
-
-#include <curl/curl.h>
+#include "runtime/io/curl/CurlLibrary.h"
 
 #include <chrono>
 #include <optional>
@@ -14,12 +13,12 @@ class CurlTransfer {
 public:
     using RealTime = std::chrono::steady_clock::time_point;
 
-    CurlTransfer(CURLM* multi, const HttpRequest& request, HttpClient::Completion completion);
+    CurlTransfer(const CurlLibrary& curl, CURLM* multi, const HttpRequest& request, HttpClient::Completion completion);
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
     ~CurlTransfer();
 
-    [[nodiscard]] static CurlTransfer& of(CURL* handle);
+    [[nodiscard]] static CurlTransfer& of(const CurlLibrary& curl, CURL* handle);
 
     [[nodiscard]] bool isWanted() const { return static_cast<bool>(_completion); }
     [[nodiscard]] bool isFinished() const { return _finished; }
@@ -35,6 +34,7 @@ private:
 
     void setAddress(const HttpRequest& request);
 
+    const CurlLibrary& _curl;
     CURLM* _multi;
     CURL* _handle;
     HttpClient::Completion _completion;
