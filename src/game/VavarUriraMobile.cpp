@@ -12,6 +12,7 @@
 #include "runtime/app/Host.h"
 #include "runtime/assets/PictureDecoder.h"
 #include "runtime/display/Painter.h"
+#include "runtime/display/TexturePage.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/timeline/TimelineArchive.h"
 #include "statistic/StatisticManager.h"
@@ -68,11 +69,47 @@ Ref<Texture> textureOf(std::string_view address, Result<Bitmap> picture) {
     return Texture::fromBitmap(*std::move(picture), SPLASH_TEXTURES);
 }
 
+/// The pixels of a picture that covers the screen, as many as the screen shows.
+struct CoveringPixels {
+    Bitmap pixels;
+    int divisor = 1;
+    /// Of the whole pixels.
+    double scale = 1;
+};
+
+Result<CoveringPixels> decodeToCover(const std::string& bytes, Size screenPixels) {
+    Result<Bitmap> whole = Bitmap::decode(bytes);
+    if (!whole) {
+        return whole.failure();
+    }
+    const double magnification = std::max(screenPixels.width / whole->width(), screenPixels.height / whole->height());
+    CoveringPixels covering{.divisor = TexturePage::divisorFor(whole->width(), whole->height(), magnification),
+                            .scale = whole->scale()};
+    for (int divisor = covering.divisor; divisor > 1; divisor /= 2) {
+        *whole = whole->halved();
+    }
+    covering.pixels = *std::move(whole);
+    return covering;
+}
+
 /// A picture of the splash that decodes on a thread of its own from now on, and is waited for
-/// when it is first shown.
+/// when it is first shown. The page keeps the file, to decode more of it if the screen becomes finer.
 StartScreenBackground::Picture pictureDecodedMeanwhile(std::string_view address) {
-    auto picture = std::make_shared<std::future<Result<Bitmap>>>(decodeInBackground(loadText(address)));
-    return [address, picture] { return textureOf(address, picture->get()); };
+    auto bytes = std::make_shared<const std::string>(loadText(address));
+    const Host& host = Host::current();
+    const double density = host.nativeStage().contentScaleFactor();
+    const Size screenPixels{host.screenSize().width * density, host.screenSize().height * density};
+    auto picture = std::make_shared<std::future<Result<CoveringPixels>>>(
+        decodeOnOwnThread([bytes, screenPixels] { return decodeToCover(*bytes, screenPixels); }));
+    return [address, bytes, picture] {
+        Result<CoveringPixels> covering = picture->get();
+        if (!covering) {
+            cannotLoad(address, covering.error());
+        }
+        const auto page = make<TexturePage>(std::move(covering->pixels), covering->divisor, covering->scale, *bytes,
+                                            SPLASH_TEXTURES.mipmaps);
+        return make<Texture>(page.get(), covering->scale);
+    };
 }
 
 /// A picture of the splash that is read and decoded only if it is ever shown.

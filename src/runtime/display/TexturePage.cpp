@@ -49,6 +49,15 @@ TexturePage::TexturePage(Bitmap pixels, bool mipmaps) : TexturePage(pixels.width
     _waiting = std::move(pixels);
 }
 
+TexturePage::TexturePage(Bitmap pixels, int divisor, double scale, std::string bytes, bool mipmaps)
+    : TexturePage(pixels.width() * divisor, pixels.height() * divisor, mipmaps) {
+    _pixelsPerUnit = scale;
+    _opaque = pixels.isOpaque();
+    _encoded = std::move(bytes);
+    setDivisor(divisor);
+    _waiting = std::move(pixels);
+}
+
 TexturePage::TexturePage(int width, int height, bool mipmaps)
     : _width(width), _height(height), _pixelsPerUnit(1), _mipmaps(mipmaps) {
     if (width <= 0 || height <= 0) {
@@ -75,9 +84,12 @@ int TexturePage::wantedDivisor() const {
         return 1;
     }
     // The screen's pixels over one of the page's.
-    const double magnification = engine->stage().contentScaleFactor() * _unitsPerPixel;
+    return divisorFor(_width, _height, engine->stage().contentScaleFactor() * _unitsPerPixel);
+}
+
+int TexturePage::divisorFor(int width, int height, double magnification) {
     int divisor = 1;
-    while (divisor < MOST_DIVISOR && _width % (2 * divisor) == 0 && _height % (2 * divisor) == 0 &&
+    while (divisor < MOST_DIVISOR && width % (2 * divisor) == 0 && height % (2 * divisor) == 0 &&
            2 * divisor * magnification <= MOST_MAGNIFIED) {
         divisor *= 2;
     }

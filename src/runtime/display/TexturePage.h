@@ -22,6 +22,9 @@ public:
     TexturePage(Bitmap pixels, bool mipmaps);
     /// A transparent page.
     TexturePage(int width, int height, bool mipmaps);
+    /// Pixels decoded from the file's `bytes` at a `divisor`th of their size across and down, for
+    /// a screen that shows no more of them. The scale is that of the whole pixels.
+    TexturePage(Bitmap pixels, int divisor, double scale, std::string bytes, bool mipmaps);
     ~TexturePage() override;
 
     /// The size of the pixels that all the pages of this thread hold, without their mipmaps.
@@ -36,6 +39,9 @@ public:
     [[nodiscard]] int storedHeight() const { return _height / _divisor; }
     /// The divisor for the screen of the current display engine.
     [[nodiscard]] int wantedDivisor() const;
+    /// The largest divisor for pixels of that size that are drawn magnified so many times: the
+    /// screen's pixels over one of theirs.
+    [[nodiscard]] static int divisorFor(int width, int height, double magnification);
     /// Tells a page that keeps its file's bytes that it is drawn on the current display engine's
     /// stage at that many times its pixels' scale, at most, and divides the pixels that wait to be
     /// stored accordingly. The pictures of an atlas are drawn at their own size.

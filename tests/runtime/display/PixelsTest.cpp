@@ -5,6 +5,7 @@
 #include "runtime/display/RenderTexture.h"
 #include "runtime/display/Scale3Image.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/display/TexturePage.h"
 #include "support/display/TestStage.h"
 
 #include <thread>
@@ -353,6 +354,33 @@ TEST_F(PixelsTest, APageDrawnAtHalfItsSizeHoldsHalfItsPixelsUntilTheScreenIsFine
     EXPECT_EQ(other->page().divisor(), 1);
     phone.add<Image>(other)->setY(100);
     expectPixels({{1, 51, BLUE}, {8, 60, GREEN}, {24, 60, RED}});
+}
+
+// As a picture decoded on a thread for the screen that it covers: drawn as if whole, and whole once
+// the screen shows more.
+TEST_F(PixelsTest, APageOfDividedPixelsLooksWholeAndDecodesTheRestWhenTheScreenIsFiner) {
+    phone.stage().setStageSize({200, 200});
+    phone.stage().setViewPort({0, 0, 100, 100});
+    Bitmap whole(64, 64, Pixel::of(GREEN));
+    whole.copy(Bitmap(31, 64, Pixel::of(RED)), 33, 0);
+    const auto page = make<TexturePage>(whole.halved(), 2, 1, whole.encodePng(), false);
+    page->expectDrawnAtScale();
+    EXPECT_EQ(page->width(), 64);
+    EXPECT_EQ(page->storedWidth(), 32);
+    EXPECT_EQ(TexturePage::divisorFor(64, 64, 0.5), 2);
+
+    phone.add<Image>(make<Texture>(page.get(), 1));
+    expectPixels({{8, 16, GREEN}, {24, 16, RED}});
+    EXPECT_EQ(page->divisor(), 2);
+
+    phone.stage().setStageSize({100, 100});
+    expectPixels({{16, 16, GREEN}, {48, 16, RED}});
+    for (int frame = 0; frame < 2000 && page->divisor() > 1; ++frame) {
+        phone.runFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(page->divisor(), 1);
+    expectPixels({{32, 16, GREEN}, {34, 16, RED}});
 }
 
 TEST_F(PixelsTest, TheViewportScalesTheStageAndTheNativeStageLiesAbove) {

@@ -2,7 +2,9 @@
 
 #include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/display/screen/Covering.h"
+#include "runtime/display/DisplayEngine.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TexturePage.h"
 #include "runtime/text/TextField.h"
 
 #include <limits>
@@ -21,6 +23,16 @@ std::string withFirstNumber(std::string text, int number) {
         text.replace(start, text.find_first_not_of(DIGITS, start) - start, std::to_string(number));
     }
     return text;
+}
+
+/// Lets the picture's page hold no more of its pixels than the screen shows of them.
+void expectDrawnAsPlaced(const Image& picture) {
+    const DisplayEngine* engine = DisplayEngine::current();
+    if (!engine || !picture.stage() || !picture.texture()) {
+        return;
+    }
+    const double toStageUnits = picture.stage()->contentScaleFactor() / engine->stage().contentScaleFactor();
+    picture.texture()->page().expectDrawnAtScale(picture.scale() * toStageUnits);
 }
 
 template <class T>
@@ -71,6 +83,7 @@ void StartScreenBackground::refresh() {
         other->setVisible(false);
     }
     cover(picture, view);
+    expectDrawnAsPlaced(picture);
 
     const double scale = picture.scale();
     const Rectangle inner = view.inflated(-LOGO_GAP * scale, -LOGO_GAP * scale);
