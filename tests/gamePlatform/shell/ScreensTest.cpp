@@ -2,6 +2,7 @@
 
 #include "gamePlatform/controllers/core/ComponentController.h"
 #include "gamePlatform/display/screen/StartScreenBackground.h"
+#include "runtime/display/TexturePage.h"
 
 namespace vavar {
 namespace {
@@ -100,6 +101,21 @@ TEST_F(Screens, TheSplashCoversTheScreenWithItsLogoInTheCornerAndMakesEachPictur
     splash->disposeAndRemove();
     ui.stage.resize({1024, 768});
     EXPECT_EQ(Application::TOOLTIP_LAYER()->numChildren(), 0);
+}
+
+// On either stage, a picture that keeps its file holds as many of its pixels as the screen shows.
+TEST_F(Screens, TheSplashHoldsNoMoreOfItsPixelsThanTheScreenShows) {
+    const Ref<Texture> portrait = solidTexture(1280, 1920, 0xff0000);
+    portrait->page().keepEncoded(Bitmap(1280, 1920, Pixel::of(0xff0000)).encodePng());
+    const auto splash =
+        make<StartScreenBackground>([portrait] { return portrait; }, [] { return solidTexture(8, 8); }, nullptr);
+    splash->initializeNative(ui.stage.host().nativeStage());
+    EXPECT_EQ(portrait->page().wantedDivisor(), 2);
+    splash->initializeVellum(*Application::TOOLTIP_LAYER());
+    EXPECT_EQ(portrait->page().wantedDivisor(), 2);
+    ui.stage.resize({1280, 1920});
+    EXPECT_EQ(portrait->page().wantedDivisor(), 1);
+    splash->disposeAndRemove();
 }
 
 } // namespace
