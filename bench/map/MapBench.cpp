@@ -79,8 +79,9 @@ void scrollWholeMap(benchmark::State& state, bool rasterised) {
                                     drawCalls = std::max(drawCalls, cost.drawCalls);
                                 }});
     for ([[maybe_unused]] auto run : state) {
-        for (double y = bounds.bottom() - map.map()->viewport().height; y > bounds.y; y -= SCROLL_STEP) {
-            map.moveTo(0, static_cast<int>(y), false);
+        for (auto y = static_cast<int>(bounds.bottom() - map.map()->viewport().height); y > bounds.y;
+             y -= SCROLL_STEP) {
+            map.moveTo(0, y, false);
             game.phone().runFrames();
         }
     }

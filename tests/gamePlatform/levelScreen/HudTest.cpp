@@ -208,10 +208,10 @@ TEST_F(Hud, TheExtraMovesLandInTheirPlaceEvenIfTheScreenTurns) {
     EXPECT_NE(button("14")->y(), 0);
     ui.stage.resize({960, 540});
     ui.stage.run(0.8);
-    EXPECT_EQ(button("14")->position(), button("13")->position() + Point(0, 125));
+    EXPECT_EQ(button("14")->position(), (button("13")->position() + Point{0, 125}));
     ui.stage.resize({540, 960});
     ui.stage.runFrames();
-    EXPECT_EQ(button("14")->position(), button("13")->position() + Point(126, 0));
+    EXPECT_EQ(button("14")->position(), (button("13")->position() + Point{126, 0}));
 }
 
 TEST_F(Hud, TheBackgroundCoversEveryScreen) {

@@ -39,7 +39,7 @@ protected:
         const auto prototype = make<MapPrototype>();
         prototype->readExternal(
             json(R"({"ident": "test", "bounds": [0, 0, 3000, 9000], "elements": )" + elements + "}"));
-        const auto map = Map::fromPrototype(*prototype);
+        auto map = Map::fromPrototype(*prototype);
         stage.stage().addChild(map);
         map->setViewport({0, 0, 3000, 1000});
         return map;

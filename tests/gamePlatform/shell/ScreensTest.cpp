@@ -77,7 +77,7 @@ TEST_F(Screens, ShowingAgainRaisesAndThawsOnlyThatScreen) {
 
 TEST_F(Screens, TheSplashCoversTheScreenWithItsLogoInTheCornerAndMakesEachPictureWhenFirstShown) {
     std::vector<std::string> made;
-    const auto picture = [&made](std::string name, int width, int height, Color color) {
+    const auto picture = [&made](const std::string& name, int width, int height, Color color) {
         return [&made, name, width, height, color] {
             made.push_back(name);
             return solidTexture(width, height, color);
@@ -105,10 +105,10 @@ TEST_F(Screens, TheSplashCoversTheScreenWithItsLogoInTheCornerAndMakesEachPictur
 
 // On either stage, a picture that keeps its file holds as many of its pixels as the screen shows.
 TEST_F(Screens, TheSplashHoldsNoMoreOfItsPixelsThanTheScreenShows) {
-    const Ref<Texture> portrait = solidTexture(1280, 1920, 0xff0000);
+    Ref<Texture> portrait = solidTexture(1280, 1920, 0xff0000);
     portrait->page().keepEncoded(Bitmap(1280, 1920, Pixel::of(0xff0000)).encodePng());
     const auto splash =
-        make<StartScreenBackground>([portrait] { return portrait; }, [] { return solidTexture(8, 8); }, nullptr);
+        make<StartScreenBackground>([&portrait] { return portrait; }, [] { return solidTexture(8, 8); }, nullptr);
     splash->initializeNative(ui.stage.host().nativeStage());
     EXPECT_EQ(portrait->page().wantedDivisor(), 2);
     splash->initializeVellum(*Application::TOOLTIP_LAYER());

@@ -15,6 +15,7 @@ TEST(PictureDecoderTest, HandsEachOfManyPicturesOverInALaterTurnUnlessDestroyedF
     constexpr int PICTURES = 24;
     std::vector<int> sides(PICTURES, 0);
     std::vector<std::unique_ptr<PictureDecoder>> decoders;
+    decoders.reserve(PICTURES);
     for (int i = 0; i < PICTURES; ++i) {
         const std::string file = i == 5 ? "not a picture" : Bitmap(i + 1, 2, Pixel::of(0x336699)).encodePng();
         decoders.push_back(std::make_unique<PictureDecoder>(
@@ -37,6 +38,7 @@ TEST(PictureDecoderTest, OnARealClockATurnOfTheLoopTakesFewDecodedPicturesAtOnce
     constexpr int PICTURES = 4;
     int handedOver = 0;
     std::vector<std::unique_ptr<PictureDecoder>> decoders;
+    decoders.reserve(PICTURES);
     for (int i = 0; i < PICTURES; ++i) {
         decoders.push_back(std::make_unique<PictureDecoder>(
             Bitmap(2, 2).encodePng(), PictureDecoder::Completion(&owner, [&](Result<Bitmap>&) { ++handedOver; })));

@@ -94,7 +94,7 @@ TEST_F(DisplayListTest, AnnouncesTheStageOnceToEachObject) {
 TEST_F(DisplayListTest, ABroadcastReachesTheListenersOfTheWholeTreeParentsFirst) {
     constexpr std::string_view CALL = "call";
     const auto root = make<Sprite>();
-    const auto listen = [&](DisplayObject& object, std::string name) {
+    const auto listen = [&](DisplayObject& object, const std::string& name) {
         object.addEventListener(CALL, {this, [this, name] { heard.push_back(name); }});
     };
     const auto middle = root->addNew<Sprite>();

@@ -20,6 +20,7 @@ namespace vavar {
 /// of other libraries along, and the start waits for each library loaded with it, as does every
 /// look-up of a symbol by the graphics driver, which searches them all.
 struct MixerLibrary {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument names the pointer declared
 #define VAVAR_MIXER_POINTER(name) decltype(&::Mix_##name) name = nullptr;
     VAVAR_MIXER_FUNCTIONS(VAVAR_MIXER_POINTER)
 #undef VAVAR_MIXER_POINTER

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
+#include <utility>
 
 namespace vavar {
 namespace {
@@ -28,7 +28,7 @@ Failure undecodable() {
 }
 
 Result<const MixerLibrary*> openMixer() {
-    const Result<const MixerLibrary*> mixer = MixerLibrary::load();
+    Result<const MixerLibrary*> mixer = MixerLibrary::load();
     if (!mixer) {
         return mixer.failure();
     }
@@ -46,9 +46,9 @@ public:
     ~SdlAudioDevice() override {
         stopAll();
         _decoded.clear();
-        if (const MixerLibrary* mixer = opened()) {
-            mixer->CloseAudio();
-            mixer->Quit();
+        if (_mixer) {
+            _mixer->CloseAudio();
+            _mixer->Quit();
         }
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -73,16 +73,15 @@ private:
     };
 
     const MixerLibrary* open() {
-        if (!_mixer) {
-            _mixer = openMixer();
-            if (!*_mixer) {
-                logWarning("The sound cannot be opened, so the game is silent: {}", _mixer->error());
+        if (!std::exchange(_openingTried, true)) {
+            if (const Result<const MixerLibrary*> mixer = openMixer()) {
+                _mixer = *mixer;
+            } else {
+                logWarning("The sound cannot be opened, so the game is silent: {}", mixer.error());
             }
         }
-        return opened();
+        return _mixer;
     }
-
-    [[nodiscard]] const MixerLibrary* opened() const { return _mixer && *_mixer ? **_mixer : nullptr; }
 
     Result<std::unique_ptr<Voice>> startStream(const MixerLibrary& mixer, Sound& sound, int repetitions,
                                                SoundTransform transform, Callback<> onEnd) {
@@ -126,7 +125,9 @@ private:
         return samples;
     }
 
-    std::optional<Result<const MixerLibrary*>> _mixer;
+    bool _openingTried = false;
+    /// Null until the mixer is open, and for good if it could not be.
+    const MixerLibrary* _mixer = nullptr;
     std::vector<Decoded> _decoded;
     // A place is taken for as long as its voice lives, not just while it sounds; otherwise a voice
     // whose end has not been noticed yet would stop its successor.

@@ -20,6 +20,7 @@ namespace vavar {
 /// libraries along, and the start waits for each library loaded with it, as does every look-up
 /// of a symbol by the graphics driver, which searches them all.
 struct CurlLibrary {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument names the pointer declared
 #define VAVAR_CURL_POINTER(name) decltype(&::curl_##name) name = nullptr;
     VAVAR_CURL_FUNCTIONS(VAVAR_CURL_POINTER)
 #undef VAVAR_CURL_POINTER
