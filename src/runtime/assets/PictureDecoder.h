@@ -27,23 +27,6 @@ template <class Job>
 /// Starts decoding a picture on a thread of its own.
 [[nodiscard]] std::future<Result<Bitmap>> decodeInBackground(std::string bytes);
 
-/// Whether the job has ended. On a clock that moves only when told to, it waits for the job, which
-/// thus takes no time however busy the machine is; on a real one it only looks, and the frame goes on.
-template <class T>
-[[nodiscard]] bool hasEnded(const std::future<T>& job) {
-    if (!Scheduler::current().movesByItself()) {
-        job.wait();
-        return true;
-    }
-    return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
-/// Calls back a little later, to look again at a job that has not ended. Meanwhile the loop may sleep.
-inline ScheduledCall lookAgainSoon(Callback<> look) {
-    constexpr Milliseconds PATIENCE = 1;
-    return Scheduler::current().after(PATIENCE, std::move(look));
-}
-
 /// Decodes a picture on a thread of its own and hands it over in a later turn of the loop, unless
 /// the decoder is destroyed first. On a virtual clock that takes no time. Only a few pictures are
 /// decoded or waiting to be handed over at a time, in the order that their decoders were made, so

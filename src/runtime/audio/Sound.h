@@ -6,7 +6,7 @@
 namespace vavar {
 
 /// A sound as it lies in its file (MP3 or WAV). The device decodes it when it is first played,
-/// so loading costs no more than reading.
+/// off the loop where it can, so loading costs no more than reading.
 class Sound final : public Object {
 public:
     enum class State { loading, ready, failed };

@@ -1,6 +1,8 @@
 #include "runtime/audio/null/NullAudioDevice.h"
 #include "runtime/audio/sdl/SdlAudioDevice.h"
+#include "runtime/base/Clock.h"
 #include "runtime/base/Log.h"
+#include "runtime/base/Scheduler.h"
 #include "support/io/TestDevice.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +56,11 @@ protected:
         for (const auto end = std::chrono::steady_clock::now() + patience;
              !completed && std::chrono::steady_clock::now() < end;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            time.runFrames(1);
+            if (Scheduler::current().movesByItself()) {
+                Scheduler::current().runDue();
+            } else {
+                time.runFrames(1);
+            }
         }
     }
 
@@ -133,6 +139,22 @@ TEST_F(Mixer, WhatCannotBeDecodedIsRefused) {
     ASSERT_TRUE(audio->play(*Sound::stream("broken.mp3")));
     time.settle();
     EXPECT_TRUE(audio->channels().empty());
+}
+
+// There an effect is decoded off the loop, and the first time it is played it starts as soon as it
+// is decoded. What turns out not to decode ends unheard.
+TEST_F(Mixer, OnARealClockAnEffectIsHeardWholeAfterItsFirstPlay) {
+    const SystemClock clock;
+    Scheduler scheduler(clock);
+    const LogCapture quiet;
+    if (const auto broken = audio->play(*make<Sound>("no sound at all"))) {
+        (*broken)->completed().add({this, [this] { completed = true; }});
+        play();
+        EXPECT_TRUE(completed);
+        EXPECT_TRUE(quiet.contains("Cannot decode the sound")) << testing::PrintToString(quiet.lines());
+        completed = false;
+    }
+    EXPECT_NEAR(record(*make<Sound>(package.read("tone.mp3")), 2).size(), 2 * TONE_FRAMES, 10);
 }
 
 // The mixer opens with the first sound; if it cannot, that sound and the later ones are silent

@@ -1,6 +1,8 @@
 #include "runtime/audio/sdl/MixerVoices.h"
 
+#include "runtime/base/Log.h"
 #include "runtime/base/Scheduler.h"
+#include "runtime/base/Threads.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,27 +48,58 @@ void MixerVoice::poll() {
     }
 }
 
-EffectVoice::EffectVoice(const MixerLibrary& mixer, std::shared_ptr<Mix_Chunk> samples, int channel, int repetitions,
+EffectVoice::EffectVoice(const MixerLibrary& mixer, DecodedSamples samples, int channel, int repetitions,
                          SoundTransform transform, Callback<> onEnd)
-    : MixerVoice(mixer, std::move(onEnd)), _samples(std::move(samples)), _channel(channel) {
-    setTransform(transform);
-    _mixer.PlayChannelTimed(_channel, _samples.get(), repetitions - 1, -1);
+    : MixerVoice(mixer, std::move(onEnd)),
+      _decoding(std::move(samples)),
+      _channel(channel),
+      _repetitions(repetitions),
+      _transform(transform) {
+    startWhenDecoded();
 }
 
 EffectVoice::~EffectVoice() {
-    _mixer.HaltChannel(_channel);
+    if (_samples) {
+        _mixer.HaltChannel(_channel);
+    }
+}
+
+void EffectVoice::startWhenDecoded() {
+    if (!hasEnded(_decoding)) {
+        _lookAgain = lookAgainSoon({this, &EffectVoice::startWhenDecoded});
+        return;
+    }
+    const Result<std::shared_ptr<Mix_Chunk>>& decoded = _decoding.get();
+    if (!decoded) {
+        logDebug("{}", decoded.error());
+        _failed = true;
+        return;
+    }
+    _samples = *decoded;
+    setTransform(_transform);
+    _mixer.PlayChannelTimed(_channel, _samples.get(), _repetitions - 1, -1);
+    if (_paused) {
+        _mixer.Pause(_channel);
+    }
 }
 
 void EffectVoice::setTransform(SoundTransform transform) {
-    _mixer.Volume(_channel, mixerVolume(transform.volume));
-    _mixer.SetPanning(_channel, sideVolume(-transform.pan), sideVolume(transform.pan));
+    _transform = transform;
+    if (_samples) {
+        _mixer.Volume(_channel, mixerVolume(transform.volume));
+        _mixer.SetPanning(_channel, sideVolume(-transform.pan), sideVolume(transform.pan));
+    }
 }
 
 bool EffectVoice::isPlaying() const {
-    return _mixer.Playing(_channel) != 0;
+    return _samples ? _mixer.Playing(_channel) != 0 : !_failed;
 }
 
 void EffectVoice::pause(bool paused) {
+    _paused = paused;
+    if (!_samples) {
+        return;
+    }
     if (paused) {
         _mixer.Pause(_channel);
     } else {

@@ -3,7 +3,12 @@
 #include "runtime/audio/Voice.h"
 #include "runtime/audio/sdl/MixerLibrary.h"
 #include "runtime/base/Callback.h"
+#include "runtime/base/Result.h"
+#include "runtime/base/Scheduler.h"
 #include "runtime/base/Timer.h"
+
+#include <future>
+#include <memory>
 
 namespace vavar {
 
@@ -29,10 +34,14 @@ private:
     Timer _pollTimer;
 };
 
-/// A decoded sound on one of the mixer's channels.
+/// A sound decoded whole, on another thread, or being decoded.
+using DecodedSamples = std::shared_future<Result<std::shared_ptr<Mix_Chunk>>>;
+
+/// A decoded sound on one of the mixer's channels. It starts as soon as its samples are there; one
+/// that cannot be decoded is logged and ends unheard.
 class EffectVoice final : public MixerVoice {
 public:
-    EffectVoice(const MixerLibrary& mixer, std::shared_ptr<Mix_Chunk> samples, int channel, int repetitions,
+    EffectVoice(const MixerLibrary& mixer, DecodedSamples samples, int channel, int repetitions,
                 SoundTransform transform, Callback<> onEnd);
     ~EffectVoice() override;
 
@@ -41,9 +50,16 @@ public:
 private:
     [[nodiscard]] bool isPlaying() const override;
     void pause(bool paused) override;
+    void startWhenDecoded();
 
+    DecodedSamples _decoding;
     std::shared_ptr<Mix_Chunk> _samples;
     int _channel;
+    int _repetitions;
+    SoundTransform _transform;
+    bool _paused = false;
+    bool _failed = false;
+    ScheduledCall _lookAgain;
 };
 
 /// The one sound that the mixer can decode as it plays. It repeats without a gap, and has no pan.

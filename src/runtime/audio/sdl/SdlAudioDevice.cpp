@@ -3,11 +3,14 @@
 #include "runtime/audio/null/NullAudioDevice.h"
 #include "runtime/audio/sdl/MixerVoices.h"
 #include "runtime/base/Log.h"
+#include "runtime/base/Threads.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <array>
+#include <future>
+#include <mutex>
 #include <utility>
 
 namespace vavar {
@@ -19,12 +22,27 @@ constexpr int BUFFER_FRAMES = 1024;
 // An effect is decoded whole, which takes ten times its size or more.
 constexpr std::size_t LARGEST_EFFECT = std::size_t{4} << 20;
 
-SDL_RWops* readerOf(const Sound& sound) {
-    return SDL_RWFromConstMem(sound.bytes().data(), static_cast<int>(sound.bytes().size()));
+SDL_RWops* readerOf(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 Failure undecodable() {
     return {fmt::format("Cannot decode the sound: {}", SDL_GetError())};
+}
+
+/// The mixer's loaders share what they set up for each kind of file, so they take turns.
+std::mutex& loaders() {
+    static std::mutex shared;
+    return shared;
+}
+
+Result<std::shared_ptr<Mix_Chunk>> decodeWhole(const MixerLibrary& mixer, const std::string& bytes) {
+    const std::scoped_lock turn(loaders());
+    std::shared_ptr<Mix_Chunk> samples(mixer.LoadWAV_RW(readerOf(bytes), SDL_TRUE), mixer.FreeChunk);
+    if (!samples) {
+        return undecodable();
+    }
+    return samples;
 }
 
 Result<const MixerLibrary*> openMixer() {
@@ -69,7 +87,7 @@ protected:
 private:
     struct Decoded {
         Weak<Sound> sound;
-        std::shared_ptr<Mix_Chunk> samples;
+        DecodedSamples samples;
     };
 
     const MixerLibrary* open() {
@@ -85,7 +103,11 @@ private:
 
     Result<std::unique_ptr<Voice>> startStream(const MixerLibrary& mixer, Sound& sound, int repetitions,
                                                SoundTransform transform, Callback<> onEnd) {
-        Mix_Music* music = mixer.LoadMUS_RW(readerOf(sound), SDL_TRUE);
+        Mix_Music* music = nullptr;
+        {
+            const std::scoped_lock turn(loaders());
+            music = mixer.LoadMUS_RW(readerOf(sound.bytes()), SDL_TRUE);
+        }
         if (!music) {
             return undecodable();
         }
@@ -96,31 +118,37 @@ private:
 
     Result<std::unique_ptr<Voice>> startEffect(const MixerLibrary& mixer, Sound& sound, int repetitions,
                                                SoundTransform transform, Callback<> onEnd) {
-        const auto samples = decode(mixer, sound);
-        if (!samples) {
-            return samples.failure();
+        if (sound.bytes().size() > LARGEST_EFFECT) {
+            return Failure{"The sound is too long to be decoded whole"};
+        }
+        DecodedSamples samples = decode(mixer, sound);
+        if (hasEnded(samples) && !samples.get()) {
+            return samples.get().failure();
         }
         const auto free = std::ranges::find_if(_channelTaken, &Owner::Token::expired);
         const int channel = static_cast<int>(free - _channelTaken.begin());
-        auto voice = std::make_unique<EffectVoice>(mixer, *samples, channel, repetitions, transform, std::move(onEnd));
+        auto voice =
+            std::make_unique<EffectVoice>(mixer, std::move(samples), channel, repetitions, transform, std::move(onEnd));
         *free = voice->token();
         return {std::move(voice)};
     }
 
-    Result<std::shared_ptr<Mix_Chunk>> decode(const MixerLibrary& mixer, Sound& sound) {
+    /// Decoding a sound takes a millisecond or more, which a frame can hardly spare, so each is
+    /// decoded once, on a thread of its own, the first time it is played.
+    DecodedSamples decode(const MixerLibrary& mixer, Sound& sound) {
         std::erase_if(_decoded, [](const Decoded& entry) { return !entry.sound; });
         for (const Decoded& entry : _decoded) {
             if (entry.sound.get() == &sound) {
                 return entry.samples;
             }
         }
-        if (sound.bytes().size() > LARGEST_EFFECT) {
-            return Failure{"The sound is too long to be decoded whole"};
-        }
-        const std::shared_ptr<Mix_Chunk> samples(mixer.LoadWAV_RW(readerOf(sound), SDL_TRUE), mixer.FreeChunk);
-        if (!samples) {
-            return undecodable();
-        }
+        DecodedSamples samples = std::async(std::launch::async, [&mixer, bytes = sound.bytes()] {
+                                     yieldToFrames();
+                                     auto samples = decodeWhole(mixer, bytes);
+                                     // SDL frees what it keeps for a thread only on its own threads.
+                                     SDL_TLSCleanup();
+                                     return samples;
+                                 }).share();
         _decoded.push_back({&sound, samples});
         return samples;
     }
