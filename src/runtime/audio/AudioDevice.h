@@ -18,8 +18,8 @@ public:
     virtual ~AudioDevice() { stopAll(); }
 
     /// Plays the sound that many times in a row. Fails if it cannot be decoded or every channel
-    /// is taken. A device that decodes in the background may find the first only later; the
-    /// sound then ends unheard.
+    /// is taken. A device that decodes in the background may find out only later that a sound
+    /// cannot be decoded; the sound then ends unheard.
     Result<Ref<SoundChannel>> play(Sound& sound, int repetitions = 1, SoundTransform transform = {});
     void stopAll();
 

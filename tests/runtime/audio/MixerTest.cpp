@@ -3,6 +3,7 @@
 #include "runtime/base/Clock.h"
 #include "runtime/base/Log.h"
 #include "runtime/base/Scheduler.h"
+#include "runtime/base/Strings.h"
 #include "support/io/TestDevice.h"
 
 #include <gtest/gtest.h>
@@ -142,7 +143,8 @@ TEST_F(Mixer, WhatCannotBeDecodedIsRefused) {
 }
 
 // There an effect is decoded off the loop, and the first time it is played it starts as soon as it
-// is decoded. What turns out not to decode ends unheard.
+// is decoded, or, on a suspended device, when the device resumes. What turns out not to decode
+// ends unheard.
 TEST_F(Mixer, OnARealClockAnEffectIsHeardWholeAfterItsFirstPlay) {
     const SystemClock clock;
     Scheduler scheduler(clock);
@@ -153,8 +155,15 @@ TEST_F(Mixer, OnARealClockAnEffectIsHeardWholeAfterItsFirstPlay) {
         EXPECT_TRUE(completed);
         EXPECT_TRUE(quiet.contains("Cannot decode the sound")) << testing::PrintToString(quiet.lines());
         completed = false;
+    } else {
+        EXPECT_TRUE(contains(broken.error(), "Cannot decode the sound")) << broken.error();
     }
-    EXPECT_NEAR(record(*make<Sound>(package.read("tone.mp3")), 2).size(), 2 * TONE_FRAMES, 10);
+    audio->setSuspended(true);
+    start(*make<Sound>(package.read("tone.mp3")), 2);
+    play(std::chrono::milliseconds(100));
+    EXPECT_FALSE(completed);
+    audio->setSuspended(false);
+    EXPECT_NEAR(heard().size(), 2 * TONE_FRAMES, 10);
 }
 
 // The mixer opens with the first sound; if it cannot, that sound and the later ones are silent

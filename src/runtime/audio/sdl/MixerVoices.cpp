@@ -98,6 +98,12 @@ bool EffectVoice::isPlaying() const {
 void EffectVoice::pause(bool paused) {
     _paused = paused;
     if (!_samples) {
+        // A suspended voice needs nothing, not even a look at its samples.
+        if (paused) {
+            _lookAgain.cancel();
+        } else if (!_failed) {
+            startWhenDecoded();
+        }
         return;
     }
     if (paused) {

@@ -37,8 +37,9 @@ private:
 /// A sound decoded whole, on another thread, or being decoded.
 using DecodedSamples = std::shared_future<Result<std::shared_ptr<Mix_Chunk>>>;
 
-/// A decoded sound on one of the mixer's channels. It starts as soon as its samples are there; one
-/// that cannot be decoded is logged and ends unheard.
+/// A decoded sound on one of the mixer's channels. Until its samples are there it looks for them
+/// every millisecond, and starts at the first look that finds them; one that cannot be decoded is
+/// logged and ends unheard.
 class EffectVoice final : public MixerVoice {
 public:
     EffectVoice(const MixerLibrary& mixer, DecodedSamples samples, int channel, int repetitions,

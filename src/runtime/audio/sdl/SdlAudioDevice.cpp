@@ -134,7 +134,8 @@ private:
     }
 
     /// Decoding a sound takes a millisecond or more, which a frame can hardly spare, so each is
-    /// decoded once, on a thread of its own, the first time it is played.
+    /// decoded once, on a thread of its own, the first time it is played. That thread keeps the
+    /// loop's priority, since the loop may wait for its turn at the loaders to start the music.
     DecodedSamples decode(const MixerLibrary& mixer, Sound& sound) {
         std::erase_if(_decoded, [](const Decoded& entry) { return !entry.sound; });
         for (const Decoded& entry : _decoded) {
@@ -143,7 +144,6 @@ private:
             }
         }
         DecodedSamples samples = std::async(std::launch::async, [&mixer, bytes = sound.bytes()] {
-                                     yieldToFrames();
                                      auto samples = decodeWhole(mixer, bytes);
                                      // SDL frees what it keeps for a thread only on its own threads.
                                      SDL_TLSCleanup();
