@@ -4,7 +4,6 @@
 #include "runtime/audio/sdl/MixerLibrary.h"
 #include "runtime/base/Callback.h"
 #include "runtime/base/Result.h"
-#include "runtime/base/Scheduler.h"
 #include "runtime/base/Timer.h"
 
 #include <future>
