@@ -172,6 +172,12 @@ void UserController::flush() {
     }
 }
 
+void UserController::saveNow() {
+    _saveTimer.cancel();
+    write();
+    server().finishSaving();
+}
+
 void UserController::write() {
     if (!ApplicationProperties::IS_DEVELOPER) {
         server().savePlayerInfo(player().toExternal(), ITranslator::current()->localeIdent());

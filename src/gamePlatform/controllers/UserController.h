@@ -18,6 +18,9 @@ public:
     void saveUser();
     /// Writes a requested save now, for when the game may not get another turn.
     void flush();
+    /// Writes the player now and returns once the state is on disk: a credit is made durable so
+    /// before the outside world hears that it is done.
+    void saveNow();
 
     /// It has no meaning while the player's life timer is 0.
     [[nodiscard]] Milliseconds timeForNextLife() const;

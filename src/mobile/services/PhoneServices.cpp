@@ -34,6 +34,7 @@ public:
     }
     [[nodiscard]] std::string localeIdent() const override { return Application::locale()->localeIdent(); }
     void saveUser() override { GameController::current()->userController()->saveUser(); }
+    void saveUserNow() override { GameController::current()->userController()->saveNow(); }
     void showPreloader() override { screens().showPreloader(); }
 
     void hidePreloader() override {

@@ -17,10 +17,12 @@ public:
     [[nodiscard]] UserData& god() const override { return _player; }
     [[nodiscard]] std::string localeIdent() const override { return "en_US"; }
     void saveUser() override { ++saves; }
+    void saveUserNow() override { ++durableSaves; }
     void showPreloader() override { preloading = true; }
     void hidePreloader() override { preloading = false; }
 
     int saves = 0;
+    int durableSaves = 0;
     bool preloading = false;
 
 private:

@@ -181,6 +181,8 @@ void UserData::readOwnValues(const Value& input) {
         }
     }
     readField(input, "payments", _payments);
+    readField(input, "creditedPurchases", _creditedPurchases);
+    readField(input, "creditedMails", _creditedMails);
 }
 
 void UserData::writeOwnValues(Value& output) const {
@@ -205,6 +207,8 @@ void UserData::writeOwnValues(Value& output) const {
     }
     output.set("lastPurchasedSalePack", _lastPurchasedSalePack);
     output.set("godModeUntil", _godModeUntil);
+    output.set("creditedPurchases", listOf(_creditedPurchases));
+    output.set("creditedMails", listOf(_creditedMails));
 }
 
 void UserData::onTreeChange(Event& event) {

@@ -97,6 +97,15 @@ public:
     [[nodiscard]] const LockTimes& levelLockTimes() const { return _levelLockTimes; }
     [[nodiscard]] Value& additionalModulesData() { return _additionalModulesData; }
 
+    // What has been credited, saved in the same write as the credit, so that nothing is credited twice.
+
+    /// Digests of the store transactions that have been credited.
+    [[nodiscard]] Idents& creditedPurchases() { return _creditedPurchases; }
+    [[nodiscard]] const Idents& creditedPurchases() const { return _creditedPurchases; }
+    /// Ids of the mails that have been credited and that the server may still list.
+    [[nodiscard]] Idents& creditedMails() { return _creditedMails; }
+    [[nodiscard]] const Idents& creditedMails() const { return _creditedMails; }
+
     /// One bit for each one-time prompt that has been shown: 1 toads, 2 lives, 4 invitations.
     [[nodiscard]] std::uint32_t windowsConfig() const { return _windowsConfig; }
     [[nodiscard]] Milliseconds lastShowInviteWindowTimer() const { return _lastShowInviteWindowTimer; }
@@ -185,6 +194,8 @@ private:
     Idents _familiarLocations;
     LockTimes _levelLockTimes;
     Value _additionalModulesData = Value::object();
+    Idents _creditedPurchases;
+    Idents _creditedMails;
 };
 
 } // namespace vavar
