@@ -45,6 +45,14 @@ TEST(StartUp, TheHostsEnvironmentReachesTheSettings) {
              Settings::ENVIRONMENT_CONFIG) = kept;
 }
 
+TEST(StartUp, ThePhoneIsItsOwnHost) {
+    ApplicationProperties::FAN_PAGE_URL = "left from before";
+    const BootedGame game({.stop = Stop::atStartScreen});
+    EXPECT_EQ(ApplicationProperties::REMOTE_HOST_URL, ApplicationProperties::REMOTE_ASSETS_URL);
+    EXPECT_EQ(ApplicationProperties::FAN_PAGE_URL, "");
+    EXPECT_EQ(ApplicationProperties::ENVIRONMENT_CONFIG, 0x7FFF'FFFFU);
+}
+
 std::vector<std::string> warningsOf(const LogCapture& log) {
     std::vector<std::string> warnings;
     std::ranges::copy_if(log.lines(), std::back_inserter(warnings),
