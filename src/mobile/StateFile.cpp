@@ -15,8 +15,8 @@ Result<std::string> readState(const Directory& folder, std::string_view address)
     if (!text) {
         return text;
     }
-    const Result<Value> player = parseSavedState(*text);
-    return player ? text : player.failure();
+    const Result<void> state = checkSavedState(*text);
+    return state ? text : state.failure();
 }
 
 /// Logs a failure.

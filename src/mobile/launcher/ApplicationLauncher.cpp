@@ -84,6 +84,7 @@ void ApplicationLauncher::initEnvironment() {
         ApplicationProperties::USER_UID = _environmentData->USER_SOCIAL_DATA["id"].toString();
         ApplicationProperties::LOCAL_TOKEN = _environmentData->locAccessToken;
         ApplicationProperties::CLIENT_VERSION = _environmentData->clientVersion;
+        ApplicationProperties::FAN_PAGE_URL = _environmentData->funPageURL;
         ApplicationProperties::ENVIRONMENT_CONFIG = _environmentData->ENVIRONMENT_CONFIG;
         _rootFileUrl = _environmentData->rootFileURL;
     } else {

@@ -86,6 +86,7 @@ void ApplicationLauncherMobile::onDispose() {
 
 void ApplicationLauncherMobile::initEnvironment() {
     ApplicationProperties::LOCAL_HOST_URL = "";
+    ApplicationProperties::REMOTE_HOST_URL = ApplicationProperties::REMOTE_ASSETS_URL;
     initLanguage();
     _environmentData = make<EnvironmentData>();
     _environmentData->rootFileURL = ApplicationProperties::ROOT_FILENAME;

@@ -77,17 +77,15 @@ void FacebookMobileEnvironmentMediator::work(const LinkPostRequest&) {
 }
 
 void FacebookMobileEnvironmentMediator::work(const OpenGraphRequest& request) {
-    const bool synchronized = _syncController->isSynchronized();
-    if (!synchronized && !request.isExplicit) {
-        callback();
-        return;
-    }
-    auto post = _prototypes.createSendObject(request);
-    if (synchronized) {
+    if (_syncController->isSynchronized()) {
+        auto post = _prototypes.createSendObject(request);
         publish(std::move(post.graphPath), std::move(post.sendObject));
-    } else {
+    } else if (request.isExplicit) {
+        // The post is built once the player is synchronised: a missing prototype is found only then.
         _postWaitsForSync = true;
         _syncController->synchronize();
+    } else {
+        callback();
     }
 }
 

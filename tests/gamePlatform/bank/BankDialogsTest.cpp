@@ -104,6 +104,27 @@ TEST(Sale, ClosesByItselfOnThePhoneAndLeavesTheBankWorking) {
     game.until("sandboxSheet");
 }
 
+TEST(Bank, BothTabsStayWhenEverythingOnSaleIsOfOneCurrency) {
+    BootedGame game({.stop = BootSettings::Stop::atStartScreen, .online = true});
+    const auto tabsShown = [&] {
+        std::string shown;
+        for (const char* tab : {"tabCashOn", "tabCashOff", "tabCoinOn", "tabCoinOff"}) {
+            shown += game.shows(tab) ? std::string(tab) + " " : "";
+        }
+        return shown + (game.shows("tfNothingOnSale") ? "nothing on sale" : "rows");
+    };
+    DialogManager::open(DialogBindings::BANK_DIALOG);
+    game.until("buy_cash_20");
+    EXPECT_EQ(tabsShown(), "tabCashOn tabCoinOff rows");
+
+    game.tap("tabCoinOff");
+    EXPECT_EQ(tabsShown(), "tabCashOff tabCoinOn nothing on sale");
+    EXPECT_EQ(game.textOf("tfTitle"), "Get more coins");
+    game.tap("tabCashOff");
+    EXPECT_EQ(tabsShown(), "tabCashOn tabCoinOff rows");
+    EXPECT_TRUE(game.shows("buy_cash_20"));
+}
+
 TEST_F(Shop, ACounterHopsAndComesToRestWhereItWas) {
     const auto counter = make<LayoutController>()->initByKey("cacheBigWindow");
     game.phone().stage().addChild(counter->view());

@@ -53,6 +53,34 @@ TEST(ApplicationProperties, ReadsThePackagedSkin) {
     EXPECT_EQ(posts["post_new_booster"]["graphPath"], "me/vavarurira:unlock");
 }
 
+TEST(ApplicationProperties, TheOpenGraphPostsPointAtTheObjectPagesOnTheStaticHost) {
+    PropertyFiles::add(PropertyFiles::SKIN, *readFile(builtPackage() / "skin.properties"));
+    const Value posts = *parseJson(ApplicationProperties::getSkinProperty("facebook.openGraphPrototypes"));
+    const std::string pages = "/vavarUrira/social/facebook/opengraph/objects/";
+    const std::string titled = "?title={0}&image={1}&description={2}";
+    const std::tuple<const char*, const char*, const char*, std::string> cases[] = {
+        {"post_beat_friend", "me/vavarurira:beat", "friend", "friendOG.php" + titled},
+        {"post_complete_level", "me/vavarurira:complete", "level",
+         "levelOG.php?levelIdent={0}&title={1}&image={2}&description={3}"},
+        {"post_new_location", "me/vavarurira:unlock", "location", "locationOG.php" + titled},
+        {"post_new_ability", "me/vavarurira:acquire", "new_ability", "abilityOG.php" + titled},
+        {"post_new_booster", "me/vavarurira:unlock", "zippy_friend", "bubble_friendOG.php" + titled},
+        {"post_new_obstacle", "me/vavarurira:encounter", "obstacle", "obstacleOG.php" + titled},
+    };
+    for (const auto& [ident, graphPath, object, page] : cases) {
+        const Value& post = posts[ident];
+        EXPECT_EQ(post["graphPath"], graphPath) << ident;
+        EXPECT_EQ(post["sendObject"].size(), 2U) << ident;
+        EXPECT_EQ(post["sendObject"]["method"], "POST") << ident;
+        // Only the host is the deployment's own.
+        const std::string address = post["sendObject"][object].toString();
+        const std::size_t path = address.find('/', std::string_view("https://").size());
+        EXPECT_TRUE(address.starts_with("https://")) << address;
+        ASSERT_NE(path, std::string::npos) << address;
+        EXPECT_EQ(address.substr(path), pages + page) << ident;
+    }
+}
+
 TEST(Glob, SearchesAnywhereAndLetsNegationsWin) {
     const std::tuple<const char*, std::vector<Glob>, bool> cases[] = {
         {"a/b.pngx", {"*.png"}, true},

@@ -1,5 +1,6 @@
 #include "mobile/StateFile.h"
 #include "gamePlatform/data/user/SavedState.h"
+#include "runtime/base/Json.h"
 #include "runtime/base/Log.h"
 #include "runtime/base/Random.h"
 #include "support/io/TestDevice.h"
@@ -69,7 +70,7 @@ TEST_F(SavedPlayer, EachDamagedFileIsKeptUnderANameOfItsOwn) {
                                    "{}",
                                    std::string(9, '\0'),
                                    R"({"levels": "1-40"})",
-                                   R"({"gifts": [{}]})"};
+                                   R"({"gifts": {"mid": 1}})"};
     for (const std::string& bytes : damaged) {
         storage.write(ADDRESS, bytes);
         EXPECT_EQ(file.load(), PACKAGED) << bytes;
@@ -79,6 +80,15 @@ TEST_F(SavedPlayer, EachDamagedFileIsKeptUnderANameOfItsOwn) {
         EXPECT_EQ(*files.storage().read(fmt::format("{}.damaged-{}", ADDRESS, index + 1)), damaged[index]);
     }
     EXPECT_TRUE(log.contains("data/state.json is damaged"));
+}
+
+TEST_F(SavedPlayer, RecordsWithoutTheirIdentsAreLeftToTheReader) {
+    const std::string state = R"([{"lives": 3, "levels": [{"points": 1}], "gifts": [{}]}])";
+    storage.write(ADDRESS, state);
+    EXPECT_EQ(file.load(), state);
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(*parseSavedState(state), *parseJson(R"({"lives": 3, "levels": [], "gifts": []})"));
+    EXPECT_EQ(log.lines().size(), 2U);
 }
 
 TEST_F(SavedPlayer, APackageWithoutADefaultEndsTheGame) {

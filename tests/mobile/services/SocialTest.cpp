@@ -245,10 +245,30 @@ TEST_F(Social, ARequestThatCannotBeCarriedOutEndsWithAnError) {
 
     ASSERT_EQ(answers.size(), 4);
     EXPECT_EQ(answers[0].error, Sync::NET_REACH_AUTHORIZATION_FAIL);
-    EXPECT_EQ(answers[1].error, "Open Graph Prototype not found: post_quest");
+    EXPECT_EQ(answers[1].error, Sync::NET_REACH_AUTHORIZATION_FAIL);
     EXPECT_FALSE(answers[2].ok());
     EXPECT_FALSE(answers[3].ok());
     EXPECT_FALSE(phoneMediator->INTERNAL_FORCE_REQUEST());
+}
+
+TEST_F(Social, AnExplicitPostWithoutAPrototypeSynchronisesAndThenFails) {
+    mediator.postOpenGraph("post_quest", true, noteAnswer(), {"a"});
+    mediator.getFriends(noteAnswer());
+    settle();
+    EXPECT_THAT(outcomes, ElementsAre("success"));
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_EQ(answers[0].error, "Open Graph Prototype not found: post_quest");
+    EXPECT_TRUE(answers[1].ok());
+
+    // Once synchronised, it fails at once, and so does an implicit one.
+    mediator.postOpenGraph("post_new_amulet", false, noteAnswer());
+    EXPECT_EQ(answers.size(), 3);
+    EXPECT_EQ(answers[2].error, "Open Graph Prototype not found: post_new_amulet");
+    settle();
+    EXPECT_THAT(outcomes, ElementsAre("success"));
+    EXPECT_EQ(received({"social POST"}), 0);
+    EXPECT_FALSE(phoneMediator->INTERNAL_FORCE_REQUEST());
+    EXPECT_EQ(phoneMediator->queueLength(), 0);
 }
 
 class Screens final : public IFacebookSyncScreens {

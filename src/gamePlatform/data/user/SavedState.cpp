@@ -2,6 +2,7 @@
 
 #include "gamePlatform/ApplicationProperties.h"
 #include "runtime/base/Json.h"
+#include "runtime/base/Log.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -30,16 +31,9 @@ struct RecordList {
 constexpr RecordList RECORD_LISTS[] = {
     {"levels", "ident"}, {"boosters", "ident"}, {"amulets", "ident"}, {"gifts", "mid"}};
 
-/// A list that is not would be read as less than it was, and the next save would make the loss final.
-bool isSound(const Value& player, const RecordList& list) {
-    const Value& records = player[list.key];
-    const auto isNamed = [&](const Value& record) { return record[list.identKey].hasValue(); };
-    return !records.hasValue() || (records.isArray() && std::ranges::all_of(records.items(), isNamed));
-}
-
-} // namespace
-
-Result<Value> parseSavedState(std::string_view text) {
+/// The player object of a state file's text, or why there is none. A list that is not one would be
+/// read as less than it was, and the next save would make the loss final.
+Result<Value> findPlayer(std::string_view text) {
     Result<Value> file = parseJson(text);
     if (!file) {
         return file;
@@ -49,9 +43,41 @@ Result<Value> parseSavedState(std::string_view text) {
         return Failure{"it holds no player"};
     }
     for (const RecordList& list : RECORD_LISTS) {
-        if (!isSound(player, list)) {
-            return Failure{fmt::format("its \"{}\" is not a list of named records", list.key)};
+        if (const Value& records = player[list.key]; records.hasValue() && !records.isArray()) {
+            return Failure{fmt::format("its \"{}\" is not a list", list.key)};
         }
+    }
+    return player;
+}
+
+/// A record without its ident cannot be placed; the rest of the player can.
+void passOverUnnamedRecords(Value& player) {
+    for (const RecordList& list : RECORD_LISTS) {
+        if (!player[list.key].isArray()) {
+            continue;
+        }
+        std::erase_if(player.at(list.key).editItems(), [&](const Value& record) {
+            if (record[list.identKey].hasValue()) {
+                return false;
+            }
+            logWarning("SavedState WARNING! A record of \"{}\" without its \"{}\" is passed over: {}", list.key,
+                       list.identKey, toJson(record));
+            return true;
+        });
+    }
+}
+
+} // namespace
+
+Result<void> checkSavedState(std::string_view text) {
+    const Result<Value> player = findPlayer(text);
+    return player ? Result<void>{} : player.failure();
+}
+
+Result<Value> parseSavedState(std::string_view text) {
+    Result<Value> player = findPlayer(text);
+    if (player) {
+        passOverUnnamedRecords(*player);
     }
     return player;
 }

@@ -6,7 +6,11 @@
 namespace vavar {
 
 /// The player object in the text of a state file, which holds it bare or as a list's first item.
+/// A level, booster, amulet or mail record without its ident is left out, with a warning.
 Result<Value> parseSavedState(std::string_view text);
+
+/// Why `parseSavedState` would find no player in the text, if it would not. It warns of nothing.
+Result<void> checkSavedState(std::string_view text);
 
 /// The text of a state file that holds this player object.
 [[nodiscard]] std::string formatSavedState(const Value& player);

@@ -87,10 +87,6 @@ void BankDialog::showProducts() {
             layout()->setChildVisible(name, false);
         }
     }
-    // Where everything on sale is listed already, the other tab would lead to an empty page.
-    const bool hasOtherProducts = productsWith(_currency, _purchases->coursesHASH()) != _purchases->coursesHASH();
-    layout()->setChildVisible("currencySwitch", hasOtherProducts);
-    layout()->setChildVisible("tfCaption", !hasOtherProducts);
     switchTab(_currency);
 }
 
