@@ -58,20 +58,22 @@ TEST(ApplicationProperties, TheOpenGraphPostsPointAtTheObjectPagesOnTheStaticHos
     const Value posts = *parseJson(ApplicationProperties::getSkinProperty("facebook.openGraphPrototypes"));
     const std::string pages = "/vavarUrira/social/facebook/opengraph/objects/";
     const std::string titled = "?title={0}&image={1}&description={2}";
-    const std::tuple<const char*, const char*, const char*, std::string> cases[] = {
-        {"post_beat_friend", "me/vavarurira:beat", "friend", "friendOG.php" + titled},
+    // The parameters go out in the order given, the object first in some posts and last in others.
+    const std::tuple<const char*, const char*, const char*, std::string, bool> cases[] = {
+        {"post_beat_friend", "me/vavarurira:beat", "friend", "friendOG.php" + titled, true},
         {"post_complete_level", "me/vavarurira:complete", "level",
-         "levelOG.php?levelIdent={0}&title={1}&image={2}&description={3}"},
-        {"post_new_location", "me/vavarurira:unlock", "location", "locationOG.php" + titled},
-        {"post_new_ability", "me/vavarurira:acquire", "new_ability", "abilityOG.php" + titled},
-        {"post_new_booster", "me/vavarurira:unlock", "zippy_friend", "bubble_friendOG.php" + titled},
-        {"post_new_obstacle", "me/vavarurira:encounter", "obstacle", "obstacleOG.php" + titled},
+         "levelOG.php?levelIdent={0}&title={1}&image={2}&description={3}", true},
+        {"post_new_location", "me/vavarurira:unlock", "location", "locationOG.php" + titled, false},
+        {"post_new_ability", "me/vavarurira:acquire", "new_ability", "abilityOG.php" + titled, false},
+        {"post_new_booster", "me/vavarurira:unlock", "zippy_friend", "bubble_friendOG.php" + titled, true},
+        {"post_new_obstacle", "me/vavarurira:encounter", "obstacle", "obstacleOG.php" + titled, false},
     };
-    for (const auto& [ident, graphPath, object, page] : cases) {
+    for (const auto& [ident, graphPath, object, page, objectFirst] : cases) {
         const Value& post = posts[ident];
         EXPECT_EQ(post["graphPath"], graphPath) << ident;
         EXPECT_EQ(post["sendObject"].size(), 2U) << ident;
         EXPECT_EQ(post["sendObject"]["method"], "POST") << ident;
+        EXPECT_EQ(post["sendObject"].members().begin()->key, objectFirst ? object : "method") << ident;
         // Only the host is the deployment's own.
         const std::string address = post["sendObject"][object].toString();
         const std::size_t path = address.find('/', std::string_view("https://").size());
