@@ -106,9 +106,13 @@ void FacebookMobileEnvironmentMediator::handler_facebookEvent(const Result<Value
 }
 
 void FacebookMobileEnvironmentMediator::onSyncComplete(FacebookSyncEvent& event) {
+    // Only the post that asked for this synchronisation is worked again: any other current request
+    // would be carried out twice.
     if (!std::exchange(_postWaitsForSync, false)) {
         return;
     }
+    // A post left waiting for a later success would hold every social request behind it for as long
+    // as the player stays logged out, so a failed synchronisation ends it with the failure.
     if (event.success) {
         nextRequest();
     } else {

@@ -52,6 +52,7 @@ void BankDialog::initLayoutContent() {
         return;
     }
     layout()->view()->setVisible(false);
+    // The wait is set before the loading starts, so that a list that comes at once cancels it.
     _connectionTimeout = Scheduler::current().after(CONNECTION_TIMEOUT, {this, &BankDialog::closeForNoConnection});
     _purchases->init();
 }
