@@ -11,10 +11,14 @@ namespace {
 
 using Keys = DialogBindings;
 
-/// With friends whose names are hard to show, and without the mail that greets a first connection.
+/// With friends whose names are hard to show, in every script, and without the mail that greets a first connection.
 void connect(BootedGame& game) {
-    for (const std::string& name : {std::string("T_Rex"), std::string("Василиса"), std::string(200, 'w')}) {
+    for (const std::string& name : {std::string("T_Rex"), std::string("Василиса"), std::string(200, 'w'),
+                                    std::string("さくら"), std::string("שרה כהן"), std::string("🦄 Zoë")}) {
         Sandbox::installed()->neighbours.add(name, "Guest", 0);
+    }
+    for (const auto& [name, level] : {std::pair{"李小龙", 150}, {"محمد علي", 120}, {"김민준", 110}, {"👩‍🚀 Ana", 130}}) {
+        Sandbox::installed()->neighbours.add(name, "Player", level);
     }
     game.connect();
     game.run(1);
@@ -24,6 +28,12 @@ void connect(BootedGame& game) {
 void showRanking(BootedGame& game) {
     connect(game);
     DialogManager::open(Keys::START_LEVEL_DIALOG, false, game.level(8));
+}
+
+/// A level that only the friends with names in other scripts have passed.
+void showRankingOfNames(BootedGame& game) {
+    connect(game);
+    DialogManager::open(Keys::START_LEVEL_DIALOG, false, game.level(105));
 }
 
 void showRankingToFill(BootedGame& game) {
@@ -103,6 +113,7 @@ void showPromotion(BootedGame& /*game*/) {
 constexpr Exhibit EXHIBITS[]{
     {"leaderboard", showRanking, goOnline},
     {"leaderboard_filled", showRankingToFill, goOnline},
+    {"leaderboard_names", showRankingOfNames, goOnline},
     {"inviteFriendsDialog", showInvitation, goOnline},
     {"sendGiftDialog", showGiftOffer, goOnline},
     {"mailboxDialog", showMail, goOnline},

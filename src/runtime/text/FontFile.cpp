@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 #include <hb.h>
 
@@ -154,7 +155,7 @@ struct FontFile::Handles {
         hb_blob_destroy(blob);
     }
 
-    [[nodiscard]] double toEm(double fontUnits) const { return fontUnits / unitsPerEm; }
+    [[nodiscard]] double toEm(double fontUnits) const { return fontUnits * scale / unitsPerEm; }
 
     /// The width of the characters side by side, kerned but with no ligatures.
     double shapedWidth(std::u32string_view characters) {
@@ -190,6 +191,8 @@ struct FontFile::Handles {
     hb_font_t* shaper = nullptr;
     hb_buffer_t* buffer = nullptr;
     double unitsPerEm = 1;
+    double scale = 1;
+    double emboldening = 0;
     double ascender = 0;
     double descender = 0;
     std::unordered_map<std::u32string, double> widths;
@@ -226,6 +229,12 @@ FontFile::~FontFile() = default;
 
 bool FontFile::has(char32_t character) const {
     return FT_Get_Char_Index(_handles->face, character) != 0;
+}
+
+void FontFile::adjust(double scale, double emboldening) {
+    _handles->scale = scale > 0 ? scale : 1;
+    _handles->emboldening = emboldening;
+    _handles->widths.clear();
 }
 
 bool FontFile::isColoured() const {
@@ -276,6 +285,7 @@ GlyphCoverage FontFile::draw(char32_t character, double size, double outline) co
 
 GlyphCoverage FontFile::drawGlyph(std::uint32_t index, double size, double outline) const {
     FT_Face face = _handles->face;
+    size *= _handles->scale;
     if (isColoured()) {
         if (FT_Load_Glyph(face, index, FT_LOAD_COLOR) || face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) {
             return {};
@@ -285,7 +295,16 @@ GlyphCoverage FontFile::drawGlyph(std::uint32_t index, double size, double outli
     }
     FT_Glyph glyph = nullptr;
     if (FT_Set_Char_Size(face, 0, toFixed(size), 0, 0) ||
-        FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(face->glyph, &glyph)) {
+        FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
+        return {};
+    }
+    if (_handles->emboldening > 0 && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+        // Half on each side; the glyph keeps its place on the baseline.
+        const FT_Pos strength = toFixed(size * _handles->emboldening);
+        FT_Outline_Embolden(&face->glyph->outline, strength);
+        FT_Outline_Translate(&face->glyph->outline, -strength / 2, -strength / 2);
+    }
+    if (FT_Get_Glyph(face->glyph, &glyph)) {
         return {};
     }
     if (outline > 0) {

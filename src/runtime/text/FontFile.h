@@ -42,6 +42,10 @@ public:
     static Result<std::shared_ptr<FontFile>> open(std::string bytes);
     ~FontFile() override;
 
+    /// Draws and measures every glyph `scale` times as large, and thickens its strokes by `emboldening`
+    /// of the font size, so that a face that is larger or lighter than the game's stands well beside it.
+    void adjust(double scale, double emboldening);
+
     [[nodiscard]] bool has(char32_t character) const;
     [[nodiscard]] bool isColoured() const;
     [[nodiscard]] double ascent() const override;

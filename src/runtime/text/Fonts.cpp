@@ -62,18 +62,24 @@ private:
     static std::shared_ptr<FallbackFonts> fallbacksOf(const Directory& package, const Value& list) {
         std::vector<FallbackFonts::Entry> entries;
         for (const Value& entry : list["scriptFallbacks"].items()) {
-            FallbackFonts::Entry& added = entries.emplace_back(FallbackFonts::Entry{entry["file"].toString(), {}});
+            FallbackFonts::Entry& added = entries.emplace_back(
+                FallbackFonts::Entry{entry["file"].toString(), {}, entry["scale"].numberOr(1),
+                                     entry["emboldening"].numberOr(0)});
             for (const Value& range : entry["ranges"].items()) {
                 added.ranges.push_back(rangeNamed(range.toString()));
             }
         }
         return std::make_shared<FallbackFonts>(
-            std::move(entries), [package](const std::string& name) -> Result<std::shared_ptr<FontFile>> {
-                auto bytes = package.read(fmt::format("{}{}", FOLDER, name));
+            std::move(entries), [package](const FallbackFonts::Entry& entry) -> Result<std::shared_ptr<FontFile>> {
+                auto bytes = package.read(fmt::format("{}{}", FOLDER, entry.file));
                 if (!bytes) {
                     return Failure{bytes.error()};
                 }
-                return FontFile::open(*std::move(bytes));
+                auto file = FontFile::open(*std::move(bytes));
+                if (file) {
+                    (*file)->adjust(entry.scale, entry.emboldening);
+                }
+                return file;
             });
     }
 

@@ -25,7 +25,7 @@ const FontFile* FallbackFonts::fileWith(char32_t character) {
             continue;
         }
         if (!std::exchange(slot.tried, true)) {
-            if (auto file = _reader(slot.entry.file)) {
+            if (auto file = _reader(slot.entry)) {
                 slot.file = *std::move(file);
             } else {
                 logError("Fonts: ERROR! Cannot read {}: {}", slot.entry.file, file.error());

@@ -19,9 +19,12 @@ public:
     struct Entry {
         std::string file;
         std::vector<Range> ranges;
+        /// For a face larger or lighter than the game's own, as `FontFile::adjust` takes them.
+        double scale = 1;
+        double emboldening = 0;
     };
 
-    using Reader = std::function<Result<std::shared_ptr<FontFile>>(const std::string& file)>;
+    using Reader = std::function<Result<std::shared_ptr<FontFile>>(const Entry& entry)>;
 
     FallbackFonts(std::vector<Entry> entries, Reader reader);
 

@@ -86,9 +86,9 @@ TEST(Scripts, AFallbackFontIsReadOnlyWhenATextNeedsIt) {
     const Directory package(FileSystem::defaultPackage());
     int reads = 0;
     FallbackFonts fallbacks({{"NotoSansHebrew-Bold.ttf", {{0x0590, 0x05FF}}}, {"missing.ttf", {{0x0600, 0x06FF}}}},
-                            [&](const std::string& name) -> Result<std::shared_ptr<FontFile>> {
+                            [&](const FallbackFonts::Entry& entry) -> Result<std::shared_ptr<FontFile>> {
                                 ++reads;
-                                auto bytes = package.read("/fonts/" + name);
+                                auto bytes = package.read("/fonts/" + entry.file);
                                 if (!bytes) {
                                     return Failure{bytes.error()};
                                 }
