@@ -2,6 +2,7 @@
 
 #include "runtime/base/Strings.h"
 #include "runtime/text/Fonts.h"
+#include "runtime/text/TextLayout.h"
 
 #include <benchmark/benchmark.h>
 
