@@ -34,7 +34,7 @@ private:
     [[nodiscard]] Shelf& shelfFor(int width, int height);
     void startPage();
 
-    /// By character, or by glyph with `BY_INDEX` added.
+    /// By character, or by the index of a glyph with a bit that no character has.
     std::map<std::tuple<const FontFile*, char32_t, GlyphSize>, Glyph> _glyphs;
     Ref<Texture> _page;
     std::vector<Shelf> _shelves;
