@@ -18,7 +18,8 @@ void connect(BootedGame& game) {
                                     std::string("さくら"), std::string("T_Rex"), std::string("Василиса")}) {
         Sandbox::installed()->neighbours.add(name, "Guest", 0);
     }
-    for (const auto& [name, level] : {std::pair{"李小龙", 150}, {"محمد علي", 120}, {"김민준", 110}, {"👩‍🚀 Ana", 130}}) {
+    for (const auto& [name, level] :
+         {std::pair{"李小龙", 150}, {"محمد علي", 120}, {"김민준", 110}, {"👩‍🚀 Ana", 130}}) {
         Sandbox::installed()->neighbours.add(name, "Player", level);
     }
     game.connect();

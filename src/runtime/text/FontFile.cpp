@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 #include <cmath>
+#include <span>
 #include <unordered_map>
 
 namespace vavar {
@@ -79,9 +79,11 @@ GlyphCoverage scaledColours(const FT_GlyphSlotRec& slot, double scale) {
         for (const Span& column : columns) {
             std::array<double, 4> sum{};
             for (std::size_t y = 0; y < row.weights.size(); ++y) {
-                const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row.first + static_cast<int>(y)) * bitmap.pitch;
+                const unsigned char* line =
+                    bitmap.buffer + static_cast<std::ptrdiff_t>(row.first + static_cast<int>(y)) * bitmap.pitch;
                 for (std::size_t x = 0; x < column.weights.size(); ++x) {
-                    const unsigned char* pixel = line + static_cast<std::ptrdiff_t>(column.first + static_cast<int>(x)) * 4;
+                    const unsigned char* pixel =
+                        line + static_cast<std::ptrdiff_t>(column.first + static_cast<int>(x)) * 4;
                     const double weight = row.weights[y] * column.weights[x];
                     for (std::size_t channel = 0; channel < 4; ++channel) {
                         sum[channel] += pixel[channel] * weight;

@@ -25,8 +25,9 @@ FallbackFonts::Range rangeNamed(const std::string& text) {
     };
     const std::size_t dash = text.find('-');
     const std::string_view whole(text);
-    return dash == std::string::npos ? FallbackFonts::Range{number(whole), number(whole)}
-                                     : FallbackFonts::Range{number(whole.substr(0, dash)), number(whole.substr(dash + 1))};
+    return dash == std::string::npos
+               ? FallbackFonts::Range{number(whole), number(whole)}
+               : FallbackFonts::Range{number(whole.substr(0, dash)), number(whole.substr(dash + 1))};
 }
 
 /// Opens each file once, however many names it goes by. It throws if one cannot be read.
@@ -62,9 +63,8 @@ private:
     static std::shared_ptr<FallbackFonts> fallbacksOf(const Directory& package, const Value& list) {
         std::vector<FallbackFonts::Entry> entries;
         for (const Value& entry : list["scriptFallbacks"].items()) {
-            FallbackFonts::Entry& added = entries.emplace_back(
-                FallbackFonts::Entry{entry["file"].toString(), {}, entry["scale"].numberOr(1),
-                                     entry["emboldening"].numberOr(0)});
+            FallbackFonts::Entry& added = entries.emplace_back(FallbackFonts::Entry{
+                entry["file"].toString(), {}, entry["scale"].numberOr(1), entry["emboldening"].numberOr(0)});
             for (const Value& range : entry["ranges"].items()) {
                 added.ranges.push_back(rangeNamed(range.toString()));
             }

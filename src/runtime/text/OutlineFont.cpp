@@ -19,9 +19,8 @@ FallbackFonts::FallbackFonts(std::vector<Entry> entries, Reader reader) : _reade
 
 const FontFile* FallbackFonts::fileWith(char32_t character) {
     for (Slot& slot : _slots) {
-        if (std::ranges::none_of(slot.entry.ranges, [&](Range range) {
-                return range.first <= character && character <= range.last;
-            })) {
+        if (std::ranges::none_of(slot.entry.ranges,
+                                 [&](Range range) { return range.first <= character && character <= range.last; })) {
             continue;
         }
         if (!std::exchange(slot.tried, true)) {
@@ -39,7 +38,8 @@ const FontFile* FallbackFonts::fileWith(char32_t character) {
 }
 
 std::size_t FallbackFonts::loaded() const {
-    return static_cast<std::size_t>(std::ranges::count_if(_slots, [](const Slot& slot) { return slot.file != nullptr; }));
+    return static_cast<std::size_t>(
+        std::ranges::count_if(_slots, [](const Slot& slot) { return slot.file != nullptr; }));
 }
 
 double OutlineFont::advance(char32_t character) const {

@@ -165,7 +165,8 @@ std::vector<VisualPiece> visualOrder(const ShapedText& shaped, std::size_t begin
                 ++start;
                 continue;
             }
-            auto stop = std::find_if(start, pieces.end(), [&](const VisualPiece& piece) { return piece.level < level; });
+            auto stop =
+                std::find_if(start, pieces.end(), [&](const VisualPiece& piece) { return piece.level < level; });
             std::reverse(start, stop);
             start = stop;
         }

@@ -32,7 +32,7 @@ TEST(Scripts, NamesInEveryScriptDrawInkAndEmojiKeepTheirColours) {
         bool coloured;
     } cases[] = {
         {"李小龙", false}, {"さくら", false}, {"김민준", false}, {"محمد", false},
-        {"שרה", false},    {"สมชาย", false}, {"🌳", true},     {"👩‍🚀", true},
+        {"שרה", false},    {"สมชาย", false},  {"🌳", true},       {"👩‍🚀", true},
     };
     for (const auto& [name, coloured] : cases) {
         SCOPED_TRACE(name);
