@@ -148,6 +148,9 @@ class BuilderTest(unittest.TestCase):
             ("config/bad.json", '{"a": 1, "a": 2}', "bad.json: the key 'a' comes twice"),
             ("config/tip.png", "", "tip.png is made by both"),
             ("locale/en_US/b.json", {"general": {"yes": "Aye"}}, "b.json: 'general/yes' is already in a.json"),
+            ("fonts.json", {"fonts": {}, "default": "Dosis-ExtraBold.otf",
+                            "scriptFallbacks": [{"file": "NotoSansHebrew-Bold.ttf", "ranges": ["05FF-0590"]}]},
+             "fonts.json: '05FF-0590' is no range of characters"),
             ("levels/007.level", "moves 9\nstars 1 2 3\ngoals pear 5\nitems cherry, fluffy, pear\nboard\n. .x . . . . . .\n"
              + ". . . . . . . .\n" * 7, "007.level: no source can fill the cell at 1,0"),
         ]

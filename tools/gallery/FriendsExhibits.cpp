@@ -11,10 +11,16 @@ namespace {
 
 using Keys = DialogBindings;
 
-/// With friends whose names are hard to show, and without the mail that greets a first connection.
+/// With friends whose names are hard to show, in every script, and without the mail that greets a first connection.
+/// The guests are 1013 to 1018, and the players 1019 (Chinese), 1020 (Arabic), 1021 (Korean) and 1022 (emoji).
 void connect(BootedGame& game) {
-    for (const std::string& name : {std::string("T_Rex"), std::string("Василиса"), std::string(200, 'w')}) {
+    for (const std::string& name : {std::string("שרה כהן"), std::string(200, 'w'), std::string("🦄 Zoë"),
+                                    std::string("さくら"), std::string("T_Rex"), std::string("Василиса")}) {
         Sandbox::installed()->neighbours.add(name, "Guest", 0);
+    }
+    for (const auto& [name, level] :
+         {std::pair{"李小龙", 150}, {"محمد علي", 120}, {"김민준", 110}, {"👩‍🚀 Ana", 130}}) {
+        Sandbox::installed()->neighbours.add(name, "Player", level);
     }
     game.connect();
     game.run(1);
@@ -24,6 +30,12 @@ void connect(BootedGame& game) {
 void showRanking(BootedGame& game) {
     connect(game);
     DialogManager::open(Keys::START_LEVEL_DIALOG, false, game.level(8));
+}
+
+/// A level that only the friends with names in other scripts have passed.
+void showRankingOfNames(BootedGame& game) {
+    connect(game);
+    DialogManager::open(Keys::START_LEVEL_DIALOG, false, game.level(105));
 }
 
 void showRankingToFill(BootedGame& game) {
@@ -46,8 +58,8 @@ void showGiftOffer(BootedGame& game) {
 void showMail(BootedGame& game) {
     connect(game);
     deliverMail(game, *parseJson(R"([{"from": "1005", "boosters": "12|3"}, {"from": "0", "godminute": 2880},
-        {"from": "1003", "unlockKey": true, "isRequest": true}, {"from": "1002", "lives": 1, "isRequest": true},
-        {"from": "0", "cash": 25}, {"from": "1001", "lives": 1}])"));
+        {"from": "1022", "unlockKey": true, "isRequest": true}, {"from": "1019", "lives": 1, "isRequest": true},
+        {"from": "0", "cash": 25}, {"from": "1020", "lives": 1}])"));
     DialogManager::open(Keys::MAILBOX_DIALOG);
 }
 
@@ -58,13 +70,13 @@ void showReward(BootedGame& game, std::string_view mail) {
 
 void showBrag(BootedGame& game, const std::string& mode) {
     connect(game);
-    DialogManager::open(Keys::BRAG_DIALOG, false, mode, game.world().getUserById("1003"), game.level(8)->proto());
+    DialogManager::open(Keys::BRAG_DIALOG, false, mode, game.world().getUserById("1020"), game.level(8)->proto());
 }
 
 /// The game binds its own brag to the key, so this one is made directly.
 void showPlatformBrag(BootedGame& game) {
     connect(game);
-    make<BragDialog>("level", game.world().getUserById("1003"), game.level(8)->proto())->open(false);
+    make<BragDialog>("level", game.world().getUserById("1022"), game.level(8)->proto())->open(false);
 }
 
 void showDailyBonus(BootedGame& game) {
@@ -103,6 +115,7 @@ void showPromotion(BootedGame& /*game*/) {
 constexpr Exhibit EXHIBITS[]{
     {"leaderboard", showRanking, goOnline},
     {"leaderboard_filled", showRankingToFill, goOnline},
+    {"leaderboard_names", showRankingOfNames, goOnline},
     {"inviteFriendsDialog", showInvitation, goOnline},
     {"sendGiftDialog", showGiftOffer, goOnline},
     {"mailboxDialog", showMail, goOnline},

@@ -6,12 +6,15 @@
 namespace vavar {
 
 class GlyphPages;
+class OutlineFont;
 
 /// The picture of one character. A blank has no texture.
 struct Glyph {
     Ref<Texture> texture;
     /// Where it goes, seen from its origin on the baseline, in fractions of the font size.
     Rectangle box;
+    /// It keeps its own colours, and is not tinted with the text's.
+    bool coloured = false;
 };
 
 /// The pixels that a glyph is wanted in: the font size, and the width of the outline around it.

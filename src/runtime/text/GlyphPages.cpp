@@ -10,8 +10,20 @@ constexpr int PAGES_REMEMBERED = 3;
 constexpr int BORDER = 1;
 constexpr int SHELF_STEP = 8;
 
-Bitmap whiteWithBorder(const GlyphCoverage& coverage) {
+/// Glyph indices are kept apart from characters by a bit that no character has.
+constexpr char32_t BY_INDEX = 0x80000000;
+
+Bitmap withBorder(const GlyphCoverage& coverage) {
     Bitmap picture(coverage.width + 2 * BORDER, coverage.height + 2 * BORDER);
+    if (!coverage.colours.empty()) {
+        auto source = coverage.colours.begin();
+        for (int y = 0; y < coverage.height; ++y) {
+            for (int x = 0; x < coverage.width; ++x, source += 4) {
+                picture.at(x + BORDER, y + BORDER) = {source[0], source[1], source[2], source[3]};
+            }
+        }
+        return picture;
+    }
     auto source = coverage.alpha.begin();
     for (int y = 0; y < coverage.height; ++y) {
         for (int x = 0; x < coverage.width; ++x) {
@@ -45,8 +57,18 @@ Glyph GlyphPages::glyph(const FontFile& font, char32_t character, GlyphSize size
     return glyph;
 }
 
+Glyph GlyphPages::glyphAt(const FontFile& font, std::uint32_t index, GlyphSize size) {
+    const std::tuple key{&font, BY_INDEX | index, size};
+    if (const auto found = _glyphs.find(key); found != _glyphs.end()) {
+        return found->second;
+    }
+    Glyph glyph = store(font.drawGlyph(index, size.pixels, size.outline), size.pixels);
+    _glyphs[key] = glyph;
+    return glyph;
+}
+
 Glyph GlyphPages::store(const GlyphCoverage& coverage, double fontPixels) {
-    const Bitmap picture = whiteWithBorder(coverage);
+    const Bitmap picture = withBorder(coverage);
     if (coverage.alpha.empty() || std::max(picture.width(), picture.height()) > PAGE_SIDE) {
         return {};
     }
@@ -56,7 +78,8 @@ Glyph GlyphPages::store(const GlyphCoverage& coverage, double fontPixels) {
     shelf.filled += picture.width();
     return {_page->subTexture(region),
             {(coverage.left - BORDER) / fontPixels, (coverage.top - BORDER) / fontPixels, region.width / fontPixels,
-             region.height / fontPixels}};
+             region.height / fontPixels},
+            !coverage.colours.empty()};
 }
 
 GlyphPages::Shelf& GlyphPages::shelfFor(int width, int height) {

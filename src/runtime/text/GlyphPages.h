@@ -19,6 +19,8 @@ public:
 
     /// Rasterises the glyph unless it is there already.
     [[nodiscard]] Glyph glyph(const FontFile& font, char32_t character, GlyphSize size);
+    /// The same for a glyph that shaping chose.
+    [[nodiscard]] Glyph glyphAt(const FontFile& font, std::uint32_t index, GlyphSize size);
 
 private:
     /// A row of glyphs of about one height.
@@ -32,6 +34,7 @@ private:
     [[nodiscard]] Shelf& shelfFor(int width, int height);
     void startPage();
 
+    /// By character, or by the index of a glyph with a bit that no character has.
     std::map<std::tuple<const FontFile*, char32_t, GlyphSize>, Glyph> _glyphs;
     Ref<Texture> _page;
     std::vector<Shelf> _shelves;

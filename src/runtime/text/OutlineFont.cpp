@@ -1,5 +1,6 @@
 #include "runtime/text/OutlineFont.h"
 
+#include "runtime/base/Log.h"
 #include "runtime/text/GlyphPages.h"
 
 namespace vavar {
@@ -9,6 +10,37 @@ namespace {
 constexpr int BLANKS_PER_TAB = 4;
 
 } // namespace
+
+FallbackFonts::FallbackFonts(std::vector<Entry> entries, Reader reader) : _reader(std::move(reader)) {
+    for (Entry& entry : entries) {
+        _slots.push_back({std::move(entry)});
+    }
+}
+
+const FontFile* FallbackFonts::fileWith(char32_t character) {
+    for (Slot& slot : _slots) {
+        if (std::ranges::none_of(slot.entry.ranges,
+                                 [&](Range range) { return range.first <= character && character <= range.last; })) {
+            continue;
+        }
+        if (!std::exchange(slot.tried, true)) {
+            if (auto file = _reader(slot.entry)) {
+                slot.file = *std::move(file);
+            } else {
+                logError("Fonts: ERROR! Cannot read {}: {}", slot.entry.file, file.error());
+            }
+        }
+        if (slot.file && slot.file->has(character)) {
+            return slot.file.get();
+        }
+    }
+    return nullptr;
+}
+
+std::size_t FallbackFonts::loaded() const {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(_slots, [](const Slot& slot) { return slot.file != nullptr; }));
+}
 
 double OutlineFont::advance(char32_t character) const {
     if (character == U'\t') {
@@ -28,9 +60,19 @@ Glyph OutlineFont::glyph(char32_t character, GlyphSize size, GlyphPages& pages) 
     return file ? pages.glyph(*file, character, size) : Glyph{};
 }
 
+Glyph OutlineFont::glyphAt(const FontFile& file, std::uint32_t index, GlyphSize size, GlyphPages& pages) const {
+    return pages.glyphAt(file, index, size);
+}
+
 const FontFile* OutlineFont::fileWith(char32_t character) const {
+    if (character < U' ') {
+        return nullptr;
+    }
     const auto found = std::ranges::find_if(_files, [&](const auto& file) { return file->has(character); });
-    return character < U' ' || found == _files.end() ? nullptr : found->get();
+    if (found != _files.end()) {
+        return found->get();
+    }
+    return _fallbacks ? _fallbacks->fileWith(character) : nullptr;
 }
 
 } // namespace vavar

@@ -101,7 +101,7 @@ void TextField::render(Painter& painter) {
     if (const TextShadow& shadow = _format.shadow; shadow.offset != Point()) {
         const Painter::Scope scope(painter);
         painter.transform(Matrix::translation(shadow.offset.x, shadow.offset.y));
-        draw(painter, _outlines.empty() ? _letters : _outlines, {shadow.color, shadow.alpha});
+        draw(painter, _outlines.empty() ? _letters : _outlines, {shadow.color, shadow.alpha}, true);
     }
     draw(painter, _outlines, {_format.outline.color});
     draw(painter, _letters, {_format.color});
@@ -125,24 +125,35 @@ double TextField::chooseGlyphPixels(double pixelsPerUnit) {
 TextField::Glyphs TextField::placeGlyphs(GlyphSize size) const {
     const double fontSize = _layout->fontSize;
     Glyphs glyphs;
+    const auto place = [&](const Glyph& glyph, Point origin) {
+        if (glyph.texture) {
+            const Rectangle& box = glyph.box;
+            glyphs.push_back({glyph.texture,
+                              {origin.x + box.x * fontSize, origin.y + box.y * fontSize, box.width * fontSize,
+                               box.height * fontSize},
+                              glyph.coloured});
+        }
+    };
+    if (const OutlineFont* shaper = _font->shaper(); shaper && !_layout->shapes.empty()) {
+        glyphs.reserve(_layout->shapes.size());
+        for (const auto& [file, index, origin] : _layout->shapes) {
+            place(shaper->glyphAt(*file, index, size, *_pages), origin);
+        }
+        return glyphs;
+    }
     glyphs.reserve(_layout->letters.size());
     for (const auto& [character, origin] : _layout->letters) {
-        const Glyph glyph = _font->glyph(character, size, *_pages);
-        if (!glyph.texture) {
-            continue;
-        }
-        const Rectangle& box = glyph.box;
-        glyphs.push_back(
-            {glyph.texture,
-             {origin.x + box.x * fontSize, origin.y + box.y * fontSize, box.width * fontSize, box.height * fontSize}});
+        place(_font->glyph(character, size, *_pages), origin);
     }
     return glyphs;
 }
 
-void TextField::draw(Painter& painter, const Glyphs& glyphs, Paint paint) const {
+void TextField::draw(Painter& painter, const Glyphs& glyphs, Paint paint, bool tintColoured) const {
     paint.smoothing = _font->nativeSize() ? Smoothing::trilinear : Smoothing::bilinear;
-    for (const auto& [texture, area] : glyphs) {
-        painter.drawStretched(*texture, area, paint);
+    Paint own = paint;
+    own.color = WHITE;
+    for (const auto& [texture, area, coloured] : glyphs) {
+        painter.drawStretched(*texture, area, coloured && !tintColoured ? own : paint);
     }
 }
 

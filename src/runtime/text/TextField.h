@@ -44,13 +44,15 @@ private:
     struct PlacedGlyph {
         Ref<Texture> texture;
         Rectangle area;
+        bool coloured = false;
     };
 
     using Glyphs = std::vector<PlacedGlyph>;
 
     [[nodiscard]] double chooseGlyphPixels(double pixelsPerUnit);
     [[nodiscard]] Glyphs placeGlyphs(GlyphSize size) const;
-    void draw(Painter& painter, const Glyphs& glyphs, Paint paint) const;
+    /// Coloured glyphs keep their colours unless `tintColoured`, as in a shadow.
+    void draw(Painter& painter, const Glyphs& glyphs, Paint paint, bool tintColoured = false) const;
     void drawUnderlines(Painter& painter) const;
 
     std::string _text;

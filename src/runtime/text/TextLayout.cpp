@@ -1,5 +1,8 @@
 #include "runtime/text/TextLayout.h"
 
+#include "runtime/text/Shaping.h"
+
+#include <cmath>
 #include <limits>
 
 namespace vavar {
@@ -28,8 +31,9 @@ struct Run {
 /// Sets a text at one font size.
 class Typesetter {
 public:
-    Typesetter(std::u32string_view text, const FontMetrics& font, const TextFormat& format, double size, double room)
-        : _text(text), _font(&font), _format(&format), _size(size) {
+    Typesetter(std::u32string_view text, const FontMetrics& font, const TextFormat& format, double size, double room,
+               const ShapedText* shaped)
+        : _text(text), _font(&font), _format(&format), _size(size), _shaped(shaped) {
         do {
             _runs.push_back(nextRun(_runs.empty() ? 0 : _runs.back().end, format.wordWrap ? room : UNLIMITED));
         } while (_runs.back().end < text.size());
@@ -59,6 +63,11 @@ public:
         for (const Run& run : _runs) {
             Point pen{alignedOffset(_format->hAlign, layout.box.width - run.width), baseline};
             layout.lines.push_back({pen, run.width});
+            if (_shaped) {
+                placeShaped(run, pen, layout);
+                baseline += lineStep();
+                continue;
+            }
             for (std::size_t index = run.begin; index < run.end; ++index) {
                 pen.x += kerningBefore(index, run.begin);
                 layout.letters.push_back({_text[index], pen});
@@ -73,11 +82,65 @@ private:
     [[nodiscard]] double lineStep() const { return _font->lineHeight() * _size + _format->leading; }
 
     [[nodiscard]] double advanceOf(std::size_t index) const {
-        return isLineBreak(_text[index]) ? 0 : _font->advance(_text[index]) * _size + _format->letterSpacing;
+        if (isLineBreak(_text[index])) {
+            return 0;
+        }
+        if (_shaped) {
+            return _shaped->advances[index] * _size + (_shaped->beginsCluster[index] ? _format->letterSpacing : 0);
+        }
+        return _font->advance(_text[index]) * _size + _format->letterSpacing;
     }
 
+    /// Shaping has kerned already.
     [[nodiscard]] double kerningBefore(std::size_t index, std::size_t lineStart) const {
-        return _format->kerning && index > lineStart ? _font->kerning(_text[index - 1], _text[index]) * _size : 0;
+        return !_shaped && _format->kerning && index > lineStart
+                   ? _font->kerning(_text[index - 1], _text[index]) * _size
+                   : 0;
+    }
+
+    /// The line's glyphs in the order that they are read, which may be from right to left, and
+    /// its letters each where its cluster is shown. Blanks at its end show nothing.
+    void placeShaped(const Run& run, Point pen, TextLayout& layout) const {
+        std::size_t end = run.end;
+        while (end > run.begin && (isLineBreak(_text[end - 1]) || _text[end - 1] == U' ')) {
+            --end;
+        }
+        std::vector<double> lefts(run.end - run.begin, std::numeric_limits<double>::quiet_NaN());
+        for (const VisualPiece& piece : visualOrder(*_shaped, run.begin, end)) {
+            const ShapedRun& shapedRun = *piece.run;
+            if (shapedRun.glyphs.empty()) {
+                for (std::size_t index = std::max(run.begin, shapedRun.begin); index < std::min(end, shapedRun.end);
+                     ++index) {
+                    lefts[index - run.begin] = pen.x;
+                    pen.x += advanceOf(index);
+                }
+                continue;
+            }
+            const std::vector<ShapedGlyph>& glyphs = shapedRun.glyphs;
+            for (std::size_t index = 0; index < glyphs.size(); ++index) {
+                const ShapedGlyph& glyph = glyphs[index];
+                if (glyph.cluster < run.begin || glyph.cluster >= end) {
+                    continue;
+                }
+                double& left = lefts[glyph.cluster - run.begin];
+                left = std::isnan(left) ? pen.x : left;
+                layout.shapes.push_back(
+                    {shapedRun.file, glyph.index, {pen.x + glyph.offsetX * _size, pen.y - glyph.offsetY * _size}});
+                pen.x += glyph.advance * _size;
+                if (index + 1 == glyphs.size() || glyphs[index + 1].cluster != glyph.cluster) {
+                    pen.x += _format->letterSpacing;
+                }
+            }
+        }
+        double left = layout.lines.back().origin.x;
+        for (std::size_t index = run.begin; index < run.end; ++index) {
+            if (index >= end) {
+                left = pen.x;
+            } else if (!std::isnan(lefts[index - run.begin])) {
+                left = lefts[index - run.begin];
+            }
+            layout.letters.push_back({_text[index], {left, pen.y}});
+        }
     }
 
     [[nodiscard]] Run nextRun(std::size_t begin, double room) const {
@@ -104,6 +167,7 @@ private:
     const FontMetrics* _font;
     const TextFormat* _format;
     double _size;
+    const ShapedText* _shaped;
     std::vector<Run> _runs;
 };
 
@@ -115,11 +179,17 @@ TextLayout layOutText(std::u32string_view text, const FontMetrics& font, const T
     const Size room{box.width.value_or(UNLIMITED) - margin, box.height.value_or(UNLIMITED) - margin};
     const double smallest = SMALLEST_POINTS * point;
 
+    std::optional<ShapedText> shaped;
+    if (const OutlineFont* shaper = font.shaper(); shaper && needsShaping(text)) {
+        shaped = shapeText(text, *shaper);
+    }
+    const ShapedText* shapes = shaped ? &*shaped : nullptr;
+
     double size = format.size;
-    Typesetter typesetter(text, font, format, size, room.width);
+    Typesetter typesetter(text, font, format, size, room.width, shapes);
     while (format.autoScale && size > smallest && !typesetter.fits(room)) {
         size = std::max(size - point, smallest);
-        typesetter = Typesetter(text, font, format, size, room.width);
+        typesetter = Typesetter(text, font, format, size, room.width, shapes);
     }
     return typesetter.place(box);
 }

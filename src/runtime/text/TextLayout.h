@@ -3,11 +3,14 @@
 #include "runtime/text/FontMetrics.h"
 #include "runtime/text/TextFormat.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 namespace vavar {
+
+class FontFile;
 
 /// The room that a text has. A side that is not given grows with the text.
 struct TextBox {
@@ -33,8 +36,19 @@ struct TextLayout {
         double width;
     };
 
-    /// One for each character of the text, blanks and line breaks included.
+    /// A glyph that shaping chose.
+    struct Shape {
+        const FontFile* file;
+        std::uint32_t glyph;
+        /// Its origin on the baseline.
+        Point origin;
+    };
+
+    /// One for each character of the text, blanks and line breaks included. In a shaped text a
+    /// letter's origin is the left end of its cluster as it is shown.
     std::vector<Letter> letters;
+    /// The glyphs of a text that had to be shaped, drawn in place of the letters; else none.
+    std::vector<Shape> shapes;
     std::vector<Line> lines;
     /// Smaller than the format's if the text had to shrink.
     double fontSize = 0;

@@ -65,7 +65,8 @@ TEST(Fonts, KernAndBorrowMissingGlyphsAndRefuseWhatIsNoFont) {
     const Ref<Font> font = Fonts::current().find("MavinRound");
     EXPECT_LT(font->kerning('A', 'V'), 0);
     EXPECT_GT(font->advance(U'Ж'), 0);
-    EXPECT_EQ(font->advance(U'😀'), 0);
+    EXPECT_GT(font->advance(U'😀'), 0);
+    EXPECT_EQ(font->advance(U'\U0010FFFD'), 0);
     EXPECT_FALSE(FontFile::open("OTTO but nothing more"));
 }
 

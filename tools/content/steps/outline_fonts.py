@@ -1,4 +1,5 @@
-"""The fonts that fonts.json names are packaged with their licences."""
+"""The fonts that fonts.json names are packaged with their licences. Those of `scriptFallbacks`
+stand behind the others for the characters of their ranges, such as "0600-06FF" or "FE0F"."""
 
 from functools import partial
 
@@ -11,7 +12,11 @@ def jobs(content):
     if path.exists():
         with blame(path):
             table = read_json(path)
-            names = {*table["fonts"].values(), table["default"], *table.get("fallbacks", [])}
+            for entry in table.get("scriptFallbacks", []):
+                for text in entry["ranges"]:
+                    _check_range(text)
+            names = {*table["fonts"].values(), table["default"], *table.get("fallbacks", []),
+                     *(entry["file"] for entry in table.get("scriptFallbacks", []))}
             fonts = [font_path(name) for name in sorted(names)]
         yield Job(path, [path, *fonts], partial(_build, table, fonts))
 
@@ -22,3 +27,12 @@ def _build(table, fonts):
         files[f"fonts/{font.name}"] = font.read_bytes()
         files[f"fonts/{font.stem}.licence.txt"] = licence_path(font).read_bytes()
     return files
+
+
+def _check_range(text):
+    try:
+        bounds = [int(part, 16) for part in text.split("-")]
+    except ValueError:
+        bounds = []
+    if len(bounds) not in (1, 2) or bounds[0] > bounds[-1] or bounds[-1] > 0x10FFFF:
+        raise ValueError(f"{text!r} is no range of characters")
