@@ -26,6 +26,7 @@ public:
     GameScene(LocalizationController* locale, LevelData* context);
 
     [[nodiscard]] GoalsData getGoalsData() const override;
+    [[nodiscard]] int score() const override;
     [[nodiscard]] int getTurnsCounter() const override;
     /// The booster that was proposed comes with the moves.
     void setTurnsCounter(int value, bool needCreateCannon) override;

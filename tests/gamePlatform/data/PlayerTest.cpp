@@ -250,13 +250,22 @@ TEST_F(Player, OddValuesInAStateBecomeSoundOnes) {
         {"godModeUntil", R"("1234")", "1234"},
         {"lastPurchasedSalePack", R"("1")", "1"},
         {"hasOpenedLevel", R"("false")", "true"},
-        {"lives", "-1", "-1"},
+        {"lives", "-1", "0"},
+        {"lives", "1e12", "5"},
         {"coin", "7.9", "7"},
+        {"cash", "-1000", "0"},
+        {"coin", "3000000000", "2147483647"},
+        {"godminute", "-60", "0"},
         {"familiarObstacles", "null", "[]"},
         {"levelLockTimes", "null", "{}"},
         {"settings", R"({"muteMusic": "0"})", R"({"muteMusic": 0, "muteSounds": 1})"},
         {"levels", R"([{"ident": "77"}, 5, {"ident": 1, "starsNum": 9}])",
          R"([{"ident": "1", "points": 0, "starsNum": 3, "attempts": 0}])"},
+        {"levels", R"([{"ident": "1", "points": 3000000000, "starsNum": 3000000000, "attempts": -2}])",
+         R"([{"ident": "1", "points": 2147483647, "starsNum": 3, "attempts": 0}])"},
+        {"levels", R"([{"ident": "1", "points": -50, "starsNum": -1}])",
+         R"([{"ident": "1", "points": 0, "starsNum": 0, "attempts": 0}])"},
+        {"boosters", R"([{"ident": "12", "num": -4, "level": 0}])", R"([{"ident": "12", "num": 0, "level": 0}])"},
     };
     for (const auto& [key, given, kept] : cases) {
         god->readExternal(Value::object({{key, json(given)}}));

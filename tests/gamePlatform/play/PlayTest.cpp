@@ -164,7 +164,7 @@ TEST_F(PlayTest, BragsAboutTheBestBeatenFriendOnceInARun) {
         EndLevelInfo info(EndLevelReason::WIN);
         info.level = game->level(6);
         info.score = 2500;
-        make<PlayBrags>(game->system(), *level)->checkBrag(info);
+        make<PlayBrags>(game->system(), *level)->checkBrag(info, 6);
         return info;
     };
 
