@@ -171,16 +171,16 @@ void MailController::sendBack(const std::string& objectId, const Mails& mails) {
         senders.push_back(mail->fromId());
     }
     const unsigned request = ++_sendBackRequests;
+    const auto complete = [this, objectId, request](const SocialAnswer& answer) {
+        completeSendBack(objectId, request, answer);
+    };
     SendBack& pending = _sendBacks[objectId];
     pending.request = request;
     // A network that never answers must not keep every later accept waiting.
-    pending.timeout = Scheduler::current().after(SEND_BACK_TIMEOUT, {this, [this, objectId, request] {
-                                                     completeSendBack(objectId, request, {.error = "timeout"});
-                                                 }});
+    pending.timeout =
+        Scheduler::current().after(SEND_BACK_TIMEOUT, {this, [complete] { complete({.error = "timeout"}); }});
     askToSend(senders, translate(TEXTS, "posting_message"), {.action_type = "send", .object_id = objectId},
-              {this, [this, objectId, request](const SocialAnswer& answer) {
-                   completeSendBack(objectId, request, answer);
-               }});
+              {this, complete});
 }
 
 void MailController::completeSendBack(const std::string& objectId, unsigned request, const SocialAnswer& answer) {

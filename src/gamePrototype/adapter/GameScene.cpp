@@ -117,10 +117,7 @@ void GameScene::listenToModule() {
     const auto endTurn = [this] { dispatchEvent(GamePrototypeEvent(GamePrototypeEvent::GAME_PROTOTYPE_END_TURN)); };
 
     module.addEventListener(GameLogicEvent::END_GAME, {this, &GameScene::onEndGame});
-    module.addEventListener(GameLogicEvent::GOALS_REACHED, {this, [this](GameLogicEvent& event) {
-                                dispatchEvent(GamePrototypeEvent(GamePrototypeEvent::GAME_PROTOTYPE_GOALS_REACHED,
-                                                                 event.data.session.currentScore));
-                            }});
+    module.addEventListener(GameLogicEvent::GOALS_REACHED, {this, &GameScene::onGoalsReached});
     module.addEventListener(GameLogicEvent::BUBBLES_ZERO, {this, endTurn});
     module.addEventListener(GameSceneEvent::BUY_BOOSTER, {this, &GameScene::onBuyBooster});
     module.addEventListener(GameSceneEvent::USE_BOOSTER, {this, &GameScene::onUseBooster});
@@ -138,6 +135,11 @@ void GameScene::onEndGame(GameLogicEvent& event) {
     _endGameReason = session.isSuccess ? EndLevelReason::WIN : "bad";
     dispatchEvent(GamePrototypeEvent(GamePrototypeEvent::GAME_PROTOTYPE_POINTS_CHANGE, session.currentScore));
     dispatchEvent(GamePrototypeEvent(GamePrototypeEvent::GAME_PROTOTYPE_END_GAME));
+}
+
+void GameScene::onGoalsReached(GameLogicEvent& event) {
+    dispatchEvent(
+        GamePrototypeEvent(GamePrototypeEvent::GAME_PROTOTYPE_GOALS_REACHED, event.data.session.currentScore));
 }
 
 void GameScene::onBuyBooster(GameSceneEvent& event) {

@@ -56,6 +56,7 @@ private:
     void listenToModule();
     void announce();
     void onEndGame(match3::GameLogicEvent& event);
+    void onGoalsReached(match3::GameLogicEvent& event);
     void onBuyBooster(match3::GameSceneEvent& event);
     void onUseBooster(match3::GameSceneEvent& event);
     [[nodiscard]] std::string statisticNameOf(std::string_view booster) const;

@@ -21,9 +21,9 @@
 #include "gamePlatform/managers/ComponentRegistry.h"
 #include "gamePlatform/managers/SoundManager.h"
 #include "gamePlatform/utils/translate.h"
+#include "runtime/app/Host.h"
 #include "runtime/base/Json.h"
 #include "runtime/base/Random.h"
-#include "runtime/app/Host.h"
 #include "runtime/base/Scheduler.h"
 #include "runtime/display/Stage.h"
 
