@@ -94,20 +94,25 @@ void MailController::onMailList(const Value& list) {
         logDebug("[MailController] Bad mail data");
         return;
     }
+    // A mail that was credited but that the server lists again was not taken out: it is asked
+    // for once more. One that the server no longer lists needs no remembering.
+    Idents& credited = player().creditedMails();
     Value fresh = Value::array();
-    Ids credited;
+    Ids again;
     for (const Value& mail : list.items()) {
-        if (const std::string id = mail["mid"].toString(); _takenIds.contains(id)) {
-            credited.push_back(id);
+        if (const std::string id = mail["mid"].toString(); std::ranges::count(credited, id) > 0) {
+            again.push_back(id);
         } else {
             fresh.push(mail);
         }
     }
-    if (!credited.empty()) {
-        server().takeGiftsById(credited);
+    const auto forgotten =
+        std::erase_if(credited, [&again](const std::string& id) { return std::ranges::count(again, id) == 0; });
+    if (!again.empty()) {
+        server().takeGiftsById(again);
     }
     _mailbox->readExternal(Value::object({{std::string(UserGiftsCollection::FIELD), fresh}}));
-    if (processGifts()) {
+    if (processGifts() || forgotten > 0) {
         game().userController()->saveUser();
     }
 }
@@ -146,12 +151,14 @@ void MailController::acceptMails(const Mails& mails) {
         return;
     }
     Mails plain;
+    std::map<std::string, Mails> groups;
     for (const auto& mail : mails) {
         const auto returnGift = returnGiftFor(*mail);
-        (returnGift ? _sendBacks[*returnGift] : plain).push_back(mail);
+        (returnGift ? groups[*returnGift] : plain).push_back(mail);
     }
-    // A copy, since the network may answer inside the call.
-    const auto groups = _sendBacks;
+    for (const auto& [objectId, group] : groups) {
+        _sendBacks[objectId].mails = group;
+    }
     take(plain);
     for (const auto& [objectId, group] : groups) {
         sendBack(objectId, group);
@@ -163,24 +170,36 @@ void MailController::sendBack(const std::string& objectId, const Mails& mails) {
     for (const auto& mail : mails) {
         senders.push_back(mail->fromId());
     }
+    const unsigned request = ++_sendBackRequests;
+    const auto complete = [this, objectId, request](const SocialAnswer& answer) {
+        completeSendBack(objectId, request, answer);
+    };
+    SendBack& pending = _sendBacks[objectId];
+    pending.request = request;
+    // A network that never answers must not keep every later accept waiting.
+    pending.timeout =
+        Scheduler::current().after(SEND_BACK_TIMEOUT, {this, [complete] { complete({.error = "timeout"}); }});
     askToSend(senders, translate(TEXTS, "posting_message"), {.action_type = "send", .object_id = objectId},
-              {this, [this, objectId](const SocialAnswer& answer) { completeSendBack(objectId, answer); }});
+              {this, complete});
 }
 
-void MailController::completeSendBack(const std::string& objectId, const SocialAnswer& answer) {
-    const auto group = _sendBacks.extract(objectId);
-    if (!group) {
+void MailController::completeSendBack(const std::string& objectId, unsigned request, const SocialAnswer& answer) {
+    const auto pending = _sendBacks.find(objectId);
+    if (pending == _sendBacks.end() || pending->second.request != request) {
         return;
     }
-    for (const auto& mail : group.mapped()) {
+    const Mails group = std::move(pending->second.mails);
+    _sendBacks.erase(pending);
+    for (const auto& mail : group) {
         social().trackInviteSent("1", answer.request, "sending",
                                  giftName(mail->attachmentType(), mail->attachedAdditionalData()));
     }
-    take(group.mapped());
+    take(group);
 }
 
 void MailController::take(Mails mails) {
-    std::erase_if(mails, [this](const auto& mail) { return _takenIds.contains(mail->id()); });
+    Idents& credited = player().creditedMails();
+    std::erase_if(mails, [&credited](const auto& mail) { return std::ranges::count(credited, mail->id()) > 0; });
     if (mails.empty()) {
         return;
     }
@@ -188,8 +207,7 @@ void MailController::take(Mails mails) {
     for (const auto& mail : mails) {
         ids.push_back(mail->id());
     }
-    _takenIds.insert(ids.begin(), ids.end());
-    server().takeGiftsById(ids);
+    credited.insert(credited.end(), ids.begin(), ids.end());
     _mailbox->removeGifts(mails);
     for (const auto& mail : mails) {
         if (!mail->isRequest()) {
@@ -197,13 +215,17 @@ void MailController::take(Mails mails) {
             credit(*mail);
         }
     }
+    // The credit and the record that it was made reach the disk in one write before the server
+    // hears of it, so that no end of the game can credit a mail twice or lose it.
     if (ApplicationProperties::IS_MOBILE) {
-        game().userController()->saveUser();
+        game().userController()->saveNow();
     }
+    server().takeGiftsById(ids);
 }
 
 void MailController::present(UserGiftData& mail) {
-    if (mail.isRewardGeneric()) {
+    // A mail whose amounts were all refused gives nothing, and is not shown as a present.
+    if (mail.isRewardGeneric() && !mail.reward().isEmpty()) {
         DialogManager::open(DialogBindings::REWARD_DIALOG, false, &mail);
     } else if (mail.isRewardForReturn()) {
         DialogManager::open(DialogBindings::BONUS_DIALOG, false, "forReturn");

@@ -3,10 +3,10 @@
 #include "environment/SocialRequests.h"
 #include "gamePlatform/controllers/PlatformController.h"
 #include "runtime/base/Clock.h"
+#include "runtime/base/Timer.h"
 #include "runtime/base/Value.h"
 
 #include <map>
-#include <set>
 
 namespace vavar {
 
@@ -26,6 +26,10 @@ public:
     void check(Callback<> callback = {});
     /// Takes the rewards, and disposes of gate help while no gate waits. True if there was such help.
     bool processGifts();
+
+    /// How long the social network may take to answer a request to send a gift back. Without an
+    /// answer by then, the request counts as failed.
+    static constexpr Milliseconds SEND_BACK_TIMEOUT = 30'000;
 
     /// These are ignored while the player is being asked to send a gift back.
     void accept(UserGiftData* mail);
@@ -53,7 +57,7 @@ private:
     [[nodiscard]] bool waitsAtGate() const;
     void acceptMails(const Mails& mails);
     void sendBack(const std::string& objectId, const Mails& mails);
-    void completeSendBack(const std::string& objectId, const SocialAnswer& answer);
+    void completeSendBack(const std::string& objectId, unsigned request, const SocialAnswer& answer);
     void take(Mails mails);
     void credit(const UserGiftData& mail);
     void present(UserGiftData& mail);
@@ -65,10 +69,17 @@ private:
 
     Ref<UserGiftsCollection> _mailbox;
     Callback<> _checkCallback;
-    /// By Open Graph object: the mail that is taken once the social network's dialog has closed.
-    std::map<std::string, Mails> _sendBacks;
-    /// Mail is credited before the server confirms, so the server may list it again.
-    std::set<std::string> _takenIds;
+    /// The mail that is taken once the social network's dialog has closed, or has not come in time.
+    struct SendBack {
+        Mails mails;
+        /// Tells a late answer to an earlier request from the answer to this one.
+        unsigned request = 0;
+        Timer timeout;
+    };
+
+    /// By Open Graph object.
+    std::map<std::string, SendBack> _sendBacks;
+    unsigned _sendBackRequests = 0;
 };
 
 } // namespace vavar

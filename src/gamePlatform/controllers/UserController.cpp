@@ -119,14 +119,17 @@ bool UserController::convertGodMinutes() {
 }
 
 void UserController::takeReward(const RewardPrototypeData& reward) {
+    // A reward only ever gives: an amount below 0 that reaches this far is passed over.
     for (const auto& money : reward.money) {
         takeMoney(*money);
     }
-    if (reward.lives != 0) {
+    if (reward.lives > 0) {
         player().setLives(saturate(std::int64_t{player().lives()} + reward.lives));
     }
     for (const auto& booster : reward.boosters) {
-        player().boosters()->getBoosterByIdent(booster->ident())->add(booster->num());
+        if (booster->num() > 0) {
+            player().boosters()->getBoosterByIdent(booster->ident())->add(booster->num());
+        }
     }
     Idents& helpers = player().unlockHelpers();
     if (!reward.unlockKey.empty() && std::ranges::find(helpers, reward.unlockKey) == helpers.end()) {
@@ -141,6 +144,9 @@ void UserController::takeRewardList(const std::vector<RewardPrototypeData>& rewa
 }
 
 void UserController::takeMoney(const MoneyData& money) {
+    if (money.value() < 0) {
+        return;
+    }
     if (money.type() == MoneyData::TYPE_GODMINUTE) {
         addGodModeSeconds(secondsIn(money.value()));
         return;

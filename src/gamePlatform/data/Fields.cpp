@@ -49,6 +49,20 @@ void readField(const Value& input, std::string_view key, Idents& field) {
     }
 }
 
+void readAmount(const Value& input, std::string_view key, int& field) {
+    if (input.has(key)) {
+        field = amountOf(input[key]);
+    }
+}
+
+int amountOf(const Value& value) {
+    return amountOf(value.toInt64());
+}
+
+int amountOf(std::int64_t value) {
+    return std::max(saturate(value), 0);
+}
+
 void parseField(const Value& input, std::string_view key, int& field) {
     if (input.has(key)) {
         field = parseInteger(input[key]);

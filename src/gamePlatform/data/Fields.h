@@ -17,6 +17,11 @@ void readField(const Value& input, std::string_view key, Milliseconds& field);
 void readField(const Value& input, std::string_view key, double& field);
 void readField(const Value& input, std::string_view key, std::string& field);
 void readField(const Value& input, std::string_view key, Idents& field);
+/// For a count or an amount that comes from outside: never below 0, and beyond the 32-bit range
+/// it stops at the end instead of wrapping.
+void readAmount(const Value& input, std::string_view key, int& field);
+[[nodiscard]] int amountOf(const Value& value);
+[[nodiscard]] int amountOf(std::int64_t value);
 /// Takes the whole number that the key's text begins with.
 void parseField(const Value& input, std::string_view key, int& field);
 

@@ -14,6 +14,7 @@
 #include "gamePrototype/ProjectRoot.h"
 #include "gamePrototype/adapter/ModulePlayer.h"
 #include "gamePrototype/display/ModuleDisplay.h"
+#include "gamePrototype/modules/main/model/Session.h"
 #include "runtime/base/Scheduler.h"
 
 namespace vavar {
@@ -66,6 +67,11 @@ GoalsData GameScene::getGoalsData() const {
     return {.goals = match3::ModuleDisplay::current()->getTargetsContainerGUI(), .booster = calcBoosterPropose()};
 }
 
+int GameScene::score() const {
+    const match3::Session* session = ProjectRoot::inst().session();
+    return session ? session->currentScore : 0;
+}
+
 int GameScene::getTurnsCounter() const {
     const match3::GameState& state = ProjectRoot::inst().state();
     return state.maxTurns - state.turnsMade;
@@ -111,6 +117,7 @@ void GameScene::listenToModule() {
     const auto endTurn = [this] { dispatchEvent(GamePrototypeEvent(GamePrototypeEvent::GAME_PROTOTYPE_END_TURN)); };
 
     module.addEventListener(GameLogicEvent::END_GAME, {this, &GameScene::onEndGame});
+    module.addEventListener(GameLogicEvent::GOALS_REACHED, {this, &GameScene::onGoalsReached});
     module.addEventListener(GameLogicEvent::BUBBLES_ZERO, {this, endTurn});
     module.addEventListener(GameSceneEvent::BUY_BOOSTER, {this, &GameScene::onBuyBooster});
     module.addEventListener(GameSceneEvent::USE_BOOSTER, {this, &GameScene::onUseBooster});
@@ -128,6 +135,11 @@ void GameScene::onEndGame(GameLogicEvent& event) {
     _endGameReason = session.isSuccess ? EndLevelReason::WIN : "bad";
     dispatchEvent(GamePrototypeEvent(GamePrototypeEvent::GAME_PROTOTYPE_POINTS_CHANGE, session.currentScore));
     dispatchEvent(GamePrototypeEvent(GamePrototypeEvent::GAME_PROTOTYPE_END_GAME));
+}
+
+void GameScene::onGoalsReached(GameLogicEvent& event) {
+    dispatchEvent(
+        GamePrototypeEvent(GamePrototypeEvent::GAME_PROTOTYPE_GOALS_REACHED, event.data.session.currentScore));
 }
 
 void GameScene::onBuyBooster(GameSceneEvent& event) {

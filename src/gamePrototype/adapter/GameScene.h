@@ -26,6 +26,7 @@ public:
     GameScene(LocalizationController* locale, LevelData* context);
 
     [[nodiscard]] GoalsData getGoalsData() const override;
+    [[nodiscard]] int score() const override;
     [[nodiscard]] int getTurnsCounter() const override;
     /// The booster that was proposed comes with the moves.
     void setTurnsCounter(int value, bool needCreateCannon) override;
@@ -55,6 +56,7 @@ private:
     void listenToModule();
     void announce();
     void onEndGame(match3::GameLogicEvent& event);
+    void onGoalsReached(match3::GameLogicEvent& event);
     void onBuyBooster(match3::GameSceneEvent& event);
     void onUseBooster(match3::GameSceneEvent& event);
     [[nodiscard]] std::string statisticNameOf(std::string_view booster) const;

@@ -36,6 +36,79 @@ TEST_F(Post, ARewardIsCreditedOnceHoweverOftenTheServerListsIt) {
     EXPECT_THAT(server->calls, ElementsAre("takeGiftsById 2,1", "takeGiftsById 1,2"));
 }
 
+TEST_F(Post, ACreditIsWrittenWithItsRecordBeforeTheServerIsToldOfTheTake) {
+    receiveMail(R"([{"mid": 1, "messid": "100", "cash": 5}])");
+    ASSERT_EQ(server->saves.size(), 1U);
+    EXPECT_EQ(server->saves.back()["cash"], Value(105));
+    EXPECT_EQ(server->saves.back()["creditedMails"], Value::array({"1"}));
+    EXPECT_THAT(server->calls, ElementsAre("takeGiftsById 1"));
+}
+
+/// A player whose last run credited mails 1 and 3.
+class Earlier : public ControllerTest {
+protected:
+    Earlier() { startQuietly(10, R"({"creditedMails": ["1", "3"]})"); }
+};
+
+TEST_F(Earlier, AMailCreditedInAnEarlierRunIsAskedForAgainAndForgottenOnceTheServerDropsIt) {
+    receiveMail(R"([{"mid": 1, "messid": "100", "cash": 5}, {"mid": 2, "messid": "100", "cash": 7}])");
+    EXPECT_EQ(money("cash"), 107);
+    EXPECT_THAT(server->calls, ElementsAre("takeGiftsById 1", "takeGiftsById 2"));
+    EXPECT_THAT(player().creditedMails(), ElementsAre("1", "2"));
+
+    receiveMail("[]");
+    pass(1);
+    EXPECT_THAT(player().creditedMails(), IsEmpty());
+    EXPECT_EQ(server->saves.back()["creditedMails"], Value::array());
+    EXPECT_EQ(money("cash"), 107);
+}
+
+TEST_F(Post, AmountsThatNoGiftCanHaveCreditNothingAndShowNoPresent) {
+    struct Case {
+        const char* mail;
+        int cash, lives;
+    };
+    int mid = 0;
+    for (const Case& given : {
+             Case{R"("cash": -1000)", 100, 0},
+             Case{R"("godminute": -30)", 100, 0},
+             Case{R"("boosters": "12|-4")", 100, 0},
+             Case{R"("lives": -3)", 100, 0},
+             Case{R"("cash": 1e12)", 2147483647, 0},
+             Case{R"("lives": 1e12)", 2147483647, 5},
+         }) {
+        happened.clear();
+        receiveMail(fmt::format(R"([{{"mid": {}, "messid": "100", {}}}])", ++mid, given.mail));
+        EXPECT_EQ(std::tuple(money("cash"), player().lives(), boosters("12")), std::tuple(given.cash, given.lives, 0))
+            << given.mail;
+        EXPECT_LE(player().godModeSeconds(), 0) << given.mail;
+        EXPECT_EQ(happened.empty(), std::string_view(given.mail).find('-') != std::string_view::npos) << given.mail;
+    }
+}
+
+TEST_F(Post, ASendBackThatIsNeverAnsweredFailsAfterThirtySeconds) {
+    receiveMail(R"([{"mid": 1, "from": "11", "lives": 1, "sendBack": 1},
+                    {"mid": 2, "from": "12", "lives": 1, "sendBack": 1}])");
+    mail().acceptAll();
+    pass(MailController::SEND_BACK_TIMEOUT - 1);
+    mail().acceptAll();
+    EXPECT_EQ(std::tuple(player().lives(), waiting()), std::tuple(0, 2));
+    EXPECT_THAT(server->calls, IsEmpty());
+
+    pass(1);
+    EXPECT_EQ(std::tuple(player().lives(), waiting()), std::tuple(2, 0));
+    EXPECT_THAT(server->calls, ElementsAre("takeGiftsById 2,1"));
+    EXPECT_THAT(network->invitesTracked, ElementsAre("1  sending life", "1  sending life"));
+
+    // Accepting works again, and the late answer to the old request changes nothing.
+    receiveMail(R"([{"mid": 3, "from": "11", "lives": 1, "sendBack": 1}])");
+    mail().accept(player().gifts()->getById("3"));
+    network->answer({.to = {"11", "12"}, .request = "late"});
+    EXPECT_EQ(std::tuple(player().lives(), waiting()), std::tuple(2, 1));
+    network->answer({.to = {"11"}, .request = "r"});
+    EXPECT_EQ(std::tuple(player().lives(), waiting()), std::tuple(3, 0));
+}
+
 TEST_F(Post, BadListsChangeNothingAndStillEndTheCheck) {
     receiveMail(R"([{"mid": 1, "lives": 1}])");
     for (const char* list : {"", "<html>", "{}", R"([{"mid": 2}, {"lives": 1}])"}) {

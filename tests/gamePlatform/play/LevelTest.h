@@ -25,6 +25,7 @@ public:
     void win(int score);
 
     int turns = 10;
+    int points = 0;
     bool servesBoosters = false;
     std::vector<std::string> obstacles;
     /// "run 12", "shut off"
@@ -35,6 +36,7 @@ public:
     [[nodiscard]] GoalsData getGoalsData() const override { return {.goals = goals}; }
     [[nodiscard]] int getAchieveGoalsRemains() const override { return 2; }
     [[nodiscard]] int getAchieveGoalsNum() const override { return 3; }
+    [[nodiscard]] int score() const override { return points; }
     [[nodiscard]] int getTurnsCounter() const override { return turns; }
     void setTurnsCounter(int value, bool) override { turns = value; }
     void gameOver(std::string_view, bool) override {}

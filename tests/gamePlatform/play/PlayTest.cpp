@@ -84,6 +84,52 @@ TEST_F(PlayTest, KeepsTheBestResultAndPaysForThreeStarsOnce) {
     EXPECT_EQ(mapFocus(), 2);
 }
 
+TEST_F(PlayTest, AWinIsOnDiskTheMomentItsGoalsAreReachedAndEndsAsIfNothingHadBeenSaved) {
+    boot(6, "{}", R"({"reward_overrides": [{"level": "6", "rewards": ["windfall"]}]})");
+    play(6);
+    const auto reached = [&](int points) {
+        scene().points = points;
+        scene().send(Happened::GAME_PROTOTYPE_GOALS_REACHED, points);
+    };
+    // Killed from here on, the game would find the win, the next level and no open level.
+    reached(3100);
+    Value saved = game->saved();
+    EXPECT_FALSE(saved["hasOpenedLevel"].toBool());
+    EXPECT_EQ(saved["levels"][5]["points"].toInt(), 3100);
+    EXPECT_EQ(saved["levels"][5]["starsNum"].toInt(), 3);
+    EXPECT_EQ(saved["levels"].items().size(), 7U);
+    EXPECT_EQ(saved["cash"].toInt(), 115);
+
+    // The moves that play out add points, and the background saves them at once.
+    scene().points = 3400;
+    game->phone().away(1);
+    EXPECT_EQ(game->saved()["levels"][5]["points"].toInt(), 3400);
+
+    scene().win(3600);
+    passEndLine();
+    EXPECT_EQ(game->textOf("scoreTf"), "New best: 3600");
+    saved = game->saved();
+    EXPECT_EQ(saved["levels"][5]["points"].toInt(), 3600);
+    EXPECT_EQ(std::tuple(saved["cash"].toInt(), saved["lives"].toInt()), std::tuple(115, 5));
+    EXPECT_EQ(game->level(6)->attempts(), 0);
+    EXPECT_EQ(mapFocus(), 7);
+    EXPECT_TRUE(Application::components()->take("map")->args().focusIsUnlocked);
+}
+
+TEST_F(PlayTest, AQuitAfterTheGoalsKeepsTheWin) {
+    boot(10);
+    play(10);
+    scene().points = 1500;
+    scene().send(Happened::GAME_PROTOTYPE_GOALS_REACHED, 1200);
+    press("", "exitBtn");
+    game->tap("accept");
+    passEndLine();
+    EXPECT_EQ(game->level(10)->points(), 1500);
+    EXPECT_EQ(game->level(10)->attempts(), 0);
+    EXPECT_EQ(game->player().lives(), 5);
+    EXPECT_TRUE(game->shows("endLevelDialog"));
+}
+
 TEST_F(PlayTest, AnnouncesUnlocksLastFirstAndOnlyOnce) {
     boot(4, "{}", R"({"location_unlocks": {"4": "pond"}})");
     winLevel(4, 100);
@@ -164,7 +210,7 @@ TEST_F(PlayTest, BragsAboutTheBestBeatenFriendOnceInARun) {
         EndLevelInfo info(EndLevelReason::WIN);
         info.level = game->level(6);
         info.score = 2500;
-        make<PlayBrags>(game->system(), *level)->checkBrag(info);
+        make<PlayBrags>(game->system(), *level)->checkBrag(info, 6);
         return info;
     };
 

@@ -51,5 +51,21 @@ TEST(Merge, NoFriendsGiveEmptyLists) {
     EXPECT_EQ(test.world->getUserById("me"), test.god);
 }
 
+TEST(Merge, TheServersRecordWinsButCannotWrapOrGoBelowZero) {
+    const TestWorld test;
+    test.god->readExternal(json(R"({"cash": 40, "levels": [{"ident": "1", "points": 900, "starsNum": 1}]})"));
+    mergeSyncData(*test.world, {.godServerState = json(R"({"id": "me", "cash": -5, "coin": 1e12,
+                                              "levels": [{"ident": "1", "points": 3000000000, "starsNum": -2}]})"),
+                                .godSocialState = json(R"({"id": "me"})"),
+                                .appFriendsServerState = ValueArray{},
+                                .appFriendsSocialState = ValueArray{},
+                                .invitableFriendsSocialState = ValueArray{},
+                                .giftedFriendsId = std::vector<std::string>{}});
+    const Value saved = test.god->toExternal();
+    EXPECT_EQ(std::tuple(saved["cash"].toInt(), saved["coin"].toInt()), std::tuple(0, 2147483647));
+    EXPECT_EQ(saved["levels"][0]["points"].toInt(), 2147483647);
+    EXPECT_EQ(saved["levels"][0]["starsNum"].toInt(), 0);
+}
+
 } // namespace
 } // namespace vavar

@@ -21,6 +21,7 @@
 #include "gamePlatform/managers/ComponentRegistry.h"
 #include "gamePlatform/managers/SoundManager.h"
 #include "gamePlatform/utils/translate.h"
+#include "runtime/app/Host.h"
 #include "runtime/base/Json.h"
 #include "runtime/base/Random.h"
 #include "runtime/base/Scheduler.h"
@@ -85,6 +86,7 @@ void GamePrototypeController::construct() {
     _gameBackground->init();
 
     listenToGame();
+    Host::current().addEventListener(Host::DEACTIVATE, {this, &GamePrototypeController::onDeactivate});
     _analytics->started();
     _ledger->start();
 }
@@ -108,6 +110,7 @@ void GamePrototypeController::listenToGame() {
     on(Happened::GAME_PROTOTYPE_POINTS_CHANGE, &GamePrototypeController::onPointsChange);
     on(Happened::GAME_PROTOTYPE_GOAL_COUNTER_CHANGE, &GamePrototypeController::showGoalCounter);
     on(Happened::GAME_PROTOTYPE_END_GAME, &GamePrototypeController::onEndGame);
+    on(Happened::GAME_PROTOTYPE_GOALS_REACHED, &GamePrototypeController::onGoalsReached);
     on(Happened::GAME_PROTOTYPE_END_GAME_SOON, [] { hideCloseButtons(); });
     on(Happened::GAME_PROTOTYPE_FIRING_ALL_BALLS,
        [this](Happened& event) { _analytics->setBallsRemaining(event.number()); });
@@ -172,12 +175,35 @@ void GamePrototypeController::quit() {
     if (_result) {
         return;
     }
+    if (_playsOut) {
+        // The goals are reached, so the level is won: leaving early keeps the points so far.
+        _points = _game->score();
+        end();
+        _result = std::string(EndLevelReason::WIN);
+        _ledger->saveReached(_points);
+        view().showEndGame(EndLevelReason::WIN);
+        setMobilePanelVisible(false);
+        closeAfterEndLine();
+        return;
+    }
     _game->gameOver(EndLevelReason::USER_EXIT_FROM_LEVEL, false);
     end();
     view().showEndGame(EndLevelReason::USER_EXIT_FROM_LEVEL);
     setMobilePanelVisible(false);
     closeAfterEndLine();
     _analytics->quit();
+}
+
+void GamePrototypeController::onGoalsReached(GamePrototypeEvent& event) {
+    _playsOut = true;
+    _ledger->saveReached(event.number());
+}
+
+void GamePrototypeController::onDeactivate() {
+    // A phone may end a game in the background without another word.
+    if (_playsOut && !_result) {
+        _ledger->saveReached(_game->score());
+    }
 }
 
 void GamePrototypeController::onEndGame() {
@@ -188,6 +214,7 @@ void GamePrototypeController::onEndGame() {
         return;
     }
     end();
+    _ledger->saveReached(_points);
     view().showEndGame(EndLevelReason::WIN);
     closeAfterEndLine();
 }
@@ -207,7 +234,7 @@ void GamePrototypeController::gamePrototypeClose() {
         quitAndSave();
         return;
     }
-    const bool isNewcomer = _system.player()->levels()->amount() == 1;
+    const bool isNewcomer = _ledger->unlockedLevelsBefore() == 1;
     const EndLevelInfo info = _ledger->rewardWin(*_game, _points);
     quitAndSave();
     DialogManager::open(DialogBindings::END_LEVEL_DIALOG, true, info);

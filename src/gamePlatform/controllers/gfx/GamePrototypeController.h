@@ -37,6 +37,9 @@ private:
     void askToQuit();
 
     void quit();
+    /// Saves the win at once, since the moves left take a while to play out.
+    void onGoalsReached(GamePrototypeEvent& event);
+    void onDeactivate();
     void onEndGame();
     /// Fixes the result, and stops listening to the game.
     void end();
@@ -67,6 +70,8 @@ private:
     Ref<GamePrototypeBackground> _gameBackground;
 
     int _points = 0;
+    /// The goals are reached and the moves left are playing out.
+    bool _playsOut = false;
     /// The game's status at the moment when the play ended.
     std::optional<std::string> _result;
     /// The screen is going because the play is over, and not because the application is.

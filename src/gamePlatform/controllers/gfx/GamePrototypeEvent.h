@@ -27,6 +27,8 @@ public:
 
     // With a number: the score, or the moves left.
     static constexpr std::string_view GAME_PROTOTYPE_POINTS_CHANGE = "GAME_PROTOTYPE_POINTS_CHANGE";
+    /// The level is won with this score so far, and the moves that are left play out before its end.
+    static constexpr std::string_view GAME_PROTOTYPE_GOALS_REACHED = "GAME_PROTOTYPE_GOALS_REACHED";
     static constexpr std::string_view GAME_PROTOTYPE_FIRING_ALL_BALLS = "GAME_PROTOTYPE_FIRING_ALL_BALLS";
     static constexpr std::string_view GAME_PROTOTYPE_TURNS_COUNTER_CHANGE = "GAME_PROTOTYPE_CANNON_BALLS_CHANGE";
 

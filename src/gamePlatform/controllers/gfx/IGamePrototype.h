@@ -44,6 +44,8 @@ public:
     [[nodiscard]] virtual int getAchieveGoalsRemains() const = 0;
     [[nodiscard]] virtual int getAchieveGoalsNum() const = 0;
 
+    /// The points scored so far.
+    [[nodiscard]] virtual int score() const = 0;
     /// The moves left.
     [[nodiscard]] virtual int getTurnsCounter() const = 0;
     /// Plays on with moves that were paid for.

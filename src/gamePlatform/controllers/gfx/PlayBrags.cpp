@@ -12,9 +12,9 @@
 
 namespace vavar {
 
-void PlayBrags::checkBrag(EndLevelInfo& info) const {
+void PlayBrags::checkBrag(EndLevelInfo& info, int unlockedLevels) const {
     bool& showed = Application::SESSION_DATA().BRAG_SHOWED;
-    if (showed || !info.level || !info.isWin() || player().levels()->amount() < LEVELS_NEEDED) {
+    if (showed || !info.level || !info.isWin() || unlockedLevels < LEVELS_NEEDED) {
         return;
     }
     if (const auto stuck = info.level->getFriendsStuckOnThisLevel(); info.prevStars == 0 && !stuck.empty()) {
@@ -24,9 +24,9 @@ void PlayBrags::checkBrag(EndLevelInfo& info) const {
     showed = info.beatByLevel || info.beatByScore;
 }
 
-void PlayBrags::checkZovozPost() const {
+void PlayBrags::checkZovozPost(int frontier) const {
     const int number = record()->proto()->number();
-    if (number != player().levels()->last()->proto()->number() || !isMilestone(number)) {
+    if (number != frontier || !isMilestone(number)) {
         return;
     }
     const std::string levelText = std::to_string(number);

@@ -64,28 +64,62 @@ void PlayLedger::restart(const IGamePrototype& scene, bool charge) {
     }
 }
 
+void PlayLedger::saveReached(int points) {
+    if (!record()) {
+        return;
+    }
+    if (!_before) {
+        _before = before();
+    }
+    const int stars = lightedStars(points);
+    if (stars == ALL_STARS && _before->stars < ALL_STARS && !_threeStarRewards) {
+        _threeStarRewards = world().rewardPrototypes()->getRewardsForLevel(ident());
+        creditRewards(*_threeStarRewards);
+    }
+    record()->writeReached(points, stars);
+    player().readExternal(Value::object({{"hasOpenedLevel", false}}));
+    game().userController()->saveNow();
+}
+
+PlayLedger::Before PlayLedger::before() const {
+    if (_before) {
+        return *_before;
+    }
+    return {.points = record()->points(),
+            .stars = record()->starsNum(),
+            .passed = record()->isPassed(),
+            .unlockedLevels = player().levels()->amount(),
+            .frontier = player().levels()->last()->proto()->number()};
+}
+
+void PlayLedger::creditRewards(const EndLevelInfo::Rewards& rewards) {
+    for (const Ref<RewardPrototype>& reward : rewards) {
+        game().userController()->takeRewardList(reward->reward());
+    }
+}
+
 EndLevelInfo PlayLedger::rewardWin(const IGamePrototype& scene, int points) {
     EndLevelInfo info(EndLevelReason::WIN);
     info.level = record();
-    info.prevStars = record()->starsNum();
+    info.prevStars = before().stars;
     info.stars = lightedStars(points);
-    info.prevScore = record()->points();
+    info.prevScore = before().points;
     info.score = points;
     if (info.stars == ALL_STARS && info.prevStars < ALL_STARS) {
-        info.rewardsForThreeStars = world().rewardPrototypes()->getRewardsForLevel(ident());
-    }
-    info.rewardsFromBalls = scene.rewards();
-
-    for (const EndLevelInfo::Rewards& rewards : {info.rewardsForThreeStars, info.rewardsFromBalls}) {
-        for (const Ref<RewardPrototype>& reward : rewards) {
-            game().userController()->takeRewardList(reward->reward());
+        if (_threeStarRewards) {
+            info.rewardsForThreeStars = *_threeStarRewards;
+        } else {
+            info.rewardsForThreeStars = world().rewardPrototypes()->getRewardsForLevel(ident());
+            creditRewards(info.rewardsForThreeStars);
         }
     }
+    info.rewardsFromBalls = scene.rewards();
+    creditRewards(info.rewardsFromBalls);
     _analytics->completed();
 
     const auto brags = make<PlayBrags>(system(), level());
-    brags->checkBrag(info);
-    brags->checkZovozPost();
+    brags->checkBrag(info, before().unlockedLevels);
+    brags->checkZovozPost(before().frontier);
     return info;
 }
 
@@ -118,8 +152,8 @@ void PlayLedger::followUp(std::string_view status) {
 }
 
 void PlayLedger::writeWin(const IGamePrototype& scene, int points) {
-    const int oldStars = record()->starsNum();
-    _isFirstPass = !record()->isPassed();
+    const int oldStars = before().stars;
+    _isFirstPass = !before().passed;
     record()->writePass(points, lightedStars(points));
     social().saveScore(player().stars());
 

@@ -23,6 +23,11 @@ public:
     /// Throws, having changed nothing, if the lives do not cover a charge.
     void restart(const IGamePrototype& scene, bool charge);
 
+    /// Saves a win that is still playing out, as far as it has come, and closes the level's open
+    /// mark: killing the game from here on neither loses the win nor costs a life. A three-star
+    /// reward that the points have earned is credited in the same write. Any number of times.
+    void saveReached(int points);
+
     /// Credits the rewards of a win that is about to be saved, and tells what there is to show.
     [[nodiscard]] EndLevelInfo rewardWin(const IGamePrototype& scene, int points);
     /// Every status but that of a win is a loss.
@@ -30,10 +35,25 @@ public:
     /// What follows once the level is closed: the upload, and perhaps a gift or a promotion.
     void followUp(std::string_view status);
 
+    /// The player's number of unlocked levels before this play was won.
+    [[nodiscard]] int unlockedLevelsBefore() const { return before().unlockedLevels; }
+
     /// The play that was saved was the level's first pass.
     [[nodiscard]] bool openedNextLevel() const { return _isFirstPass; }
 
 private:
+    /// The player's record of the level as it was before this play reached its goals.
+    struct Before {
+        int points = 0;
+        int stars = 0;
+        bool passed = false;
+        int unlockedLevels = 0;
+        /// The number of the player's last unlocked level.
+        int frontier = 0;
+    };
+
+    [[nodiscard]] Before before() const;
+    void creditRewards(const EndLevelInfo::Rewards& rewards);
     void writeWin(const IGamePrototype& scene, int points);
     void writeLoss();
     void trackStars();
@@ -41,6 +61,9 @@ private:
 
     Ref<PlayAnalytics> _analytics;
     bool _isFirstPass = false;
+    std::optional<Before> _before;
+    /// Those that the save of the reached goals credited already.
+    std::optional<EndLevelInfo::Rewards> _threeStarRewards;
 };
 
 } // namespace vavar

@@ -3,6 +3,7 @@
 #include "gamePlatform/data/Fields.h"
 #include "runtime/base/Errors.h"
 #include "runtime/base/Log.h"
+#include "runtime/base/Numbers.h"
 
 #include <algorithm>
 
@@ -12,13 +13,13 @@ void RewardPrototypeData::parseRewardFormat(const Value& input) {
     purge();
     const std::string type = input["type"].toString();
     if (type == "booster") {
-        boosters.push_back(make<UserBoosterData>(input["ident"].toString(), input["value"].toInt()));
+        boosters.push_back(make<UserBoosterData>(input["ident"].toString(), amountOf(input["value"])));
     } else if (type == "money") {
-        money.push_back(make<MoneyData>(input["subType"].toString(), input["value"].toInt64()));
+        money.push_back(make<MoneyData>(input["subType"].toString(), amountOf(input["value"])));
     } else if (type == "life") {
-        lives = input["life"].toInt();
+        lives = amountOf(input["life"]);
     } else if (type == "godminute") {
-        money.push_back(make<MoneyData>(MoneyData::TYPE_GODMINUTE, input["value"].toInt64()));
+        money.push_back(make<MoneyData>(MoneyData::TYPE_GODMINUTE, amountOf(input["value"])));
     } else if (type != "empty") {
         throw Error("Unknown reward type " + type);
     }
@@ -26,16 +27,19 @@ void RewardPrototypeData::parseRewardFormat(const Value& input) {
 
 void RewardPrototypeData::parseMailFormat(const Value& input) {
     purge();
+    // Anybody can send mail, so a negative amount is no gift at all: it is left out.
     if (input["boosters"].toBool()) {
-        boosters.push_back(UserBoosterData::fromText(input["boosters"].toString()));
+        if (auto booster = UserBoosterData::fromText(input["boosters"].toString()); booster->num() >= 0) {
+            boosters.push_back(std::move(booster));
+        }
     }
-    readField(input, "lives", lives);
+    readAmount(input, "lives", lives);
     if (input["unlockKey"].toBool()) {
         unlockKey = input["from"].toString();
     }
     for (const std::string_view type : {MoneyData::TYPE_CASH, MoneyData::TYPE_COIN, MoneyData::TYPE_GODMINUTE}) {
-        if (input.has(type)) {
-            money.push_back(make<MoneyData>(type, input[type].toInt64()));
+        if (const std::int64_t value = input[type].toInt64(); input.has(type) && value >= 0) {
+            money.push_back(make<MoneyData>(type, value));
         }
     }
 }
@@ -44,7 +48,7 @@ void RewardPrototypeData::parseQuestFormat(const Value& entries) {
     purge();
     for (const Value& entry : entries.items()) {
         const int type = parseInteger(entry["type"]);
-        const int count = parseInteger(entry["count"]);
+        const int count = amountOf(toInt64(parseLeadingInteger(entry["count"].toString())));
         switch (static_cast<RewardType>(type)) {
         case RewardType::CASH:
             money.push_back(make<MoneyData>(MoneyData::TYPE_CASH, count));
@@ -65,6 +69,10 @@ void RewardPrototypeData::parseQuestFormat(const Value& entries) {
             logDebug("[RewardData] Unknown reward type: {}", type);
         }
     }
+}
+
+bool RewardPrototypeData::isEmpty() const {
+    return lives == 0 && unlockKey.empty() && boosters.empty() && money.empty();
 }
 
 void RewardPrototypeData::merge(const RewardPrototypeData& other) {

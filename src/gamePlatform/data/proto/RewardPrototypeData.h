@@ -9,7 +9,7 @@ namespace vavar {
 enum class RewardType { CASH = 1, COIN = 2, BOOSTER = 3, LIVE = 4, LIVE_UNLIM = 5 };
 
 /// A bundle of whatever the game hands out. Levels, mails and quests each describe one in a format
-/// of their own; every reader first empties the bundle.
+/// of their own; every reader first empties the bundle. No amount that a reader takes is negative.
 struct RewardPrototypeData {
     int lives = 0;
     /// In a mail, the id of the friend who helped with a gate; empty if there is none.
@@ -23,6 +23,9 @@ struct RewardPrototypeData {
     void parseRewardFormat(const Value& input);
     void parseMailFormat(const Value& input);
     void parseQuestFormat(const Value& entries);
+
+    /// It gives nothing at all: no entry of any kind, not even one of 0.
+    [[nodiscard]] bool isEmpty() const;
 
     /// Adds the other bundle, leaving one entry for each booster and each type of money.
     void merge(const RewardPrototypeData& other);

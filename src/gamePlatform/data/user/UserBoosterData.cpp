@@ -2,6 +2,7 @@
 
 #include "gamePlatform/data/Fields.h"
 #include "gamePlatform/data/WorldData.h"
+#include "runtime/base/Numbers.h"
 #include "runtime/base/Strings.h"
 
 #include <algorithm>
@@ -10,7 +11,8 @@ namespace vavar {
 
 Ref<UserBoosterData> UserBoosterData::fromText(std::string_view text) {
     const std::vector<std::string> parts = split(text, "|");
-    return make<UserBoosterData>(parts.front(), parts.size() > 1 ? parseInteger(parts[1]) : 0);
+    const double count = parts.size() > 1 ? parseLeadingInteger(parts[1]) : 0;
+    return make<UserBoosterData>(parts.front(), saturate(toInt64(count)));
 }
 
 void UserBoosterData::setNum(int num) {
@@ -32,7 +34,7 @@ bool UserBoosterData::isLocked() const {
 
 void UserBoosterData::deserialize(const Value& input) {
     readField(input, "ident", _ident);
-    readField(input, "num", _num);
+    readAmount(input, "num", _num);
     readField(input, "level", _level);
     if (user() && proto()) {
         _num = std::min(_num, proto()->maxCount());

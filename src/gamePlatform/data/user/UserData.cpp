@@ -146,11 +146,11 @@ void UserData::onCreate() {
 void UserData::readOwnValues(const Value& input) {
     for (const auto& balance : _money) {
         if (input.has(balance->type())) {
-            balance->setValue(input[balance->type()].toInt64());
+            balance->setValue(amountOf(input[balance->type()]));
         }
     }
     if (input.has("lives")) {
-        _lives = std::min(saturate(input["lives"].toInt64()), maximumLives());
+        _lives = std::min(amountOf(input["lives"]), maximumLives());
     }
     readField(input, "lastLifeTimer", _lastLifeTimer);
     readField(input, "hasOpenedLevel", _hasOpenedLevel);

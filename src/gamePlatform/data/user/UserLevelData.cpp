@@ -11,6 +11,10 @@ namespace vavar {
 
 void UserLevelData::writePass(int points, int stars) {
     ++_inSessionPlayCount;
+    writeReached(points, stars);
+}
+
+void UserLevelData::writeReached(int points, int stars) {
     readExternal(Value::object({
         {"points", std::max(points, _points)},
         {"starsNum", std::max(stars, _starsNum)},
@@ -75,9 +79,9 @@ void UserLevelData::deserialize(const Value& input) {
     if (input.has("ident") && input["ident"].toString() != _proto->ident()) {
         throw Error("Can't update level: idents are different");
     }
-    readField(input, "points", _points);
-    readField(input, "starsNum", _starsNum);
-    readField(input, "attempts", _attempts);
+    readAmount(input, "points", _points);
+    readAmount(input, "starsNum", _starsNum);
+    readAmount(input, "attempts", _attempts);
     // The screens pick a picture by this number, and it may come from a friend's server record.
     _starsNum = std::clamp(_starsNum, 0, LevelPrototypesCollectionData::STARS_PER_LEVEL);
     dispatchChange();

@@ -25,6 +25,8 @@ public:
 
     /// Keeps the better score and the better stars.
     void writePass(int points, int stars);
+    /// Keeps the higher points and stars of a win that has not ended yet, without counting a play.
+    void writeReached(int points, int stars);
     void writeLose();
 
     [[nodiscard]] bool isPassed() const { return _points > 0; }

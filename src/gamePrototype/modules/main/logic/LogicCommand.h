@@ -30,6 +30,9 @@ public:
 protected:
     /// Has fresh data sent to a module, if it is open.
     void update(Modules name) { action(ModularData::update(name)); }
+    /// Tells the facade, once in a level, that the last goal has just been reached: the level is
+    /// won from here on, whatever the moves left do.
+    void announceGoals();
 
     MainConfig& main;
     GameModel& game;

@@ -67,6 +67,7 @@ void LevelTask::execute() {
         }
     }
     update(Modules::LEVEL_GUI);
+    announceGoals();
 }
 
 void LevelTaskMonster::execute() {
@@ -78,6 +79,7 @@ void LevelTaskMonster::execute() {
         }
     }
     update(Modules::LEVEL_GUI);
+    announceGoals();
 }
 
 void LevelEnabled::execute() {
@@ -138,3 +140,14 @@ void ResumeLevel::execute() {
 }
 
 } // namespace vavar::match3::logic
+
+namespace vavar::match3 {
+
+void LogicCommand::announceGoals() {
+    if (!session.goalsAnnounced && session.tasks.length() > 0 && session.tasksDone()) {
+        session.goalsAnnounced = true;
+        controller.dispatchEvent(GameLogicEvent(GameLogicEvent::GOALS_REACHED, game));
+    }
+}
+
+} // namespace vavar::match3

@@ -24,6 +24,7 @@ const FieldTable& Session::fields() const {
 void Session::init() {
     isFinish = false;
     isSuper = false;
+    goalsAnnounced = false;
     isSuccess = false;
     enabled = true;
     moves = 0;

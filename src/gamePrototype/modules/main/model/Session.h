@@ -29,6 +29,8 @@ struct Session final : Unit {
     SessionTaskStore tasks{"tasks"};
     /// The goals are reached and the board is playing out the moves that are left.
     bool isSuper = false;
+    /// The facade has been told that every goal is reached.
+    bool goalsAnnounced = false;
     bool isFinish = false;
     bool isSuccess = false;
     /// The board takes input.
