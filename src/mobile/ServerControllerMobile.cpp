@@ -12,8 +12,9 @@ namespace vavar {
 namespace {
 
 constexpr std::size_t FRIENDS_PER_BATCH = 50;
-/// Just longer than a synchronisation waits, so that a silent server ends that with its own time-out.
-constexpr Milliseconds REQUEST_TIMEOUT = 31'000;
+/// As long as a request may take at all, so that a silent server ends a synchronisation, whose
+/// time-out began before its requests, with that time-out.
+constexpr Milliseconds REQUEST_TIMEOUT = HttpRequest::DEFAULT_LIMIT;
 
 bool isSignedIn() {
     return !ApplicationProperties::BASE_SERVER_URL.empty() && !ApplicationProperties::LOCAL_TOKEN.empty();

@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include <algorithm>
+
 namespace vavar::drive {
 
 Driver::Driver(DriveOptions options)
@@ -42,7 +44,10 @@ void Driver::quit() {
 
 void Driver::relaunch(std::vector<std::string> addedOptions, Seconds later) {
     quit();
-    addedOptions.push_back(fmt::format("--now={}", _simulator.time().clock().now() + std::llround(later * 1000)));
+    // The script's own calendar time wins, where it gives one.
+    if (std::ranges::none_of(addedOptions, [](const std::string& option) { return option.starts_with("--now"); })) {
+        addedOptions.push_back(fmt::format("--now={}", _simulator.time().clock().now() + std::llround(later * 1000)));
+    }
     _relaunchOptions = std::move(addedOptions);
 }
 

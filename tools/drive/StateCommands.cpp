@@ -121,17 +121,19 @@ void options(Driver& driver, Arguments& arguments) {
 }
 
 void restart(Driver& driver, Arguments& arguments) {
-    driver.relaunch({}, arguments.empty() ? 0 : arguments.amount());
+    driver.relaunch({}, arguments.empty() ? 0 : arguments.number());
 }
 
 constexpr Command COMMANDS[]{
-    {"options OPTION...", "before the start: adds to the command line (--offline=false undoes)", options},
+    {"options OPTION...", "before the start: adds to the command line (--offline=false undoes; --now sets the clock)",
+     options},
     {"given FILE", "before the start: takes this state file, found beside the script", given},
     {"set PATH JSON", "before the start: changes the player's state at a path such as a/0/b", set},
     {"tweak FILE PATH JSON", "before the start: changes a JSON file of the package, until 'restart'", tweak},
     {"saved PATH JSON | >N", "fails unless the saved state has that value (null for none), or more than N", saved},
     {"reach N", "before the start: the player has won every level before that one", reach},
-    {"restart [SECONDS]", "closes the game; it starts again that much later on the same data", restart},
+    {"restart [SECONDS]", "closes the game; it starts again that much later (earlier if negative) on the same data",
+     restart},
 };
 
 } // namespace

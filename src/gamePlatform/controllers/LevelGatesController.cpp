@@ -44,7 +44,10 @@ void LevelGatesController::showLock(UserLevelData* level) {
     const int number = level->proto()->number();
     const Milliseconds now = server().serverTime();
     const auto [wait, begins] = player().levelLockTimes().try_emplace(number, now);
-    if (begins) {
+    // A wait that seems to begin after now began before the clock was set back: it begins now, so
+    // that it lasts no longer than its own length.
+    if (begins || wait->second > now) {
+        wait->second = now;
         game().userController()->saveUser();
     }
     const GateSettings& gates = *world().gatesSettings();

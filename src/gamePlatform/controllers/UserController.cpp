@@ -23,6 +23,23 @@ int secondsIn(int minutes) {
     return saturate(std::int64_t{minutes} * 60);
 }
 
+/// A moment that was saved after now was saved before the clock was set back, and counts as now:
+/// so no wait lasts longer than its own length.
+Milliseconds notAfter(Milliseconds moment, Milliseconds now) {
+    return std::min(moment, now);
+}
+
+/// The end of the unlimited lives. If the clock has been set back since the state was saved, they
+/// have no more left than they had then.
+Milliseconds unlimitedLivesEnd(const UserData& player, Milliseconds now) {
+    const Milliseconds end = player.godModeUntil();
+    const Milliseconds saved = player.lastSaveTime();
+    if (saved <= now || end <= now) {
+        return end;
+    }
+    return now + std::max<Milliseconds>(end - saved, 0);
+}
+
 } // namespace
 
 void UserController::onCreate() {
@@ -35,15 +52,20 @@ void UserController::onCreate() {
 }
 
 Milliseconds UserController::timeForNextLife() const {
-    return world().energySettings()->energyRegenerationTime() - (server().serverTime() - player().lastLifeTimer());
+    const Milliseconds now = server().serverTime();
+    return world().energySettings()->energyRegenerationTime() - (now - notAfter(player().lastLifeTimer(), now));
 }
 
 UserController::Lives UserController::regenerated() const {
     const EnergySettings& rules = *world().energySettings();
     const Milliseconds period = rules.energyRegenerationTime();
-    const Milliseconds since = player().lastLifeTimer();
-    const Milliseconds waited = std::max<Milliseconds>(server().serverTime() - since, 0);
-    const int periods = since != 0 && period > 0 ? saturate(waited / period) : 0;
+    const Milliseconds now = server().serverTime();
+    const Milliseconds timer = player().lastLifeTimer();
+    if (timer == 0) {
+        return {std::min(player().lives(), player().maximumLives()), 0};
+    }
+    const Milliseconds since = notAfter(timer, now);
+    const int periods = period > 0 ? saturate((now - since) / period) : 0;
     const int count = saturate(player().lives() + std::int64_t{periods} * rules.energyRegenerationAmount());
     return {std::min(count, player().maximumLives()), since + periods * period};
 }
@@ -54,6 +76,7 @@ Value UserController::recordOf(Lives lives) const {
 }
 
 void UserController::creditOfflineLives() {
+    player().setGodModeUntil(unlimitedLivesEnd(player(), server().serverTime()));
     Lives lives = regenerated();
     if (player().hasOpenedLevel() && player().godModeSeconds() <= 0) {
         lives.count = std::max(lives.count, 0) - world().energySettings()->legacyLevelCost();
@@ -61,13 +84,14 @@ void UserController::creditOfflineLives() {
     Value update = recordOf(lives);
     update.set("hasOpenedLevel", false);
     player().readExternal(update);
+    awaitUnlimitedLivesEnd();
 }
 
 void UserController::onPlayerChange() {
     _lifeCall.cancel();
     if (player().lives() < player().maximumLives()) {
         awaitNextLife();
-    } else if (player().lastLifeTimer() > 0 && !player().hasOpenedLevel()) {
+    } else if (player().lastLifeTimer() != 0 && !player().hasOpenedLevel()) {
         updateAndSave(Value::object({{"lastLifeTimer", 0}}));
     }
     if (convertGodMinutes()) {
@@ -88,6 +112,13 @@ void UserController::awaitNextLife() {
     }
 }
 
+void UserController::awaitUnlimitedLivesEnd() {
+    _unlimitedLivesEnd.cancel();
+    if (const Milliseconds left = player().godModeUntil() - server().serverTime(); left > 0) {
+        _unlimitedLivesEnd = Scheduler::current().after(left, {this, &UserController::saveUser});
+    }
+}
+
 void UserController::addLife() {
     updateAndSave(recordOf(regenerated()));
 }
@@ -103,6 +134,7 @@ void UserController::addGodModeSeconds(int seconds) {
     }
     const Milliseconds from = std::max(player().godModeUntil(), server().serverTime());
     player().setGodModeUntil(from + Milliseconds{seconds} * 1000);
+    awaitUnlimitedLivesEnd();
     player().setLives(player().maximumLives());
     if (player().levels()->amount() > 1) {
         DialogManager::open(DialogBindings::GOD_MOD_ACTIVATION_SHOWOFF, true, seconds);
@@ -186,6 +218,7 @@ void UserController::saveNow() {
 
 void UserController::write() {
     if (!ApplicationProperties::IS_DEVELOPER) {
+        player().setLastSaveTime(server().serverTime());
         server().savePlayerInfo(player().toExternal(), ITranslator::current()->localeIdent());
         _awaitsOffers = true;
     }

@@ -48,6 +48,8 @@ private:
     void creditOfflineLives();
     void onPlayerChange();
     void awaitNextLife();
+    /// Saves when the unlimited lives end, so that the saved state knows them to be over.
+    void awaitUnlimitedLivesEnd();
     void addLife();
     void updateAndSave(const Value& update);
     bool convertGodMinutes();
@@ -57,6 +59,7 @@ private:
     void onServerAnswer(ServerControllerEvent& answer);
 
     Timer _lifeCall;
+    Timer _unlimitedLivesEnd;
     Timer _saveTimer;
     bool _awaitsOffers = false;
 };

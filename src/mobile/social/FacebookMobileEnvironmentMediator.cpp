@@ -1,6 +1,7 @@
 #include "mobile/social/FacebookMobileEnvironmentMediator.h"
 
 #include "runtime/base/Random.h"
+#include "runtime/base/Scheduler.h"
 #include "runtime/base/Strings.h"
 
 namespace vavar {
@@ -98,11 +99,19 @@ void FacebookMobileEnvironmentMediator::publish(std::string path, Value paramete
 }
 
 SocialExtension::Completion FacebookMobileEnvironmentMediator::completion() {
-    return {this, &FacebookMobileEnvironmentMediator::handler_facebookEvent};
+    _answerLimit = Scheduler::current().after(ANSWER_LIMIT, {&_answerWait, [this] { onNoAnswer(); }});
+    return {&_answerWait, [this](const Result<Value>& outcome) { handler_facebookEvent(outcome); }};
 }
 
 void FacebookMobileEnvironmentMediator::handler_facebookEvent(const Result<Value>& outcome) {
+    _answerWait.cancelCallbacks();
     answer(answerOf(outcome));
+}
+
+void FacebookMobileEnvironmentMediator::onNoAnswer() {
+    // An answer that comes later must not end the request that is current by then.
+    _answerWait.cancelCallbacks();
+    answer({.error = "The social network did not answer"});
 }
 
 void FacebookMobileEnvironmentMediator::onSyncComplete(FacebookSyncEvent& event) {

@@ -3,6 +3,7 @@
 #include "environment/BaseEnvironmentMediator.h"
 #include "mobile/social/FacebookSyncController.h"
 #include "mobile/social/OpenGraphPrototypes.h"
+#include "runtime/base/Timer.h"
 
 namespace vavar {
 
@@ -11,6 +12,8 @@ namespace vavar {
 class FacebookMobileEnvironmentMediator final : public BaseEnvironmentMediator {
 public:
     static constexpr std::size_t MAX_RECIPIENTS = 50;
+    /// How long the social network has to answer a request before it fails, and the next one goes.
+    static constexpr Milliseconds ANSWER_LIMIT = 30'000;
 
     FacebookMobileEnvironmentMediator(const std::string& fbAppId, std::string_view fbOpenGraphPrototypes,
                                       IFacebookSyncControllerContext* syncContext);
@@ -34,11 +37,15 @@ private:
     void publish(std::string path, Value parameters);
     [[nodiscard]] SocialExtension::Completion completion();
     void handler_facebookEvent(const Result<Value>& outcome);
+    void onNoAnswer();
     void onSyncComplete(FacebookSyncEvent& event);
 
     Ref<FacebookSyncController> _syncController;
     OpenGraphPrototypes _prototypes;
     bool _postWaitsForSync = false;
+    /// Owns the answer that the current request waits for, and its limit.
+    Owner _answerWait;
+    Timer _answerLimit;
 };
 
 } // namespace vavar

@@ -5,6 +5,7 @@
 #include "mobile/social/IFacebookSyncControllerContext.h"
 #include "runtime/base/Clock.h"
 #include "runtime/base/EventDispatcher.h"
+#include "runtime/base/Timer.h"
 
 namespace vavar {
 
@@ -61,6 +62,7 @@ private:
     bool _verbose;
 
     Owner _attempt;
+    Timer _loginLimit;
     FacebookSyncData _data;
     int _tries = 0;
     bool _synchronizing = false;

@@ -11,6 +11,7 @@ struct HttpRequest {
     enum class Method { get, post };
 
     static constexpr Milliseconds DEFAULT_TIMEOUT = 20'000;
+    static constexpr Milliseconds DEFAULT_LIMIT = 30'000;
 
     std::string url;
     Method method = Method::get;
@@ -18,6 +19,9 @@ struct HttpRequest {
     FormFields fields;
     /// How long nothing may arrive before the request fails, on the scheduler's clock.
     Milliseconds timeout = DEFAULT_TIMEOUT;
+    /// How long the whole request may take, on the same clock: an answer that trickles in
+    /// fails then too, however steadily it comes.
+    Milliseconds limit = DEFAULT_LIMIT;
 };
 
 struct HttpResponse {

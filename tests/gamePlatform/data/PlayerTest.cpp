@@ -177,6 +177,11 @@ TEST_F(Player, ASlotHoldsTheLatestUnlockedAmuletWhichCoolsDown) {
     EXPECT_EQ(amulet->cooldownRemainsInSeconds(), 1800);
     amulet->resetCooldown();
     EXPECT_EQ(amulet->cooldownRemainsInSeconds(), 0);
+
+    // Saved a day later than now, before the clock was set back: it lasts no longer than its own length.
+    const Seconds dayLater = static_cast<Seconds>(currentServerTime() + 86'400'000) / 1000;
+    god->readExternal(json(fmt::format(R"({{"amulets": [{{"ident": "late", "cooldown": {}}}]}})", dayLater)));
+    EXPECT_EQ(god->amulets()->getAmuletByIdent("late")->cooldownRemainsInSeconds(), 3600);
 }
 
 TEST_F(Player, AListReplacesTheMailboxButKeepsKnownMails) {

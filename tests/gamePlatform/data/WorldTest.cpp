@@ -1,13 +1,22 @@
 #include "common/assets/AssetManager.h"
+#include "common/assets/LoaderManager.h"
 #include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/ConfigBubbles.h"
 #include "gamePlatform/controllers/platform/LevelAssetFiles.h"
 #include "gamePlatform/data/level/LevelPrototypeConfigJSON.h"
 #include "runtime/base/Log.h"
 #include "runtime/base/Random.h"
+#include "runtime/io/Files.h"
 #include "support/EventCounter.h"
 #include "support/data/TestWorld.h"
 #include "support/io/TestDevice.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 namespace vavar {
 
@@ -15,6 +24,67 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using namespace std::chrono_literals;
+
+/// A loopback server on a poor line: it answers its first request with the file, one byte at a
+/// time, and never goes quiet for long.
+class DripServer {
+public:
+    DripServer(std::string file, std::chrono::milliseconds pause)
+        : _file(std::move(file)), _pause(pause), _listener(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof address;
+        if (bind(_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(_listener, 1) != 0 ||
+            getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            throw Error("The drip server has no port");
+        }
+        _port = ntohs(address.sin_port);
+        _thread = std::thread([this] { serve(); });
+    }
+    DripServer(const DripServer&) = delete;
+    DripServer& operator=(const DripServer&) = delete;
+
+    ~DripServer() {
+        _closing = true;
+        shutdown(_listener, SHUT_RDWR);
+        _thread.join();
+        close(_listener);
+    }
+
+    [[nodiscard]] std::string url() const { return fmt::format("http://127.0.0.1:{}", _port); }
+    [[nodiscard]] std::size_t bytesSent() const { return _sent; }
+
+private:
+    void serve() {
+        const int client = accept(_listener, nullptr, nullptr);
+        if (client < 0) {
+            return;
+        }
+        std::string request;
+        char byte = 0;
+        while (!request.ends_with("\r\n\r\n") && recv(client, &byte, 1, 0) == 1) {
+            request += byte;
+        }
+        const std::string head = fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", _file.size());
+        send(client, head.data(), head.size(), MSG_NOSIGNAL);
+        for (const char& next : _file) {
+            if (_closing || send(client, &next, 1, MSG_NOSIGNAL) != 1) {
+                break;
+            }
+            ++_sent;
+            std::this_thread::sleep_for(_pause);
+        }
+        close(client);
+    }
+
+    std::string _file;
+    std::chrono::milliseconds _pause;
+    int _listener;
+    int _port = 0;
+    std::atomic<bool> _closing = false;
+    std::atomic<std::size_t> _sent = 0;
+    std::thread _thread;
+};
 
 TEST(World, KnowsAUserByTheIdItWasAttachedUnder) {
     const TestWorld fixture;
@@ -81,6 +151,39 @@ TEST(World, AMissingOrBadLevelFileIsReportedAndTriedAgain) {
     EXPECT_THAT(outcomes, ElementsAre(HasSubstr("002.xml"), HasSubstr("002.xml"), "loaded", "loaded"));
     EXPECT_EQ(level->config()->stars().star3, 3500);
     EXPECT_EQ(changes.take(), 2);
+}
+
+TEST(World, ALevelFileThatTricklesInFailsOnceARequestHasTakenItsLongest) {
+    TestDevice device;
+    // Without a wait in real time for each answer, so that the virtual clock keeps pace with the line.
+    const CurlHttpClient network;
+    const LogCapture quiet;
+    const LevelAssetFiles files;
+    AssetManager::current().setContext(AssetManagerContext::WEB);
+    ApplicationProperties::LEVELCONFIG_IMPLEMENTATION = &LevelPrototypeConfigJSON::parse;
+    const DripServer server(*readFile(builtPackage() / "data/levels/002.xml"), 2ms);
+    LoaderManager::current().initialize(server.url());
+    const TestWorld fixture;
+    LevelPrototypeData* level = fixture.level(2)->proto();
+    std::optional<std::string> outcome;
+    level->loadConfig({level, [&](const Result<void>& loaded) { outcome = loaded ? "loaded" : loaded.error(); }});
+
+    constexpr Milliseconds STEP = 250;
+    Milliseconds waited = 0;
+    while (!outcome && waited < 2 * HttpRequest::DEFAULT_LIMIT) {
+        std::this_thread::sleep_for(5ms);
+        device.time.pass(STEP);
+        waited += STEP;
+    }
+    LoaderManager::current().initialize("");
+
+    ASSERT_TRUE(outcome) << server.bytesSent() << " bytes came in " << waited << " ms";
+    EXPECT_THAT(*outcome, HasSubstr("cannot load"));
+    EXPECT_THAT(*outcome, HasSubstr("002.xml"));
+    EXPECT_GE(waited, HttpRequest::DEFAULT_LIMIT);
+    EXPECT_LE(waited, HttpRequest::DEFAULT_LIMIT + STEP);
+    // It was no silence that ended it.
+    EXPECT_GT(server.bytesSent(), static_cast<std::size_t>(waited / STEP / 2));
 }
 
 TEST(World, ReadsItemPrototypesByTheirOwnRules) {

@@ -95,6 +95,19 @@ TEST_F(Gate, CountsDownByTheClockAlsoInTheBackgroundAndInTheQueue) {
     EXPECT_EQ(game.level(41)->gateStatus(), UserLevelGateStatus::ABSENT);
 }
 
+TEST_F(Gate, EveryNumberStaysOnItsPlate) {
+    constexpr Milliseconds DAYS_2000 = 2000 * Milliseconds{86'400'000};
+    const auto dialog = open(DAYS_2000);
+    EXPECT_EQ(countdown(), "48000:00:00");
+    for (const char* name : {"hoursTf", "minutesTf", "secondsTf"}) {
+        const UIComponent& number = *dialog->layout()->child(name);
+        const auto& plate = *as<Control>(number.parent());
+        const Rectangle shown = number.getBounds(&plate);
+        EXPECT_GE(shown.x, 0) << name;
+        EXPECT_LE(shown.x + shown.width, plate.size().width) << name;
+    }
+}
+
 TEST_F(Gate, IsNeverChargedForOnceItIsOpen) {
     open(500'000);
     open(500'000);

@@ -169,6 +169,30 @@ TEST_F(Social, AStallEndsAfterThirtySeconds) {
     EXPECT_THAT(outcomes, ElementsAre(Sync::TIMEOUT));
 }
 
+TEST_F(Social, ALoginOrARequestThatNeverComesBackEndsAfterThirtySeconds) {
+    constexpr Milliseconds LIMIT = FacebookMobileEnvironmentMediator::ANSWER_LIMIT;
+    sandbox->journal.inject(Fault::stall, {"social login"}, 1);
+    sync->synchronize();
+    stage.time().pass(LIMIT - 1);
+    EXPECT_THAT(outcomes, IsEmpty());
+    stage.time().pass(1);
+    EXPECT_THAT(outcomes, ElementsAre(Sync::TIMEOUT));
+    ASSERT_EQ(synchronize(), "success");
+
+    sandbox->journal.inject(Fault::stall, {"social request"}, 1);
+    mediator.showInviteBox("", "", "1", {}, {}, noteAnswer());
+    mediator.showInviteBox("", "", "2", {}, {}, noteAnswer());
+    stage.time().pass(LIMIT - 1);
+    EXPECT_THAT(answers, IsEmpty());
+    stage.time().pass(1);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_FALSE(answers[0].ok());
+    settle();
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_THAT(answers[1].to, ElementsAre("2"));
+    EXPECT_EQ(phoneMediator->queueLength(), 0);
+}
+
 TEST_F(Social, AnAnswerToAnEarlierAttemptChangesNothing) {
     ASSERT_EQ(synchronize(), "success");
     // The upload fails first; the failure of the profile is still on its way when the next begins.

@@ -31,8 +31,10 @@ int UserAmuletData::cooldownRemainsInSeconds() const {
     if (_cooldownStart == 0) {
         return 0;
     }
-    // Whole milliseconds, so that rounding cannot cost a fresh cooldown its first second.
-    const Milliseconds passed = currentServerTime() - toMoment(std::round(_cooldownStart * MILLISECONDS_PER_SECOND));
+    // Whole milliseconds, so that rounding cannot cost a fresh cooldown its first second. A start later
+    // than now was saved before the clock was set back, and counts as now.
+    const Milliseconds start = toMoment(std::round(_cooldownStart * MILLISECONDS_PER_SECOND));
+    const Milliseconds passed = std::max<Milliseconds>(currentServerTime() - start, 0);
     const Seconds left = _proto->cooldownInSeconds() - static_cast<double>(passed) / MILLISECONDS_PER_SECOND;
     return std::max(0, saturate(toInt64(left)));
 }

@@ -160,6 +160,7 @@ void UserData::readOwnValues(const Value& input) {
         _godModeUntil = toMoment(parseLeadingNumber(input["godModeUntil"].toString()));
     }
     readField(input, "lastLoginTime", _lastLoginTime);
+    readField(input, "lastSaveTime", _lastSaveTime);
     readField(input, "dateCreated", _dateCreated);
     readField(input, "_isCommunityLiked", _isCommunityLiked);
     if (input.has("windowsConfig")) {
@@ -207,6 +208,7 @@ void UserData::writeOwnValues(Value& output) const {
     }
     output.set("lastPurchasedSalePack", _lastPurchasedSalePack);
     output.set("godModeUntil", _godModeUntil);
+    output.set("lastSaveTime", _lastSaveTime);
     output.set("creditedPurchases", listOf(_creditedPurchases));
     output.set("creditedMails", listOf(_creditedMails));
 }

@@ -85,6 +85,10 @@ public:
     void setGodModeUntil(Milliseconds end) { _godModeUntil = end; }
     /// 0 or less when lives are limited.
     [[nodiscard]] Seconds godModeSeconds() const;
+    /// When the state was last saved, on the game's clock; 0 if it never was. A moment later than
+    /// now tells that the clock has been set back since.
+    [[nodiscard]] Milliseconds lastSaveTime() const { return _lastSaveTime; }
+    void setLastSaveTime(Milliseconds moment) { _lastSaveTime = moment; }
 
     // What the player has met and been asked. Controllers change the lists in place, then save.
 
@@ -176,6 +180,7 @@ private:
     bool _hasOpenedLevel = false;
     bool _hasWelcomeGift = false;
     Milliseconds _godModeUntil = 0;
+    Milliseconds _lastSaveTime = 0;
     Idents _unlockHelpers;
     std::uint32_t _windowsConfig = 0xFFFF'FFFF;
     Milliseconds _lastShowInviteWindowTimer = 0;

@@ -45,7 +45,9 @@ CurlTransfer::CurlTransfer(const CurlLibrary& curl, CURLM* multi, const HttpRequ
       _handle(curl.easy_init()),
       _completion(std::move(completion)),
       _timeout(request.timeout),
-      _lastHeard(Scheduler::current().uptime()) {
+      _limit(request.limit),
+      _sentAt(Scheduler::current().uptime()),
+      _lastHeard(_sentAt) {
     setAddress(request);
     _curl.easy_setopt(_handle, CURLOPT_PROTOCOLS_STR, WEB_PROTOCOLS);
     _curl.easy_setopt(_handle, CURLOPT_REDIR_PROTOCOLS_STR, WEB_PROTOCOLS);
@@ -95,7 +97,8 @@ void CurlTransfer::finish(CURLcode outcome) {
 }
 
 void CurlTransfer::checkTimeout() {
-    if (!_finished && Scheduler::current().uptime() - _lastHeard >= _timeout) {
+    const Milliseconds now = Scheduler::current().uptime();
+    if (!_finished && (now - _lastHeard >= _timeout || now - _sentAt >= _limit)) {
         finish(CURLE_OPERATION_TIMEDOUT);
     }
 }

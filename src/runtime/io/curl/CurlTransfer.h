@@ -40,6 +40,8 @@ private:
     HttpClient::Completion _completion;
     HttpResponse _response;
     Milliseconds _timeout;
+    Milliseconds _limit;
+    Milliseconds _sentAt;
     Milliseconds _lastHeard;
     std::optional<RealTime> _startedAt;
     bool _finished = false;
