@@ -237,14 +237,20 @@ void ServerControllerMobile::requestFriendsBatch() {
 }
 
 void ServerControllerMobile::onFriendsBatch(const HttpResponse& response) {
-    const Result<Value> batch = parseJson(response.body);
+    Result<Value> batch = parseJson(response.body);
     if (!response.ok() || !batch) {
         _friensQueryList.clear();
         answer(_friendsLoaderIdent);
         return;
     }
-    const ValueArray records = batch->isArray() ? batch->items() : ValueArray{*batch};
-    _friendsResponseList.insert(_friendsResponseList.end(), records.begin(), records.end());
+    // A crowd's records are many, so they are moved rather than copied.
+    if (batch->isArray()) {
+        ValueArray& records = batch->editItems();
+        _friendsResponseList.insert(_friendsResponseList.end(), std::make_move_iterator(records.begin()),
+                                    std::make_move_iterator(records.end()));
+    } else {
+        _friendsResponseList.push_back(std::move(*batch));
+    }
     if (_friensQueryList.empty()) {
         answer(_friendsLoaderIdent, _friendsResponseList);
     } else {
