@@ -38,7 +38,7 @@ public:
     void await(const std::string& ident, const AnswerListener& listener) {
         const auto onAnswer = [=](ServerControllerEvent& answer) {
             if (answer.ident() == ident) {
-                listener(answer.data());
+                listener(answer.editData());
             }
         };
         server->addEventListener(ServerControllerEvent::REQUEST_COMPLETE, {this, onAnswer});
