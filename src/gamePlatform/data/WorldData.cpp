@@ -61,6 +61,10 @@ void WorldData::onCreate() {
 // The player's own records move no friend; the player's list of friends is in the profile, which is
 // none of these.
 void WorldData::onAnyChange(Event& event) {
+    // A merge of a crowd brings hundreds of thousands of these.
+    if (!_friendsOnLevels.isGathered()) {
+        return;
+    }
     const auto* record = as<IUserDataAsset>(event.target());
     if (!record || !record->user() || !record->user()->isGod()) {
         _friendsOnLevels.forget();

@@ -21,6 +21,7 @@ public:
     [[nodiscard]] int bestScoreOn(const UserData& player, const LevelPrototypeData* level);
 
     void forget() { _levels.reset(); }
+    [[nodiscard]] bool isGathered() const { return _levels.has_value(); }
 
 private:
     struct Level {
