@@ -116,6 +116,8 @@ IServerController::Ident ServerControllerMobile::loadFriendsInfo(const Idents& i
         _friendsLoaderIdent = millisecondIdent();
     }
     _friensQueryList.assign(ids.begin(), ids.end());
+    _friendsEarlierTexts = _friendsResponseTexts.size();
+    _friendsThisLoad.clear();
     _friendsRequest.cancelCallbacks();
     requestFriendsBatch();
     return _friendsLoaderIdent;
@@ -237,20 +239,41 @@ void ServerControllerMobile::requestFriendsBatch() {
         {&_friendsRequest, HttpClient::Completion(this, &ServerControllerMobile::onFriendsBatch)});
 }
 
+namespace {
+
+/// The elements of a list one by one; any other value as one element.
+void appendRecords(ValueArray& records, Value batch) {
+    if (batch.isArray()) {
+        ValueArray& items = batch.editItems();
+        records.insert(records.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    } else {
+        records.push_back(std::move(batch));
+    }
+}
+
+} // namespace
+
 void ServerControllerMobile::onFriendsBatch(const HttpResponse& response) {
-    const Result<Value> batch = parseJson(response.body);
+    Result<Value> batch = parseJson(response.body);
     if (!response.ok() || !batch) {
         _friensQueryList.clear();
         answer(_friendsLoaderIdent);
         return;
     }
-    const ValueArray records = batch->isArray() ? batch->items() : ValueArray{*batch};
-    _friendsResponseList.insert(_friendsResponseList.end(), records.begin(), records.end());
-    if (_friensQueryList.empty()) {
-        answer(_friendsLoaderIdent, _friendsResponseList);
-    } else {
+    _friendsResponseTexts.push_back(response.body);
+    appendRecords(_friendsThisLoad, std::move(*batch));
+    if (!_friensQueryList.empty()) {
         requestFriendsBatch();
+        return;
     }
+    // The records of the earlier loads come first, read again from their texts.
+    ValueArray records;
+    for (std::size_t text = 0; text < _friendsEarlierTexts; ++text) {
+        appendRecords(records, *parseJson(_friendsResponseTexts[text]));
+    }
+    appendRecords(records, Value(std::exchange(_friendsThisLoad, {})));
+    _friendsEarlierTexts = _friendsResponseTexts.size();
+    answer(_friendsLoaderIdent, Value(std::move(records)));
 }
 
 void ServerControllerMobile::answer(std::string_view ident, Value data) {

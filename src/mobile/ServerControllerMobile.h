@@ -79,7 +79,11 @@ private:
     std::optional<Milliseconds> _serverTime;
 
     std::deque<std::string> _friensQueryList;
-    ValueArray _friendsResponseList;
+    /// Every answer of the run that counted, as text, which takes a crowd's records in a tenth of
+    /// the room; those of the load under way are also held read.
+    std::vector<std::string> _friendsResponseTexts;
+    std::size_t _friendsEarlierTexts = 0;
+    ValueArray _friendsThisLoad;
     Ident _friendsLoaderIdent;
 
     // Every call of these two has the same ident, so a late answer would pass for the newest call's.

@@ -35,6 +35,10 @@ void WorldData::deserialize(const Value& input) {
 void WorldData::onCreate() {
     addEventListener(DataBaseEvent::ADDED, {this, &WorldData::onTreeChange}, UserData::WIRING_PRIORITY);
     addEventListener(DataBaseEvent::REMOVED, {this, &WorldData::onTreeChange}, UserData::WIRING_PRIORITY);
+    // After the wiring, so that a record knows its player, and before anybody else hears of it.
+    for (const std::string_view type : {DataBaseEvent::ADDED, DataBaseEvent::REMOVED, Event::CHANGE}) {
+        addEventListener(type, {this, &WorldData::onAnyChange}, UserData::WIRING_PRIORITY - 1);
+    }
 
     const std::initializer_list<Data*> members = {_maps,
                                                   _levelPrototypes,
@@ -51,6 +55,19 @@ void WorldData::onCreate() {
                                                   _rewardPrototypes};
     for (Data* member : members) {
         addChild(member);
+    }
+}
+
+// The player's own records move no friend; the player's list of friends is in the profile, which is
+// none of these.
+void WorldData::onAnyChange(Event& event) {
+    // A merge of a crowd brings hundreds of thousands of these.
+    if (!_friendsOnLevels.isGathered()) {
+        return;
+    }
+    const auto* record = as<IUserDataAsset>(event.target());
+    if (!record || !record->user() || !record->user()->isGod()) {
+        _friendsOnLevels.forget();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "gamePlatform/data/settings/EnergySettings.h"
 #include "gamePlatform/data/settings/GameSettings.h"
 #include "gamePlatform/data/settings/GateSettings.h"
+#include "gamePlatform/data/user/FriendsOnLevels.h"
 #include "gamePlatform/data/user/UserData.h"
 #include "runtime/io/Service.h"
 
@@ -40,6 +41,8 @@ public:
     [[nodiscard]] GateSettings* gatesSettings() const { return _gatesSettings; }
     [[nodiscard]] EnergySettings* energySettings() const { return _energySettings; }
 
+    /// Kept until anything in the world changes.
+    [[nodiscard]] FriendsOnLevels& friendsOnLevels() const { return _friendsOnLevels; }
     /// These two are filled by the game server.
     [[nodiscard]] DailyBonusData* dailyBonus() const { return _dailyBonus; }
     [[nodiscard]] SharingRewardData* sharingRewardData() const { return _sharingRewardData; }
@@ -50,6 +53,7 @@ protected:
 
 private:
     void onTreeChange(Event& event);
+    void onAnyChange(Event& event);
 
     Ref<UserData> _god;
     Ref<MapPrototypeCollection> _maps = make<MapPrototypeCollection>();
@@ -67,6 +71,7 @@ private:
     Ref<DailyBonusData> _dailyBonus = make<DailyBonusData>();
     Ref<SharingRewardData> _sharingRewardData = make<SharingRewardData>();
     std::map<std::string, Ref<UserData>, std::less<>> _users;
+    mutable FriendsOnLevels _friendsOnLevels;
 };
 
 } // namespace vavar

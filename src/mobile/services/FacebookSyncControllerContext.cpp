@@ -79,7 +79,7 @@ void FacebookSyncControllerContext::await(Owner& request, std::string ident, Ans
                            listener = std::move(listener)](ServerControllerEvent& answer) {
         if (answer.ident() == ident) {
             request.cancelCallbacks();
-            listener(answer.data());
+            listener(answer.editData());
         }
     };
     request.cancelCallbacks();

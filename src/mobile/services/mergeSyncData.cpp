@@ -2,16 +2,27 @@
 
 #include "gamePlatform/data/WorldData.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 namespace vavar {
 
 namespace {
 
-const Value& recordWithId(const ValueArray& records, const std::string& id) {
+/// The records by id. The server client hands over the records of earlier loads too, so the last is
+/// the newest.
+std::unordered_map<std::string, const Value*> recordsById(const ValueArray& records) {
+    std::unordered_map<std::string, const Value*> byId;
+    for (const Value& record : records) {
+        byId.insert_or_assign(record["id"].toString(), &record);
+    }
+    return byId;
+}
+
+const Value& recordWithId(const std::unordered_map<std::string, const Value*>& records, const std::string& id) {
     static const Value NONE;
-    // The server client hands over the records of earlier loads too, so the last is the newest.
-    const auto found =
-        std::find_if(records.rbegin(), records.rend(), [&](const Value& each) { return each["id"].toString() == id; });
-    return found == records.rend() ? NONE : *found;
+    const auto found = records.find(id);
+    return found == records.end() ? NONE : *found->second;
 }
 
 void addFriend(WorldData& world, const std::string& id, const Value& socialRecord, const Value& serverRecord) {
@@ -31,10 +42,11 @@ void addFriend(WorldData& world, const std::string& id, const Value& socialRecor
 Idents addFriends(WorldData& world, const ValueArray& profiles, const ValueArray& serverRecords,
                   const std::string& ownId) {
     Idents ids;
+    const auto records = recordsById(serverRecords);
     for (const Value& profile : profiles) {
         const std::string id = profile["id"].toString();
         if (!id.empty() && id != ownId) {
-            addFriend(world, id, profile, recordWithId(serverRecords, id));
+            addFriend(world, id, profile, recordWithId(records, id));
             ids.push_back(id);
         }
     }
@@ -54,7 +66,8 @@ void mergeSyncData(WorldData& world, const FacebookSyncData& data) {
 
     Idents nonGifted = appFriends;
     nonGifted.insert(nonGifted.end(), nonAppFriends.begin(), nonAppFriends.end());
-    std::erase_if(nonGifted, [&](const auto& id) { return std::ranges::count(data.giftedFriendsId.value(), id) > 0; });
+    const std::unordered_set<std::string> gifted(data.giftedFriendsId.value().begin(), data.giftedFriendsId.value().end());
+    std::erase_if(nonGifted, [&](const auto& id) { return gifted.contains(id); });
 
     const Ref<UserData> player = world.god();
     player->readExternal(data.godServerState.value());

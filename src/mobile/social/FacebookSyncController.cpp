@@ -134,7 +134,7 @@ void FacebookSyncController::handler_serverAuthEvent(const HttpResponse& respons
 void FacebookSyncController::synchronize_fetch() {
     _context->facebookSync(duringSync<const std::string&>(&FacebookSyncController::handler_serverSyncSuccess),
                            duringSync<>([this] { fail(FacebookSyncEvent::SERVER_CALL_FACEBOOK_SYNC_FAIL); }));
-    _context->getGiftedFriends(duringSync<const Value&>(&FacebookSyncController::handler_serverGetGiftedFriends));
+    _context->getGiftedFriends(duringSync<Value&>(&FacebookSyncController::handler_serverGetGiftedFriends));
 
     const Value fields = Value::object({{"fields", FRIEND_FIELDS}});
     askGraph("/me", {}, &FacebookSyncController::handler_fbProfile);
@@ -171,7 +171,7 @@ void FacebookSyncController::handler_serverSyncSuccess(const std::string& text) 
     synchronize_checkComplete();
 }
 
-void FacebookSyncController::handler_serverGetGiftedFriends(const Value& data) {
+void FacebookSyncController::handler_serverGetGiftedFriends(Value& data) {
     log("Server call giftedFriends() success");
     auto& ids = _data.giftedFriendsId.emplace();
     if (const auto list = parseJson(data.toString())) {
@@ -199,7 +199,7 @@ void FacebookSyncController::handler_fbFriends(const Value& answer) {
     if (ids.empty()) {
         _data.appFriendsServerState.emplace();
     } else {
-        _context->loadFriendsInfo(ids, duringSync<const Value&>(&FacebookSyncController::handler_serverFriendsInfo));
+        _context->loadFriendsInfo(ids, duringSync<Value&>(&FacebookSyncController::handler_serverFriendsInfo));
     }
     synchronize_checkComplete();
 }
@@ -213,9 +213,9 @@ void FacebookSyncController::handler_fbInvitableFriends(const Value& answer) {
     synchronize_checkComplete();
 }
 
-void FacebookSyncController::handler_serverFriendsInfo(const Value& data) {
-    _data.appFriendsServerState = data.items();
-    if (data.items().size() != _data.appFriendsSocialState->size()) {
+void FacebookSyncController::handler_serverFriendsInfo(Value& data) {
+    _data.appFriendsServerState = data.isArray() ? std::move(data.editItems()) : ValueArray{};
+    if (_data.appFriendsServerState->size() != _data.appFriendsSocialState->size()) {
         log("Warning: appFriendsServerState.length != appFriendsSocialState.length, may be appId is wrong?");
     }
     synchronize_checkComplete();

@@ -39,8 +39,8 @@ private:
 
     void handler_serverAuthEvent(const HttpResponse& response);
     void handler_serverSyncSuccess(const std::string& text);
-    void handler_serverGetGiftedFriends(const Value& data);
-    void handler_serverFriendsInfo(const Value& data);
+    void handler_serverGetGiftedFriends(Value& data);
+    void handler_serverFriendsInfo(Value& data);
     void handler_fbProfile(const Value& user);
     void handler_fbFriends(const Value& answer);
     void handler_fbInvitableFriends(const Value& answer);

@@ -9,7 +9,8 @@ namespace vavar {
 class IFacebookSyncControllerContext : public Object {
 public:
     /// Gets the data of the server's answer, which is absent if the request failed.
-    using AnswerListener = Callback<const Value&>;
+    /// The answer is the listener's to keep: a crowd's records are not worth a copy.
+    using AnswerListener = Callback<Value&>;
 
     [[nodiscard]] virtual bool hasWiFi() const = 0;
     [[nodiscard]] virtual bool hasGod() const = 0;

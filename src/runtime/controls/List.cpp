@@ -25,9 +25,7 @@ FrameClock& frames() {
 void List::onCreate() {
     Control::onCreate();
     setClipContent(true);
-    _column = make<VerticalLayout>();
     _rows = addNew<LayoutGroup>();
-    _rows->setLayout(_column);
 
     _drag = make<TransformGesture>(this);
     _drag->addEventListener(GestureEvent::GESTURE_BEGAN, {this, &List::onDragBegan});
@@ -38,8 +36,8 @@ void List::onCreate() {
 }
 
 void List::setGap(double gap) {
-    _column->gap = gap;
-    _rows->readjustLayout();
+    _gap = gap;
+    invalidate();
 }
 
 void List::setMaxHeight(double height) {
@@ -48,7 +46,7 @@ void List::setMaxHeight(double height) {
 }
 
 double List::maxVerticalScrollPosition() const {
-    return std::max(0.0, _rows->height() - size().height);
+    return std::max(0.0, contentHeight() - size().height);
 }
 
 void List::setVerticalScrollPosition(double position) {
@@ -62,8 +60,9 @@ void List::scrollToPosition(double position, Seconds duration) {
 }
 
 Size List::arrange() {
-    const Size rows = _rows->size();
-    const Size needed{rows.width, std::min(rows.height, _maxHeight.value_or(rows.height))};
+    measureRows();
+    const double rowsHeight = contentHeight();
+    const Size needed{_items.empty() ? 0 : _rowSize.width, std::min(rowsHeight, _maxHeight.value_or(rowsHeight))};
     showFrom(_position, explicitSizeOr(needed).height);
     return needed;
 }
@@ -75,27 +74,93 @@ DisplayObject* List::objectAt(Point point) {
 
 void List::fillRows() {
     const int count = static_cast<int>(_items.size());
-    while (_rows->numChildren() > count) {
-        _rows->removeChildAt(_rows->numChildren() - 1, true);
-    }
-    for (int index = 0; index < count; ++index) {
-        if (index == _rows->numChildren()) {
-            _rows->addChild(_makeRow());
+    for (auto shown = _shown.begin(); shown != _shown.end();) {
+        if (shown->first < count) {
+            bind(*shown->second, shown->first);
+            ++shown;
+        } else {
+            shown->second->setVisible(false);
+            _spare.push_back(shown->second);
+            shown = _shown.erase(shown);
         }
-        auto& row = dynamic_cast<IListItemRenderer&>(*_rows->getChildAt(index));
-        row.setOwner(this);
-        row.setIndex(index);
-        row.setData(_items[index]);
     }
-    _rows->readjustLayout();
+    // The first row gives the size of them all.
+    if (count > 0 && _shown.empty() && _spare.empty()) {
+        showRow(0);
+    }
+    invalidate();
+}
+
+double List::contentHeight() const {
+    const auto count = static_cast<double>(_items.size());
+    return count > 0 ? count * _rowSize.height + (count - 1) * _gap : 0;
+}
+
+void List::measureRows() {
+    const DisplayObject* row = !_shown.empty() ? _shown.begin()->second.get() : !_spare.empty() ? _spare.front().get() : nullptr;
+    if (row) {
+        _rowSize = {row->width(), row->height()};
+    }
+}
+
+void List::bind(DisplayObject& row, int index) {
+    auto& renderer = dynamic_cast<IListItemRenderer&>(row);
+    renderer.setOwner(this);
+    renderer.setIndex(index);
+    renderer.setData(_items[static_cast<std::size_t>(index)]);
+}
+
+void List::showRow(int index) {
+    Ref<DisplayObject> row;
+    if (const auto shown = _shown.find(index); shown != _shown.end()) {
+        row = shown->second;
+    } else {
+        if (_spare.empty()) {
+            row = _makeRow();
+            _rows->addChild(row);
+        } else {
+            row = _spare.back();
+            _spare.pop_back();
+        }
+        bind(*row, index);
+        _shown.emplace(index, row);
+    }
+    const Rectangle box = row->bounds();
+    row->setPosition(row->position() - box.topLeft() + Point{0, index * (_rowSize.height + _gap)});
+    row->setVisible(true);
 }
 
 void List::showFrom(double position, double viewHeight) {
-    _position = std::clamp(position, 0.0, std::max(0.0, _rows->height() - viewHeight));
+    measureRows();
+    _position = std::clamp(position, 0.0, std::max(0.0, contentHeight() - viewHeight));
     _rows->setY(-_position);
-    for (const auto& row : _rows->children()) {
-        const Rectangle box = row->bounds();
-        row->setVisible(box.bottom() > _position && box.y < _position + viewHeight);
+    const int count = static_cast<int>(_items.size());
+    const double pitch = _rowSize.height + _gap;
+    // A row is in view while its bottom lies below the window's top and its top above the bottom.
+    // Until the first row has a size, it is the only one.
+    int first = 0;
+    int end = std::min(count, 1);
+    if (_rowSize.height > 0 && pitch > 0) {
+        first = std::clamp(static_cast<int>(std::floor((_position - _rowSize.height) / pitch)), 0, count);
+        while (first < count && first * pitch + _rowSize.height <= _position) {
+            ++first;
+        }
+        end = first;
+        while (end < count && end * pitch < _position + viewHeight) {
+            ++end;
+        }
+    }
+    for (auto shown = _shown.begin(); shown != _shown.end();) {
+        if (shown->first < first || shown->first >= end) {
+            shown->second->setVisible(false);
+            _spare.push_back(shown->second);
+            shown = _shown.erase(shown);
+        } else {
+            ++shown;
+        }
+    }
+    for (int index = first; index < end; ++index) {
+        showRow(index);
     }
 }
 

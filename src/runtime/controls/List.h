@@ -4,6 +4,8 @@
 #include "runtime/controls/LayoutGroup.h"
 #include "runtime/input/Gesture.h"
 
+#include <map>
+
 namespace vavar {
 
 class List;
@@ -21,7 +23,8 @@ public:
 };
 
 /// A column with a row for each item. It is as high as its rows up to a maximum, and beyond that
-/// scrolls by finger, with inertia, and by the wheel. Rows out of view are hidden.
+/// scrolls by finger, with inertia, and by the wheel. Only the rows in view are made: they are as
+/// high as one another, and one that scrolls out of view is given the item that scrolls in.
 class List final : public Control {
 public:
     /// Makes a row, which must be an `IListItemRenderer`.
@@ -54,6 +57,11 @@ protected:
 private:
     void fillRows();
     void showFrom(double position, double viewHeight);
+    [[nodiscard]] double contentHeight() const;
+    /// A row of the item, made or taken from those out of view, and placed.
+    void showRow(int index);
+    void bind(DisplayObject& row, int index);
+    void measureRows();
     void stopScrolling();
 
     void onTouch(TouchEvent& event);
@@ -66,7 +74,11 @@ private:
     RowFactory _makeRow;
     Items _items;
     Ref<LayoutGroup> _rows;
-    Ref<VerticalLayout> _column;
+    /// The rows in view by the index of their item, and those out of view, hidden.
+    std::map<int, Ref<DisplayObject>> _shown;
+    std::vector<Ref<DisplayObject>> _spare;
+    Size _rowSize;
+    double _gap = 0;
     Ref<TransformGesture> _drag;
     std::optional<double> _maxHeight;
     double _position = 0;

@@ -22,6 +22,12 @@ int framesIn(Seconds time) {
 
 Simulator::Simulator(Size size, Milliseconds now) : _time(now), _window(size), _host(_window) {}
 
+void Simulator::handle(WindowInput input) {
+    const auto start = Stopwatch::now();
+    _host.handle(std::move(input));
+    _inputMs += millisecondsSince(start);
+}
+
 void Simulator::setRasterising(bool rasterising) {
     if (rasterising) {
         // Starting OpenGL is no frame's cost.
@@ -39,13 +45,14 @@ void Simulator::runFrame() {
     _host.advanceFrame(1.0 / FrameClock::FRAME_RATE);
 
     FrameCost cost;
+    const double inputMs = std::exchange(_inputMs, 0);
     cost.drawCalls = _rasterising ? _host.engine().render() : _host.engine().renderDry();
     _time.settle();
-    cost.cpuMs = millisecondsSince(start);
+    cost.cpuMs = inputMs + millisecondsSince(start);
     if (_rasterising) {
         _window.present();
     }
-    cost.frameMs = millisecondsSince(start);
+    cost.frameMs = inputMs + millisecondsSince(start);
     // As the loop does, in the time that it would sleep.
     if (_rasterising) {
         _host.engine().storePrepared();
@@ -74,14 +81,14 @@ bool Simulator::runUntil(const std::function<bool()>& condition, Seconds patienc
 }
 
 void Simulator::away(Seconds time) {
-    _host.handle(WindowNotice::hidden);
+    handle(WindowNotice::hidden);
     _time.pass(std::llround(time * 1000));
-    _host.handle(WindowNotice::shown);
+    handle(WindowNotice::shown);
     runFrames();
 }
 
 void Simulator::touch(TouchPhase phase, Point position, int finger) {
-    _host.handle(PointerInput{finger, phase, position});
+    handle(PointerInput{finger, phase, position});
 }
 
 void Simulator::tap(Point position) {
@@ -102,26 +109,26 @@ void Simulator::drag(Point from, Point to, int frames) {
 }
 
 void Simulator::wheel(Point position, double delta) {
-    _host.handle(WheelEvent(position, delta));
+    handle(WheelEvent(position, delta));
     runFrames();
 }
 
 void Simulator::pressKey(int keyCode, KeyModifiers modifiers) {
-    _host.handle(KeyboardEvent(KeyboardEvent::KEY_DOWN, keyCode, modifiers));
-    _host.handle(KeyboardEvent(KeyboardEvent::KEY_UP, keyCode, modifiers));
+    handle(KeyboardEvent(KeyboardEvent::KEY_DOWN, keyCode, modifiers));
+    handle(KeyboardEvent(KeyboardEvent::KEY_UP, keyCode, modifiers));
     runFrames();
 }
 
 void Simulator::type(const std::string& text) {
     if (_window.hasTextInput()) {
-        _host.handle(TextInputEvent(text));
+        handle(TextInputEvent(text));
     }
     runFrames();
 }
 
 void Simulator::resize(Size size) {
     _window.setSize(size);
-    _host.handle(WindowNotice::resized);
+    handle(WindowNotice::resized);
     runFrames();
 }
 

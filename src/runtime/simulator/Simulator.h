@@ -64,11 +64,15 @@ public:
 
 private:
     void runFrame();
+    /// A live loop handles input at the start of a frame, so the time it takes is the next frame's.
+    void handle(WindowInput input);
 
     VirtualTime _time;
     OffscreenWindow _window;
     Host _host;
     bool _rasterising = false;
+    /// Spent on input since the last frame.
+    double _inputMs = 0;
 };
 
 } // namespace vavar

@@ -1,6 +1,7 @@
 #include "sandbox/server/FriendRecords.h"
 
 #include "gamePlatform/data/level/LevelPrototypeConfigJSON.h"
+#include "runtime/base/Json.h"
 #include "runtime/base/Numbers.h"
 #include "runtime/base/Random.h"
 #include "runtime/io/Gzip.h"
@@ -15,6 +16,8 @@ constexpr std::array FALLBACK_THRESHOLDS{1000, 2000, 3000};
 /// How far above its star's threshold a score may lie.
 constexpr double MOST_EXCESS = 0.2;
 constexpr int SCORE_STEP = 10;
+/// Losses since the last win.
+constexpr int MOST_ATTEMPTS = 4;
 
 std::array<int, 3> readThresholds(const Directory& package, int level) {
     auto text = package.read(fmt::format("/data/levels/{:03}.xml", level));
@@ -34,16 +37,38 @@ std::array<int, 3> readThresholds(const Directory& package, int level) {
 Value FriendRecords::recordOf(const Neighbour& neighbour) {
     Random luck(toInt64(parseNumber(neighbour.id)));
     ValueArray levels;
+    int allStars = 0;
     for (int level = 1; level < neighbour.level; ++level) {
         const Thresholds& thresholds = thresholdsOf(level);
         const int star = luck.below(static_cast<int>(thresholds.size()));
         const int excess = toInt32(thresholds[star] * luck.between(0, MOST_EXCESS)) / SCORE_STEP * SCORE_STEP;
         const int points = thresholds[star] + excess;
         const auto stars = std::ranges::count_if(thresholds, [points](int threshold) { return points >= threshold; });
-        levels.push_back(Value::object({{"ident", std::to_string(level)}, {"points", points}, {"starsNum", stars}}));
+        levels.push_back(Value::object({{"ident", std::to_string(level)},
+                                        {"points", points},
+                                        {"starsNum", stars},
+                                        {"attempts", luck.below(MOST_ATTEMPTS)}}));
+        allStars += static_cast<int>(stars);
     }
-    levels.push_back(Value::object({{"ident", std::to_string(neighbour.level)}, {"points", 0}, {"starsNum", 0}}));
-    return Value::object({{"id", neighbour.id}, {"levels", std::move(levels)}});
+    levels.push_back(Value::object({{"ident", std::to_string(neighbour.level)},
+                                    {"points", 0},
+                                    {"starsNum", 0},
+                                    {"attempts", luck.below(MOST_ATTEMPTS)}}));
+    // The rest of a saved state, as a player who has played so far would have it.
+    Value record = newPlayer();
+    record.set("id", neighbour.id);
+    record.set("stars", allStars);
+    record.set("levels", std::move(levels));
+    return record;
+}
+
+const Value& FriendRecords::newPlayer() {
+    if (!_newPlayer) {
+        const auto text = _package.read("/data/state.json");
+        const auto state = text ? parseJson(*text) : text.failure();
+        _newPlayer = state && state->isObject() ? *state : Value::object({});
+    }
+    return *_newPlayer;
 }
 
 const FriendRecords::Thresholds& FriendRecords::thresholdsOf(int level) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 namespace vavar {
 
@@ -22,9 +23,11 @@ private:
     using Thresholds = std::array<int, 3>;
 
     [[nodiscard]] const Thresholds& thresholdsOf(int level);
+    [[nodiscard]] const Value& newPlayer();
 
     Directory _package;
     std::map<int, Thresholds> _thresholds;
+    std::optional<Value> _newPlayer;
 };
 
 } // namespace vavar

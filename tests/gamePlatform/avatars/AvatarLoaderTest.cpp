@@ -67,6 +67,27 @@ TEST_F(Avatars, WhatCannotBeFetchedGivesTheDefaultAndWhatIsNoPictureNothing) {
     }
 }
 
+TEST_F(Avatars, OneThatWaitsToBeDrawnFetchesNothingOutOfViewAndTheLastSourceOnceShown) {
+    const auto avatar = make<AvatarLoader>();
+    EventCounter shown(avatar, Event::COMPLETE);
+    avatar->loadWhenDrawn();
+    avatar->setSource("/overtaken.png");
+    avatar->setSource(server.url("/photo"));
+    finishLoads();
+    EXPECT_EQ(shown.take(), 0);
+    EXPECT_TRUE(server.requests().empty());
+
+    stage.stage().addChild(avatar);
+    avatar->setVisible(false);
+    finishLoads();
+    EXPECT_TRUE(server.requests().empty()) << "a hidden one is not drawn";
+    avatar->setVisible(true);
+    finishLoads();
+    EXPECT_EQ(shown.take(), 1);
+    EXPECT_EQ(server.requests().size(), 1U);
+    EXPECT_EQ(avatar->width(), PHOTO_SIDE);
+}
+
 TEST_F(Avatars, ANewSourceOrDisposalEndsTheOldPictureAndItsLoad) {
     const auto avatar = make<AvatarLoader>();
     EventCounter shown(avatar, Event::COMPLETE);

@@ -109,6 +109,37 @@ TEST_F(Player, FriendsAreRankedOnALevel) {
     EXPECT_TRUE(level(1)->isCrowned());
 }
 
+TEST_F(Player, WhereFriendsStandIsGatheredOnceAndFollowsEveryChange) {
+    addUser("gap", R"({"levels": [{"ident": "1", "points": 10}, {"ident": "2", "points": 10},
+                                  {"ident": "4", "points": 700}, {"ident": "3", "points": 0}]})");
+    addUser("new");
+    addUser("top", R"({"levels": [{"ident": "1", "points": 10}, {"ident": "2", "points": 10},
+                                  {"ident": "3", "points": 10}, {"ident": "4", "points": 500}]})");
+    god->readExternal(json(R"({"appFriends": ["top", "new", "gap"]})"));
+    const auto stuckOn = [&](int number) { return idsOf(level(number)->getFriendsStuckOnThisLevel()); };
+
+    EXPECT_THAT(stuckOn(1), ElementsAre("new"));
+    EXPECT_THAT(stuckOn(2), ElementsAre());
+    EXPECT_THAT(stuckOn(3), ElementsAre("gap")) << "a level passed after one that is not";
+    EXPECT_THAT(stuckOn(5), ElementsAre("top", "gap"));
+    EXPECT_EQ(world->getUserById("new")->levels()->held().size(), 0) << "no record is made to ask";
+    passLevels(3);
+    level(4)->writePass(600, 1);
+    EXPECT_FALSE(level(4)->isCrowned());
+    level(4)->writePass(700, 1);
+    EXPECT_TRUE(level(4)->isCrowned());
+
+    world->getUserById("new")->readExternal(json(R"({"levels": [{"ident": "1", "points": 10}]})"));
+    EXPECT_THAT(stuckOn(1), ElementsAre());
+    EXPECT_THAT(stuckOn(2), ElementsAre("new"));
+    god->readExternal(json(R"({"appFriends": ["new", "top"]})"));
+    EXPECT_THAT(stuckOn(5), ElementsAre("top"));
+    EXPECT_TRUE(level(4)->isCrowned()) << "a friend no more is no rival";
+    level(4)->writePass(800, 1);
+    world->getUserById("top")->readExternal(json(R"({"levels": [{"ident": "4", "points": 900}]})"));
+    EXPECT_FALSE(level(4)->isCrowned());
+}
+
 TEST_F(Player, TheFriendsLongestAwayAreTheMostRelevant) {
     const auto addFriend = [&](const char* id, int daysAway, int daysOld) {
         const Milliseconds now = currentServerTime();

@@ -1,5 +1,6 @@
 #include "FriendsTest.h"
 #include "gamePlatform/ApplicationProperties.h"
+#include "gamePlatform/display/extension/ScrollContainer.h"
 #include "gamePlatform/display/windows/askfriends/FriendLeaderboard.h"
 #include "gamePlatform/display/windows/askfriends/FriendList.h"
 #include "mobile/social/FacebookSyncManager.h"
@@ -59,6 +60,27 @@ TEST_F(Leaderboard, TheListIsFilledUpToSevenWithDifferentStrangersAndHidesRowsOu
     std::ranges::copy(textsOf("nameTf"), std::inserter(names, names.end()));
     EXPECT_LT(atTop.size(), 7);
     EXPECT_EQ(names.size(), 7);
+}
+
+TEST_F(Leaderboard, ACrowdGetsRowsOnlyWhereTheyAreInViewDownToTheLast) {
+    constexpr int CROWD = 300;
+    for (int number = 1; number <= CROWD; ++number) {
+        addFriend("Friend " + std::to_string(number), number);
+    }
+    open(SIDEWAYS);
+    ScrollContainer* scroller = nullptr;
+    for (const auto& child : element<UIComponent>("listContainer").children()) {
+        scroller = scroller ? scroller : as<ScrollContainer>(child);
+    }
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_EQ(textsOf("counterTf").front(), "1");
+    EXPECT_LT(scroller->numChildren(), 15);
+
+    scroller->setScrollPercent(1);
+    const Lines atEnd = textsOf("counterTf");
+    EXPECT_EQ(atEnd.back(), std::to_string(CROWD + 1));
+    EXPECT_THAT(textsOf("nameTf"), Contains("Friend 1"));
+    EXPECT_LT(scroller->numChildren(), 15);
 }
 
 TEST_F(Leaderboard, ItsButtonsSendALifeOrAnInvitationOnce) {

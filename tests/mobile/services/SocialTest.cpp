@@ -38,7 +38,7 @@ public:
     void await(const std::string& ident, const AnswerListener& listener) {
         const auto onAnswer = [=](ServerControllerEvent& answer) {
             if (answer.ident() == ident) {
-                listener(answer.data());
+                listener(answer.editData());
             }
         };
         server->addEventListener(ServerControllerEvent::REQUEST_COMPLETE, {this, onAnswer});
@@ -112,6 +112,29 @@ TEST_F(Social, ASynchronisationBringsTheFriendsAndKeepsTokensToItself) {
     ASSERT_TRUE(contains(written, "loggedIn"));
     EXPECT_FALSE(contains(written, ApplicationProperties::LOCAL_TOKEN));
     EXPECT_FALSE(contains(written, sandbox->social.accessToken()));
+}
+
+TEST_F(Social, TheSandboxsCrowdStandsMostlyNearTheStartWithRecordsAsLargeAsAPlayers) {
+    ASSERT_EQ(synchronize(), "success");
+    const UserLevelCollection& hazel = *game.world->getUserById("1003")->levels();
+    ASSERT_NE(hazel.findHeld("8"), nullptr);
+    EXPECT_TRUE(hazel.findHeld("8")->isPassed());
+    EXPECT_EQ(game.world->getUserById("1003")->getMoneyDataByType("coin")->value(), 100) << "a whole saved state";
+
+    sandbox->neighbours.growTo(4000, true);
+    std::vector<int> levels;
+    for (const Neighbour& neighbour : sandbox->neighbours.all(true)) {
+        levels.push_back(neighbour.level);
+    }
+    const auto within = [&](int low, int high) {
+        return std::ranges::count_if(levels, [&](int level) { return level >= low && level <= high; });
+    };
+    EXPECT_EQ(within(1, 240), 4000);
+    EXPECT_GT(within(1, 40), 2000) << "most are near the start";
+    EXPECT_GT(within(200, 240), 40) << "and a few at the end";
+    EXPECT_EQ(sandbox->neighbours.find("5004")->level, levels.at(3999));
+    EXPECT_EQ(sandbox->neighbours.find("5005"), std::nullopt);
+    EXPECT_EQ(sandbox->neighbours.find("1003x"), std::nullopt);
 }
 
 TEST_F(Social, TwoDevicesEndWithTheBestOfEachLevel) {

@@ -120,28 +120,39 @@ TEST_F(Controls, AListScrollsWithinItsEndsAndADragIsNoPress) {
         record(*rows.emplace_back(make<Row>()), {DisplayEvent::TRIGGERED});
         return rows.back();
     });
-    std::vector<Ref<Object>> items(10);
+    const auto itemAt = [&](Point point) {
+        const auto* row = dynamic_cast<Row*>(stage.objectAt(point));
+        return row ? row->data : nullptr;
+    };
+    const auto shows = [&](const Ref<Object>& item) {
+        return std::ranges::any_of(rows, [&](const Ref<Row>& row) { return row->visible() && row->data == item; });
+    };
+    std::vector<Ref<Object>> items(1000);
     std::ranges::generate(items, make<Object>);
     list->setMaxHeight(250);
     list->setDataProvider(items);
     EXPECT_EQ(list->height(), 250);
-    EXPECT_EQ(list->maxVerticalScrollPosition(), 750);
+    EXPECT_EQ(list->maxVerticalScrollPosition(), 99'750);
+    EXPECT_EQ(itemAt({100, 240}), items[2]);
 
     stage.drag({100, 190}, {100, 110});
     stage.run(3);
     EXPECT_GT(list->verticalScrollPosition(), 120) << "it glides on after the finger";
-    EXPECT_FALSE(rows.front()->visible());
+    EXPECT_FALSE(shows(items[0]));
     EXPECT_THAT(heard, ElementsAre());
 
-    list->scrollToPosition(5000, 0.5);
+    list->scrollToPosition(500'000, 0.5);
     stage.run(1);
-    EXPECT_EQ(stage.objectAt({100, 240}), rows.back());
+    EXPECT_EQ(itemAt({100, 240}), items.back());
     EXPECT_EQ(stage.objectAt({100, 260}), &stage.stage());
+    EXPECT_LE(rows.size(), 4) << "only the rows in view are made";
 
     list->setDataProvider(std::span(items).last(3));
     stage.tap({100, 20});
     EXPECT_EQ(list->verticalScrollPosition(), 50);
-    EXPECT_EQ(rows.front()->data, items[7]);
+    EXPECT_EQ(itemAt({100, 20}), items[997]);
+    EXPECT_TRUE(shows(items[999]));
+    EXPECT_FALSE(shows(items[996]));
     EXPECT_THAT(heard, ElementsAre("triggered"));
 }
 

@@ -19,6 +19,8 @@ public:
     [[nodiscard]] const std::string& ident() const { return _ident; }
     /// A text, a list of records or an empty object, as the request says; absent after a failure.
     [[nodiscard]] const Value& data() const { return _data; }
+    /// For the one listener that takes the answer over.
+    [[nodiscard]] Value& editData() { return _data; }
 
 private:
     std::string _ident;

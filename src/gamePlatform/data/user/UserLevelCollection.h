@@ -10,6 +10,10 @@ class UserLevelCollection final : public IndexedCollection<UserLevelData>, publi
 public:
     /// Null for a level that no map places.
     UserLevelData* getLevelByIdent(std::string_view ident);
+    /// The records that have been made, in the order they were; none is made here.
+    [[nodiscard]] std::vector<Ref<UserLevelData>> held() const { return records(); }
+    /// Null where no record has been made, which is a level not passed.
+    [[nodiscard]] UserLevelData* findHeld(std::string_view ident) const { return find(ident); }
 
     /// In the order of the levels, and never empty; valid until a level changes.
     [[nodiscard]] const std::vector<Ref<UserLevelData>>& unlocked() { return progress().unlocked; }

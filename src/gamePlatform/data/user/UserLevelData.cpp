@@ -57,6 +57,9 @@ UserLevelGateStatus UserLevelData::gateStatus() const {
 }
 
 std::vector<Ref<UserData>> UserLevelData::getFriendsStuckOnThisLevel() const {
+    if (ownersWorld() && owner().isGod()) {
+        return ownersWorld()->friendsOnLevels().stuckOn(owner(), _proto);
+    }
     return friendsWhose([](const UserLevelData& record) { return record.isUnlocked() && !record.isPassed(); });
 }
 
@@ -70,6 +73,9 @@ std::vector<Ref<UserData>> UserLevelData::getFriendsPassThisLevel() const {
 bool UserLevelData::isCrowned() const {
     if (!isPassed()) {
         return false;
+    }
+    if (ownersWorld() && owner().isGod()) {
+        return ownersWorld()->friendsOnLevels().bestScoreOn(owner(), _proto) <= _points;
     }
     const auto rivals = getFriendsPassThisLevel();
     return rivals.empty() || recordOf(rivals.front(), _proto)->points() <= _points;

@@ -16,14 +16,35 @@ AvatarLoader::AvatarLoader() = default;
 AvatarLoader::~AvatarLoader() = default;
 
 void AvatarLoader::setSource(std::string_view address) {
+    if (!address.empty() && address == _str) {
+        return;
+    }
+    if (!address.empty()) {
+        _str = address;
+        removePicture();
+    }
+    if (_loadWhenDrawn) {
+        cancelLoad();
+        _waiting = std::string(address);
+    } else {
+        load(address);
+    }
+}
+
+void AvatarLoader::render(Painter& painter) {
+    if (const auto address = std::exchange(_waiting, std::nullopt)) {
+        load(*address);
+    }
+    Sprite::render(painter);
+}
+
+void AvatarLoader::load(std::string_view address) {
     if (address.empty()) {
         loadDefault();
-    } else if (address != _str) {
-        _str = address;
-        cancelLoad();
-        removePicture();
-        fetch(_str, {&_download, [this](Result<std::string>& bytes) { onDownloaded(bytes); }});
+        return;
     }
+    cancelLoad();
+    fetch(std::string(address), {&_download, [this](Result<std::string>& bytes) { onDownloaded(bytes); }});
 }
 
 double AvatarLoader::width() const {
@@ -94,6 +115,7 @@ void AvatarLoader::applySize() {
 }
 
 void AvatarLoader::cancelLoad() {
+    _waiting.reset();
     _download.cancelCallbacks();
     _loader.reset();
 }

@@ -19,6 +19,11 @@ public:
     [[nodiscard]] const std::string& source() const { return _str; }
     /// An empty address shows the default avatar and is not remembered.
     void setSource(std::string_view address);
+    /// From now on a picture is fetched only once the loader is first drawn, so that a crowd of
+    /// them out of view costs nothing.
+    void loadWhenDrawn() { _loadWhenDrawn = true; }
+
+    void render(Painter& painter) override;
 
     /// The size that was asked for, or else the picture's own; 0 without either.
     [[nodiscard]] double width() const override;
@@ -32,6 +37,7 @@ protected:
     void onDispose() override;
 
 private:
+    void load(std::string_view address);
     void loadDefault();
     void onDownloaded(Result<std::string>& bytes);
     void decode(Result<std::string>& bytes);
@@ -41,6 +47,9 @@ private:
     void removePicture();
 
     std::string _str;
+    bool _loadWhenDrawn = false;
+    /// What is to be fetched once the loader is drawn.
+    std::optional<std::string> _waiting;
     std::optional<double> _width;
     std::optional<double> _height;
     Owner _download;

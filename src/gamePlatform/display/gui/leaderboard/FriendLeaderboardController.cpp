@@ -95,31 +95,56 @@ void FriendLeaderboardController::setItems(std::vector<LeaderboardEntry> items) 
     std::ranges::stable_sort(items, &LeaderboardEntry::ranksAbove);
 
     for (const auto& row : std::exchange(_rows, {})) {
-        row->dispose();
+        if (row) {
+            row->dispose();
+        }
     }
+    _entries.clear();
     if (_isVertical) {
         fillStrip(items);
     } else if (_scroller) {
-        fillList(items);
+        fillList(std::move(items));
     }
     _controller->setChildVisible("connectInfoTf", !FacebookSyncManager::instance().isSynchronized());
 }
 
-void FriendLeaderboardController::fillList(const std::vector<LeaderboardEntry>& items) {
-    for (const LeaderboardEntry& entry : items) {
-        const auto index = static_cast<double>(_rows.size());
-        TopFriendsItem* row = addRow("friendField", entry);
-        if (index == 0 && entry.user->isAppUser()) {
-            row->showLeaderCrown();
-        }
-        row->setY(index * (row->height() + _gap) + _topOffset);
-        _scroller->addChild(row);
-        if (!ApplicationProperties::INSTANT_LEADERBOARD_APPEARANCE()) {
-            row->setAlpha(0);
-            tween(row, FADE_TIME).delay(SLIDE_TIME.count + index * FRAMES_BETWEEN_FADES).alpha(1);
-        }
+// A crowd of friends would make thousands of rows, so a row is made only while it is in view. They
+// all have the layout of the first, which gives the height of every place.
+void FriendLeaderboardController::fillList(std::vector<LeaderboardEntry> items) {
+    _entries = std::move(items);
+    _rows.resize(_entries.size());
+    if (_listEnd) {
+        _listEnd->removeFromParent(true);
+        _listEnd = nullptr;
     }
+    if (_entries.empty()) {
+        cullRows();
+        return;
+    }
+    showListRow(0);
+    _rowHeight = _rows.front()->height();
+    _listEnd = make<Sprite>();
+    _listEnd->setY(static_cast<double>(_entries.size() - 1) * (_rowHeight + _gap) + _topOffset + _rowHeight);
+    _scroller->addChild(_listEnd);
     cullRows();
+}
+
+void FriendLeaderboardController::showListRow(std::size_t index) {
+    if (_rows[index]) {
+        return;
+    }
+    const LeaderboardEntry& entry = _entries[index];
+    const Ref<TopFriendsItem> row = makeRow("friendField", index, entry);
+    if (index == 0 && entry.user->isAppUser()) {
+        row->showLeaderCrown();
+    }
+    row->setY(static_cast<double>(index) * ((index == 0 ? row->height() : _rowHeight) + _gap) + _topOffset);
+    _rows[index] = row;
+    _scroller->addChild(row);
+    if (!ApplicationProperties::INSTANT_LEADERBOARD_APPEARANCE()) {
+        row->setAlpha(0);
+        tween(row, FADE_TIME).delay(SLIDE_TIME.count + static_cast<double>(index) * FRAMES_BETWEEN_FADES).alpha(1);
+    }
 }
 
 void FriendLeaderboardController::fillStrip(const std::vector<LeaderboardEntry>& items) {
@@ -129,30 +154,44 @@ void FriendLeaderboardController::fillStrip(const std::vector<LeaderboardEntry>&
     }
     const int gap = wholeProperty(*holder, "gap");
     for (std::size_t index = 0; index < std::min(items.size(), ROWS_IN_STRIP); ++index) {
-        TopFriendsItem* row = addRow("friendFieldMobile", items[index]);
+        const Ref<TopFriendsItem> row = makeRow("friendFieldMobile", index, items[index]);
         if (items.size() == 1 && items[index].user->isAppUser()) {
             row->showLeaderCrown();
         }
         row->setX(static_cast<double>(index) * (row->width() + gap));
         holder->addChild(row);
+        _rows.push_back(row);
     }
 }
 
-TopFriendsItem* FriendLeaderboardController::addRow(std::string_view layoutKey, const LeaderboardEntry& entry) {
-    const int rank = static_cast<int>(_rows.size()) + 1;
-    return _rows.emplace_back(make<TopFriendsItem>(layoutKey, rank, entry.user, entry.level));
+Ref<TopFriendsItem> FriendLeaderboardController::makeRow(std::string_view layoutKey, std::size_t index,
+                                                         const LeaderboardEntry& entry) {
+    return make<TopFriendsItem>(layoutKey, static_cast<int>(index) + 1, entry.user, entry.level);
 }
 
+// A row is in view unless its top lies below the window or its bottom above it.
 void FriendLeaderboardController::cullRows() {
-    if (!_scroller) {
+    // Adding and removing rows moves the scroller, which asks again.
+    if (!_scroller || _isVertical || _entries.empty() || _rowHeight <= 0 || _culling) {
         return;
     }
+    _culling = true;
     const double viewport = _scroller->clipRect()->height;
     const double offset = std::trunc(_scroller->scrollPercent() * (_scroller->fullHeight() - viewport));
-    for (const auto& row : _rows) {
-        const double top = row->y() - offset;
-        row->setVisible(top <= std::trunc(viewport) && top + row->height() >= 0);
+    const double pitch = _rowHeight + _gap;
+    const auto last = static_cast<double>(_entries.size() - 1);
+    const double first = pitch > 0 ? std::clamp(std::ceil((offset - _topOffset - _rowHeight) / pitch), 0.0, last) : 0;
+    const double end =
+        pitch > 0 ? std::clamp(std::floor((offset + std::trunc(viewport) - _topOffset) / pitch), -1.0, last) : 0;
+    for (std::size_t index = 0; index < _rows.size(); ++index) {
+        const auto place = static_cast<double>(index);
+        if (place >= first && place <= end) {
+            showListRow(index);
+        } else if (_rows[index]) {
+            std::exchange(_rows[index], nullptr)->dispose();
+        }
     }
+    _culling = false;
 }
 
 } // namespace vavar

@@ -28,10 +28,12 @@ private:
     void dropScroller();
     void switchButtons();
 
-    void fillList(const std::vector<LeaderboardEntry>& items);
+    void fillList(std::vector<LeaderboardEntry> items);
     void fillStrip(const std::vector<LeaderboardEntry>& items);
-    TopFriendsItem* addRow(std::string_view layoutKey, const LeaderboardEntry& entry);
+    Ref<TopFriendsItem> makeRow(std::string_view layoutKey, std::size_t index, const LeaderboardEntry& entry);
+    /// Makes the list's rows that come into view and drops those that leave it.
     void cullRows();
+    void showListRow(std::size_t index);
 
     Ref<LayoutController> _controller;
     bool _isVertical;
@@ -39,7 +41,14 @@ private:
     Ref<ScrollContainer> _scroller;
     int _gap = 0;
     int _topOffset = 0;
+    /// The strip's rows, or the list's by rank, null where a row is out of view.
     std::vector<Ref<TopFriendsItem>> _rows;
+    /// The list's entries, in rank order.
+    std::vector<LeaderboardEntry> _entries;
+    double _rowHeight = 0;
+    bool _culling = false;
+    /// Marks where the list ends, for the scroller, which is as high as its children reach.
+    Ref<DisplayObject> _listEnd;
 };
 
 } // namespace vavar

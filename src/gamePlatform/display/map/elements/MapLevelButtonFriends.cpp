@@ -35,6 +35,8 @@ Ref<AvatarLoader> createAvatar(const UserData& user) {
     auto avatar = make<AvatarLoader>();
     avatar->setSize(size, size);
     avatar->setPosition(mapSkin::point("level.friends.avatar"));
+    // A crowd stands at every level, and most of the map is out of view.
+    avatar->loadWhenDrawn();
     avatar->setSource(user.icon());
     return avatar;
 }
