@@ -153,6 +153,7 @@ void StorePurchaseController::buy(const BankProductData& product) {
     resendReports();
     context().showPreloader();
     _buying = true;
+    _buyingProductId = product.url();
     _purchaseUnderWay.cancelCallbacks();
     _purchaseTimeout = Scheduler::current().after(PURCHASE_TIMEOUT, {this, &StorePurchaseController::onPurchaseTimedOut});
     if (!askStoreToBuy(product.url())) {
@@ -216,11 +217,14 @@ void StorePurchaseController::deliver(const PaidPurchase& purchase, const BankPr
         olderRecord().set(digest, true);
         olderRecord().flush();
 
-        endPurchase();
-        context().hidePreloader();
-        announce(PurchaseControllerEvent::PURCHASE_SUCCESS);
-        if (_lastPurchaseConfig) {
-            reportRevenue(product);
+        // One that comes unasked, for an earlier purchase, only shows in the player's balance.
+        if (_buying && purchase.productId == _buyingProductId) {
+            endPurchase();
+            context().hidePreloader();
+            announce(PurchaseControllerEvent::PURCHASE_SUCCESS);
+            if (_lastPurchaseConfig) {
+                reportRevenue(product);
+            }
         }
     }
     report(purchase, product);

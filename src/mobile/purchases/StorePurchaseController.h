@@ -98,6 +98,7 @@ private:
     Owner _purchaseUnderWay;
     bool _inStoreStep = false;
     bool _buying = false;
+    std::string _buyingProductId;
     Timer _purchaseTimeout;
     std::map<std::string, Ref<BankProductData>> _configByProductID_HASH;
     Ref<BankProductData> _lastPurchaseConfig;

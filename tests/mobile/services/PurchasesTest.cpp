@@ -162,7 +162,8 @@ TEST_P(EitherStore, APaidPurchaseWaitsForTheDetails) {
     EXPECT_THAT(load(), ElementsAre(Type::CONFIG_LOADED));
     EXPECT_EQ(cash(), 10);
 
-    EXPECT_THAT(load(), ElementsAre(Type::CONFIG_LOADED, Type::CONFIG_LOADED, Type::PURCHASE_SUCCESS));
+    // It closes no bank: the player has not asked for it.
+    EXPECT_THAT(load(), ElementsAre(Type::CONFIG_LOADED, Type::CONFIG_LOADED));
     EXPECT_EQ(cash(), 10 + 52);
 }
 
@@ -291,7 +292,7 @@ TEST_P(EitherStore, APurchaseThatTheStoreNeverAnswersEndsByItsTimeOutAndIsCredit
 
     // The store answers at last: the purchase is credited once, and said nothing more of.
     heldAnswer(true);
-    EXPECT_THAT(settled(), ElementsAre(Type::PURCHASE_SUCCESS));
+    EXPECT_THAT(settled(), IsEmpty());
     EXPECT_EQ(cash(), 10 + 20);
     EXPECT_EQ(stage.window().shownMessages().size(), 1);
 
