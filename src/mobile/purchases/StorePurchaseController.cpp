@@ -32,16 +32,10 @@ std::string digestOf(const std::string& transactionId) {
     return md5Hex(transactionId);
 }
 
-/// As the server client judges an answer: JSON that is not empty, false or an error.
+/// The server has taken the report unless it could not be reached or says it refused it.
 bool isAccepted(const HttpResponse& response) {
-    if (!response.ok()) {
-        return false;
-    }
     const Result<Value> answer = parseJson(response.body);
-    if (!answer || !answer->toBool()) {
-        return false;
-    }
-    return !answer->isObject() || !answer->has("error");
+    return response.ok() && !(answer && answer->isObject() && answer->has("error"));
 }
 
 void credit(UserData& player, const BankProductData& product) {
@@ -212,10 +206,15 @@ void StorePurchaseController::deliver(const PaidPurchase& purchase, const BankPr
         UserData& player = context().god();
         player.creditedPurchases().push_back(digest);
         credit(player, product);
-        // The credit and its record reach the disk together, before anyone hears of it.
-        context().saveUserNow();
-        olderRecord().set(digest, true);
-        olderRecord().flush();
+        // The credit and its record reach the disk together, before anyone hears of it. If they do
+        // not, the store keeps the purchase for the next run, which credits it unless a later save
+        // of this one has got there.
+        if (!context().saveUserNow()) {
+            _unsaved.insert(digest);
+        } else {
+            olderRecord().set(digest, true);
+            olderRecord().flush();
+        }
 
         // One that comes unasked, for an earlier purchase, only shows in the player's balance.
         if (_buying && purchase.productId == _buyingProductId) {
@@ -232,7 +231,7 @@ void StorePurchaseController::deliver(const PaidPurchase& purchase, const BankPr
 
 void StorePurchaseController::report(const PaidPurchase& purchase, const BankProductData& product) {
     const std::string digest = digestOf(purchase.transactionId);
-    if (_finished.contains(digest)) {
+    if (_finished.contains(digest) || _unsaved.contains(digest)) {
         return;
     }
     auto [entry, added] = _reports.try_emplace(digest);

@@ -108,6 +108,8 @@ private:
     std::map<std::string, Report> _reports;
     /// Digests of the transactions that have been finished with the store in this run.
     std::set<std::string> _finished;
+    /// Digests of the transactions credited in this run whose save failed: they stay with the store.
+    std::set<std::string> _unsaved;
 };
 
 } // namespace vavar

@@ -17,11 +17,12 @@ public:
     [[nodiscard]] UserData& god() const override { return _player; }
     [[nodiscard]] std::string localeIdent() const override { return "en_US"; }
     void saveUser() override { ++saves; }
-    void saveUserNow() override {
+    bool saveUserNow() override {
         ++durableSaves;
         if (whenSavedNow) {
             whenSavedNow();
         }
+        return !savesFail;
     }
     void showPreloader() override { preloading = true; }
     void hidePreloader() override { preloading = false; }
@@ -29,6 +30,7 @@ public:
     int saves = 0;
     int durableSaves = 0;
     std::function<void()> whenSavedNow;
+    bool savesFail = false;
     bool preloading = false;
 
 private:
@@ -229,10 +231,8 @@ TEST_F(AndroidPurchases, AnOwnedPackThatWasNeverCreditedIsCreditedOnceBehindTheR
 
 TEST_P(EitherStore, APurchaseThatTheServerHasNotAcceptedIsKeptByTheStoreAndReportedAgain) {
     load();
-    // Rubbish is no acceptance either.
-    sandbox->journal.inject(Fault::rubbish, {"/money/mobile/realpurchase"}, 1);
-    EXPECT_THAT(buy(0), BOUGHT);
     sandbox->journal.inject(Fault::fail, {"/money/mobile/realpurchase"});
+    EXPECT_THAT(buy(0), BOUGHT);
     EXPECT_THAT(buy(1), BOUGHT);
     EXPECT_EQ(cash(), 10 + 20 + 52);
     EXPECT_EQ(finished(), 0);
@@ -252,6 +252,25 @@ TEST_P(EitherStore, APurchaseThatTheServerHasNotAcceptedIsKeptByTheStoreAndRepor
     load();
     EXPECT_EQ(cash(), 10 + 20 + 52);
     EXPECT_EQ(received({"/money/mobile/realpurchase"}), 0);
+}
+
+TEST_P(EitherStore, APurchaseWhoseSaveFailedIsLeftWithTheStoreForTheNextRun) {
+    load();
+    context->savesFail = true;
+    EXPECT_THAT(buy(0), BOUGHT);
+    EXPECT_EQ(cash(), 10 + 20);
+    settle();
+    EXPECT_EQ(finished(), 0);
+    EXPECT_EQ(received({"/money/mobile/realpurchase"}), 0);
+
+    // The disk still holds the player as they were before it.
+    game.god->creditedPurchases().clear();
+    game.god->getMoneyDataByType("cash")->add(-20);
+    context->savesFail = false;
+    restartGame();
+    load();
+    EXPECT_EQ(cash(), 10 + 20);
+    EXPECT_EQ(finished(), 1);
 }
 
 TEST_P(EitherStore, AReportThatFailedIsSentAgainWithTheNextPurchase) {
