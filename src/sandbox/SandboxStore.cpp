@@ -48,8 +48,7 @@ void SandboxStore::startService(const std::string&, Callback<bool> onAnswer) {
 }
 
 void SandboxStore::loadItemDetails(const Ids& productIds, Callback<const Result<std::vector<Item>>&> onAnswer) {
-    serve("store details",
-          [=, this](Fault fault) { serveDetails(productIds, std::move(onAnswer), itemOf, fault); });
+    serve("store details", [=, this](Fault fault) { serveDetails(productIds, std::move(onAnswer), itemOf, fault); });
 }
 
 void SandboxStore::loadProductDetails(const Ids& productIds, Callback<const Result<std::vector<Product>>&> onAnswer) {
@@ -166,11 +165,8 @@ std::string SandboxStore::pay(const std::string& productId, std::string_view kin
     const std::string id = fmt::format("sandbox-{}-{}", Scheduler::current().now(), number);
     const SandboxPack* pack = findPack(&SandboxPack::productId, productId);
     Value paid = _state.get(PAID).isArray() ? _state.get(PAID) : Value::array();
-    paid.push(Value::object({{"id", id},
-                             {"productId", productId},
-                             {"store", kind},
-                             {"amount", pack ? pack->amount : 0},
-                             {"open", true}}));
+    paid.push(Value::object(
+        {{"id", id}, {"productId", productId}, {"store", kind}, {"amount", pack ? pack->amount : 0}, {"open", true}}));
     _state.set("transactions", number);
     _state.set(PAID, std::move(paid));
     _state.flush();

@@ -148,10 +148,10 @@ void rival(Driver& driver, Arguments&) {
     ::close(scriptFile);
     std::ignore = replaceFile(script, "until startScreen\ntap startBtn\nuntil map\nwait 5\n");
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
-    const int status = std::system(fmt::format("{} --fast --data-dir {} {} >/dev/null 2>{}", shellWord(program),
-                                               shellWord(driver.options().game.dataDir.string()), shellWord(script),
-                                               shellWord(errors))
-                                       .c_str());
+    const int status =
+        std::system(fmt::format("{} --fast --data-dir {} {} >/dev/null 2>{}", shellWord(program),
+                                shellWord(driver.options().game.dataDir.string()), shellWord(script), shellWord(errors))
+                        .c_str());
     const Result<std::string> written = readFile(errors);
     const std::string said = written ? *written : "";
     std::filesystem::remove(script);

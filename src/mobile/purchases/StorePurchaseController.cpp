@@ -149,7 +149,8 @@ void StorePurchaseController::buy(const BankProductData& product) {
     _buying = true;
     _buyingProductId = product.url();
     _purchaseUnderWay.cancelCallbacks();
-    _purchaseTimeout = Scheduler::current().after(PURCHASE_TIMEOUT, {this, &StorePurchaseController::onPurchaseTimedOut});
+    _purchaseTimeout =
+        Scheduler::current().after(PURCHASE_TIMEOUT, {this, &StorePurchaseController::onPurchaseTimedOut});
     if (!askStoreToBuy(product.url())) {
         Scheduler::current().post({this, &StorePurchaseController::cancelPurchase});
     }
@@ -251,10 +252,11 @@ void StorePurchaseController::report(const PaidPurchase& purchase, const BankPro
 void StorePurchaseController::sendReport(const std::string& digest) {
     Report& report = _reports.at(digest);
     report.sending = true;
-    HttpClient::current().send({.url = ApplicationProperties::BASE_SERVER_URL + "/money/mobile/realpurchase",
-                                .method = HttpRequest::Method::post,
-                                .fields = {{"data", toJson(report.data)}}},
-                               {this, [this, digest](const HttpResponse& response) { onReportAnswer(digest, response); }});
+    HttpClient::current().send(
+        {.url = ApplicationProperties::BASE_SERVER_URL + "/money/mobile/realpurchase",
+         .method = HttpRequest::Method::post,
+         .fields = {{"data", toJson(report.data)}}},
+        {this, [this, digest](const HttpResponse& response) { onReportAnswer(digest, response); }});
 }
 
 void StorePurchaseController::onReportAnswer(const std::string& digest, const HttpResponse& response) {

@@ -58,8 +58,9 @@ TEST(Directory, LeavesTheDraftsOfWritersThatStillRunAlone) {
     }
     ::waitpid(ended, nullptr, 0);
     const std::string running = std::to_string(::getppid());
-    for (const std::string& draft : {"state.json.draft-" + running + "-aaaaaa",
-                                     fmt::format("state.json.draft-{}-bbbbbb", ended), std::string("state.json.draft-cccccc")}) {
+    for (const std::string& draft :
+         {"state.json.draft-" + running + "-aaaaaa", fmt::format("state.json.draft-{}-bbbbbb", ended),
+          std::string("state.json.draft-cccccc")}) {
         folder.write(draft, "draft");
     }
     // One in the old form, without its writer, is left over once it is old enough.
@@ -67,7 +68,8 @@ TEST(Directory, LeavesTheDraftsOfWritersThatStillRunAlone) {
                                      std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
 
     ASSERT_TRUE(replaceFile(folder.path() / "state.json", "state"));
-    EXPECT_THAT(Directory(folder.path()).list(), ElementsAre("/state.json", "/state.json.draft-" + running + "-aaaaaa"));
+    EXPECT_THAT(Directory(folder.path()).list(),
+                ElementsAre("/state.json", "/state.json.draft-" + running + "-aaaaaa"));
 }
 
 TEST(FolderLock, HoldsTheFolderForOneProcessUntilItEnds) {
