@@ -4,6 +4,7 @@
 #include "runtime/audio/null/NullAudioDevice.h"
 #include "runtime/audio/sdl/SdlAudioDevice.h"
 #include "runtime/io/FileSystem.h"
+#include "runtime/io/FolderLock.h"
 #include "runtime/io/curl/CurlHttpClient.h"
 #include "runtime/io/null/NullHttpClient.h"
 #include "sandbox/Sandbox.h"
@@ -22,16 +23,22 @@ std::unique_ptr<AudioDevice> openSound(Game::Mode mode) {
     return mode == Game::Mode::live ? openAudioDevice() : std::make_unique<NullAudioDevice>();
 }
 
+std::filesystem::path storageOf(const GameOptions& options) {
+    return options.dataDir.empty() ? FileSystem::defaultStorage() : options.dataDir;
+}
+
 } // namespace
 
 struct Game::Parts : Owner {
     Parts(const GameOptions& options, Mode mode)
-        : files(options.package.empty() ? FileSystem::defaultPackage() : options.package,
-                options.dataDir.empty() ? FileSystem::defaultStorage() : options.dataDir),
+        : lock(storageOf(options)),
+          files(options.package.empty() ? FileSystem::defaultPackage() : options.package, storageOf(options)),
           network(openNetwork(options, mode)),
           sandbox(options.offline ? nullptr : std::make_unique<Sandbox>()),
           sound(openSound(mode)) {}
 
+    /// Taken before anything is read, so that a second copy on the same data leaves it alone.
+    FolderLock lock;
     FileSystem files;
     std::unique_ptr<HttpClient> network;
     std::unique_ptr<Sandbox> sandbox;

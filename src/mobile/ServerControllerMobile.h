@@ -20,7 +20,7 @@ public:
         : _stateFile(state_file_path, writing) {}
 
     /// Waits until the last saved state is on the disk.
-    void finishSaving() override { _stateFile.finishSaving(); }
+    bool finishSaving() override { return _stateFile.finishSaving(); }
 
     void init() override;
     /// Runs on from `init` whatever is done to the device's calendar.

@@ -48,10 +48,11 @@ void StateFile::save(const Value& player) {
     write(formatSavedState(player));
 }
 
-void StateFile::finishSaving() {
+bool StateFile::finishSaving() {
     if (_lastWrite.valid()) {
-        _lastWrite.get();
+        _lastWriteSucceeded = _lastWrite.get();
     }
+    return _lastWriteSucceeded;
 }
 
 std::string StateFile::startAfresh() {
@@ -80,6 +81,8 @@ Result<void> StateFile::setAside() const {
 
 void StateFile::write(std::string text) {
     if (_blocked && !succeeded(setAside())) {
+        finishSaving();
+        _lastWriteSucceeded = false;
         return;
     }
     _blocked = false;
@@ -88,12 +91,12 @@ void StateFile::write(std::string text) {
         if (earlier.valid()) {
             earlier.get();
         }
-        succeeded(storage.write(address, text));
+        return succeeded(storage.write(address, text));
     };
     if (_writing == Writing::inBackground) {
         _lastWrite = std::async(std::launch::async, std::move(job));
     } else {
-        job();
+        _lastWriteSucceeded = job();
     }
 }
 

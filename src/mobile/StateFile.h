@@ -24,8 +24,8 @@ public:
     [[nodiscard]] std::string load();
     /// Saves reach the file in order. A failure is logged, and leaves the earlier state in place.
     void save(const Value& player);
-    /// Waits until every save so far has been written.
-    void finishSaving();
+    /// Waits until every save so far has been written. False if the last one failed.
+    bool finishSaving();
 
 private:
     [[nodiscard]] std::string startAfresh();
@@ -37,7 +37,8 @@ private:
     /// An unusable file is still in its place.
     bool _blocked = false;
     /// It waits for the write before it, and destroying it waits for it.
-    std::future<void> _lastWrite;
+    std::future<bool> _lastWrite;
+    bool _lastWriteSucceeded = true;
 };
 
 } // namespace vavar

@@ -1,5 +1,6 @@
 #include "sandbox/SandboxStore.h"
 
+#include "runtime/io/Digests.h"
 #include "sandbox/Catalogue.h"
 
 #include <fmt/core.h>
@@ -11,6 +12,11 @@ namespace {
 constexpr std::int64_t MICROS_IN_A_CENT = 10'000;
 constexpr const char* OUT_OF_ORDER = "The sandbox store is out of order";
 constexpr SandboxPack UNKNOWN_PACK{"<&\">", "", "", 0, 0, -1};
+constexpr std::string_view PAID = "paid";
+constexpr std::string_view ANDROID = "android";
+constexpr std::string_view IOS = "ios";
+/// Owed to the player by whichever store the game asks.
+constexpr std::string_view EITHER = "either";
 
 std::string priceOf(const SandboxPack& pack) {
     return fmt::format("${:.2f}", pack.dollars());
@@ -20,7 +26,7 @@ AndroidBilling::Item itemOf(const SandboxPack& pack) {
     return {std::string(pack.productId), priceOf(pack), pack.cents * MICROS_IN_A_CENT, "USD"};
 }
 
-IosStore::Product productOf(const SandboxPack& pack) {
+IosStore::Product iosProductOf(const SandboxPack& pack) {
     return {std::string(pack.productId), pack.dollars(), priceOf(pack), "en_US@currency=USD"};
 }
 
@@ -29,41 +35,62 @@ IosStore::Product productOf(const SandboxPack& pack) {
 SandboxStore::SandboxStore(Journal& journal, const std::filesystem::path& file, Ask ask)
     : StandIn(journal), _state(file), _ask(std::move(ask)) {}
 
+std::string SandboxStore::tokenOf(const std::string& transactionId) {
+    return "token-" + md5Hex("sandbox store " + transactionId);
+}
+
+void SandboxStore::owe(const std::string& productId) {
+    pay(productId, EITHER);
+}
+
 void SandboxStore::startService(const std::string&, Callback<bool> onAnswer) {
     serve("store start", [onAnswer](Fault fault) { onAnswer(fault == Fault::none); });
 }
 
 void SandboxStore::loadItemDetails(const Ids& productIds, Callback<const Result<std::vector<Item>>&> onAnswer) {
-    serveDetails(productIds, std::move(onAnswer), itemOf);
+    serve("store details", [=, this](Fault fault) { serveDetails(productIds, std::move(onAnswer), itemOf, fault); });
 }
 
 void SandboxStore::loadProductDetails(const Ids& productIds, Callback<const Result<std::vector<Product>>&> onAnswer) {
-    serveDetails(productIds, std::move(onAnswer), productOf);
+    serve("store details", [=, this](Fault fault) {
+        // A store of this kind hands its unfinished transactions to whoever starts to listen.
+        for (const std::string& id : openTransactions(Kind::ios)) {
+            deliver(Kind::ios, productIdOf(id), id);
+        }
+        serveDetails(productIds, std::move(onAnswer), iosProductOf, fault);
+    });
 }
 
 template <class Details>
 void SandboxStore::serveDetails(const Ids& productIds, Callback<const Result<std::vector<Details>>&> onAnswer,
-                                Details (*describe)(const SandboxPack&)) {
-    serve("store details", [=, this](Fault fault) {
-        for (const std::string& productId : std::exchange(_owed, {})) {
-            deliver(productId);
+                                Details (*describe)(const SandboxPack&), Fault fault) {
+    if (fault == Fault::fail) {
+        onAnswer(Failure{OUT_OF_ORDER});
+        return;
+    }
+    std::vector<Details> details;
+    for (const std::string& productId : productIds) {
+        if (const SandboxPack* pack = findPack(&SandboxPack::productId, productId)) {
+            details.push_back(describe(fault == Fault::rubbish ? UNKNOWN_PACK : *pack));
         }
+    }
+    onAnswer(std::move(details));
+}
+
+void SandboxStore::loadInventory(Callback<const Result<std::vector<Purchase>>&> onAnswer) {
+    serve("store inventory", [=, this](Fault fault) {
         if (fault == Fault::fail) {
             onAnswer(Failure{OUT_OF_ORDER});
             return;
         }
-        std::vector<Details> details;
-        for (const std::string& productId : productIds) {
-            if (const SandboxPack* pack = findPack(&SandboxPack::productId, productId)) {
-                details.push_back(describe(fault == Fault::rubbish ? UNKNOWN_PACK : *pack));
+        std::vector<Purchase> owned;
+        for (int copies = fault == Fault::rubbish ? 2 : 1; copies > 0; --copies) {
+            for (const std::string& id : openTransactions(Kind::android)) {
+                owned.push_back({productIdOf(id), tokenOf(id)});
             }
         }
-        onAnswer(std::move(details));
+        onAnswer(owned);
     });
-}
-
-void SandboxStore::loadInventory() {
-    serve("store inventory", [](Fault) {});
 }
 
 void SandboxStore::purchase(const std::string& productId) {
@@ -76,13 +103,12 @@ void SandboxStore::purchase(const std::string& productId) {
             refuse(GENERAL_ERROR, OUT_OF_ORDER);
         } else if (!pack) {
             refuse(ITEM_UNAVAILABLE, "No such item");
-        } else if (isOwned(productId)) {
+        } else if (!ownedTransaction(productId).empty()) {
             refuse(ITEM_ALREADY_OWNED, "The item is already owned");
         } else {
             confirm(*pack, [=, this](bool confirmed) {
                 if (confirmed) {
-                    setOwned(productId, true);
-                    deliver(productId, fault);
+                    deliver(Kind::android, productId, pay(productId, ANDROID), fault);
                 } else {
                     refuse(USER_CANCELLED, "Cancelled");
                 }
@@ -100,7 +126,7 @@ void SandboxStore::purchase(const std::string& productId, int) {
         }
         confirm(*pack, [=, this](bool confirmed) {
             if (confirmed) {
-                deliver(productId, fault);
+                deliver(Kind::ios, productId, pay(productId, IOS), fault);
             } else {
                 purchaseCancelled.dispatch({productId});
             }
@@ -110,11 +136,20 @@ void SandboxStore::purchase(const std::string& productId, int) {
 
 void SandboxStore::consume(const std::string& productId, Callback<bool> onAnswer) {
     serve("store consume " + productId, [=, this](Fault fault) {
-        const bool consumed = fault == Fault::none && isOwned(productId);
+        const std::string owned = ownedTransaction(productId);
+        const bool consumed = fault == Fault::none && !owned.empty();
         if (consumed) {
-            setOwned(productId, false);
+            close(owned);
         }
         onAnswer(consumed || fault == Fault::rubbish);
+    });
+}
+
+void SandboxStore::finishTransaction(const std::string& transactionId) {
+    serve("store finish " + productIdOf(transactionId), [=, this](Fault fault) {
+        if (fault == Fault::none || fault == Fault::rubbish) {
+            close(transactionId);
+        }
     });
 }
 
@@ -125,20 +160,74 @@ void SandboxStore::confirm(const SandboxPack& pack, std::function<void(bool)> on
     _ask({"Sandbox store", message, "Buy"}, {this, std::move(onAnswer)});
 }
 
-void SandboxStore::deliver(const std::string& productId, Fault fault) {
+std::string SandboxStore::pay(const std::string& productId, std::string_view kind) {
     const int number = _state.get("transactions").toInt() + 1;
-    _state.set("transactions", number);
-    _state.flush();
-
     const std::string id = fmt::format("sandbox-{}-{}", Scheduler::current().now(), number);
+    const SandboxPack* pack = findPack(&SandboxPack::productId, productId);
+    Value paid = _state.get(PAID).isArray() ? _state.get(PAID) : Value::array();
+    paid.push(Value::object(
+        {{"id", id}, {"productId", productId}, {"store", kind}, {"amount", pack ? pack->amount : 0}, {"open", true}}));
+    _state.set("transactions", number);
+    _state.set(PAID, std::move(paid));
+    _state.flush();
+    return id;
+}
+
+void SandboxStore::deliver(Kind kind, const std::string& productId, const std::string& id, Fault fault) {
     for (int deliveries = fault == Fault::rubbish ? 2 : 1; deliveries > 0; --deliveries) {
-        AndroidBilling::purchaseSucceeded.dispatch(productId, id);
-        IosStore::purchaseSucceeded.dispatch({productId, id, id});
+        if (kind == Kind::android) {
+            AndroidBilling::purchaseSucceeded.dispatch(productId, tokenOf(id));
+        } else {
+            IosStore::purchaseSucceeded.dispatch({productId, id, id});
+        }
     }
 }
 
-void SandboxStore::setOwned(const std::string& productId, bool owned) {
-    _state.set(productId, owned);
+std::vector<std::string> SandboxStore::openTransactions(Kind kind) const {
+    const std::string_view own = kind == Kind::android ? ANDROID : IOS;
+    std::vector<std::string> ids;
+    if (_state.get(PAID).isArray()) {
+        for (const Value& each : _state.get(PAID).items()) {
+            const std::string store = each["store"].toString();
+            if (each["open"].toBool() && (store == own || store == EITHER)) {
+                ids.push_back(each["id"].toString());
+            }
+        }
+    }
+    return ids;
+}
+
+std::string SandboxStore::productIdOf(const std::string& id) const {
+    if (_state.get(PAID).isArray()) {
+        for (const Value& each : _state.get(PAID).items()) {
+            if (each["id"].toString() == id) {
+                return each["productId"].toString();
+            }
+        }
+    }
+    return {};
+}
+
+std::string SandboxStore::ownedTransaction(const std::string& productId) const {
+    for (const std::string& id : openTransactions(Kind::android)) {
+        if (productIdOf(id) == productId) {
+            return id;
+        }
+    }
+    return {};
+}
+
+void SandboxStore::close(const std::string& id) {
+    Value paid = _state.get(PAID);
+    if (!paid.isArray()) {
+        return;
+    }
+    for (Value& each : paid.editItems()) {
+        if (each["id"].toString() == id) {
+            each.set("open", false);
+        }
+    }
+    _state.set(PAID, std::move(paid));
     _state.flush();
 }
 

@@ -8,6 +8,10 @@
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/Files.h"
 
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace vavar::drive {
 namespace {
 
@@ -120,6 +124,51 @@ void options(Driver& driver, Arguments& arguments) {
     driver.relaunch(std::move(added));
 }
 
+std::string shellWord(const std::string& text) {
+    std::string result = "'";
+    for (const char letter : text) {
+        result += letter == '\'' ? std::string("'\\''") : std::string(1, letter);
+    }
+    return result + "'";
+}
+
+/// A second copy of the game, started on the same data while this one runs, must refuse in one line.
+void rival(Driver& driver, Arguments&) {
+    std::ignore = driver.phone();
+    const Directory storage = storageOf(driver);
+    const Result<std::string> before = storage.read(STATE_FILE);
+
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    std::string script = folder / "vavarurira-rival-XXXXXX";
+    const int scriptFile = ::mkstemp(script.data());
+    const std::string errors = script + ".errors";
+    if (scriptFile < 0) {
+        throw Error("cannot make the second copy's script");
+    }
+    ::close(scriptFile);
+    std::ignore = replaceFile(script, "until startScreen\ntap startBtn\nuntil map\nwait 5\n");
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    const int status =
+        std::system(fmt::format("{} --fast --data-dir {} {} >/dev/null 2>{}", shellWord(program),
+                                shellWord(driver.options().game.dataDir.string()), shellWord(script), shellWord(errors))
+                        .c_str());
+    const Result<std::string> written = readFile(errors);
+    const std::string said = written ? *written : "";
+    std::filesystem::remove(script);
+    std::filesystem::remove(errors);
+
+    if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) == 0) {
+        throw Error("the second copy ran");
+    }
+    if (std::ranges::count(said, '\n') != 1 || !contains(said, "Another copy of the game is using")) {
+        throw Error("the second copy said: " + said);
+    }
+    const Result<std::string> after = storage.read(STATE_FILE);
+    if (static_cast<bool>(after) != static_cast<bool>(before) || (after && *after != *before)) {
+        throw Error("the second copy changed the saved state");
+    }
+}
+
 void restart(Driver& driver, Arguments& arguments) {
     driver.relaunch({}, arguments.empty() ? 0 : arguments.number());
 }
@@ -134,6 +183,7 @@ constexpr Command COMMANDS[]{
     {"reach N", "before the start: the player has won every level before that one", reach},
     {"restart [SECONDS]", "closes the game; it starts again that much later (earlier if negative) on the same data",
      restart},
+    {"rival", "fails unless a second copy started on the same data refuses in one line and changes nothing", rival},
 };
 
 } // namespace

@@ -210,10 +210,10 @@ void UserController::flush() {
     }
 }
 
-void UserController::saveNow() {
+bool UserController::saveNow() {
     _saveTimer.cancel();
     write();
-    server().finishSaving();
+    return server().finishSaving();
 }
 
 void UserController::write() {

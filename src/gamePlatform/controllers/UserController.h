@@ -20,7 +20,8 @@ public:
     void flush();
     /// Writes the player now and returns once the state is on disk: a credit is made durable so
     /// before the outside world hears that it is done.
-    void saveNow();
+    /// False if it did not reach the disk.
+    bool saveNow();
 
     /// It has no meaning while the player's life timer is 0.
     [[nodiscard]] Milliseconds timeForNextLife() const;

@@ -28,6 +28,12 @@ public:
         std::string text;
     };
 
+    /// A purchase that the player owns: bought, and not consumed yet.
+    struct Purchase {
+        std::string productId;
+        std::string token;
+    };
+
     using Ids = std::vector<std::string>;
 
     virtual ~AndroidBilling() = default;
@@ -35,8 +41,9 @@ public:
     /// Answers whether billing works on this phone.
     virtual void startService(const std::string& publicKey, Callback<bool> onAnswer) = 0;
     virtual void loadItemDetails(const Ids& productIds, Callback<const Result<std::vector<Item>>&> onAnswer) = 0;
-    /// Refreshes the service's own list of what the player owns.
-    virtual void loadInventory() = 0;
+    /// Answers with what the player owns. An owned purchase outlasts the game, so this is where
+    /// a purchase that was paid for in an earlier run is found.
+    virtual void loadInventory(Callback<const Result<std::vector<Purchase>>&> onAnswer) = 0;
     /// A bought item stays owned, and cannot be bought again, until it is consumed.
     virtual void purchase(const std::string& productId) = 0;
     virtual void consume(const std::string& productId, Callback<bool> onAnswer) = 0;

@@ -36,7 +36,8 @@ void PurchaseControllerAndroid::onServiceAnswer(bool supported) {
     }
     logDebug("service now ready- you can now make purchases.");
     billing().loadItemDetails(PRODUCTS(), {storeStep(), [this](const auto& items) { onItemDetails(items); }});
-    billing().loadInventory();
+    // Its answer may come after the details, when the store step has ended.
+    billing().loadInventory({this, &PurchaseControllerAndroid::onInventory});
 }
 
 void PurchaseControllerAndroid::onItemDetails(const Result<std::vector<AndroidBilling::Item>>& items) {
@@ -52,6 +53,17 @@ void PurchaseControllerAndroid::onItemDetails(const Result<std::vector<AndroidBi
     onDetails(details);
 }
 
+void PurchaseControllerAndroid::onInventory(const Result<std::vector<AndroidBilling::Purchase>>& owned) {
+    if (!owned) {
+        logDebug("ERR loading the inventory:{}", owned.error());
+        return;
+    }
+    // A purchase that is still owned was paid for, and is credited unless it has been.
+    for (const AndroidBilling::Purchase& purchase : *owned) {
+        onPurchaseSucceeded(purchase.productId, purchase.token);
+    }
+}
+
 bool PurchaseControllerAndroid::askStoreToBuy(const std::string& productId) {
     _consumedForThisPurchase = false;
     if (_serviceReady) {
@@ -60,14 +72,52 @@ bool PurchaseControllerAndroid::askStoreToBuy(const std::string& productId) {
     return _serviceReady;
 }
 
+void PurchaseControllerAndroid::finishWithStore(const std::string& productId, const std::string&) {
+    billing().consume(productId, {this, [productId](bool consumed) {
+                                      if (!consumed) {
+                                          logDebug("The purchase of {} stays owned", productId);
+                                      }
+                                  }});
+}
+
 void PurchaseControllerAndroid::onPurchaseFailed(const AndroidBilling::PurchaseError& error) {
     logDebug("Something went wrong with the purchase of {}: {}", error.productId, error.text);
+    if (!isBuying()) {
+        return;
+    }
     if (error.code != AndroidBilling::ITEM_ALREADY_OWNED || std::exchange(_consumedForThisPurchase, true)) {
         cancelPurchase();
         return;
     }
-    billing().consume(error.productId,
-                      {this, [this, productId = error.productId](bool consumed) { onConsumed(productId, consumed); }});
+    billing().loadInventory({purchaseUnderWay(), [this, productId = error.productId](const auto& owned) {
+                                 onOwnedAgain(productId, owned);
+                             }});
+}
+
+void PurchaseControllerAndroid::onOwnedAgain(const std::string& productId,
+                                             const Result<std::vector<AndroidBilling::Purchase>>& owned) {
+    if (!owned) {
+        cancelPurchase();
+        return;
+    }
+    const auto found = std::ranges::find(*owned, productId, &AndroidBilling::Purchase::productId);
+    if (found == owned->end()) {
+        billing().purchase(productId);
+        return;
+    }
+    const bool wasCredited = isCredited(found->token);
+    if (!wasCredited && !canCredit(productId)) {
+        cancelPurchase();
+        return;
+    }
+    // The pack that the player paid for earlier is credited now, or reported again if it was.
+    onPurchaseSucceeded(productId, found->token);
+    if (!wasCredited) {
+        return;
+    }
+    finishedWithStore(found->token);
+    billing().consume(productId,
+                      {purchaseUnderWay(), [this, productId](bool consumed) { onConsumed(productId, consumed); }});
 }
 
 void PurchaseControllerAndroid::onConsumed(const std::string& productId, bool consumed) {
@@ -75,7 +125,7 @@ void PurchaseControllerAndroid::onConsumed(const std::string& productId, bool co
         cancelPurchase();
         return;
     }
-    billing().loadInventory();
+    billing().loadInventory({this, [](const auto&) {}});
     billing().purchase(productId);
 }
 

@@ -5,8 +5,10 @@
 
 namespace vavar {
 
-/// Purchases through Android's billing. A bought pack stays owned until the player buys it again:
-/// the store then refuses, and the controller consumes the old one and asks once more.
+/// Purchases through Android's billing. A bought pack stays owned until it is consumed, which is
+/// done once it has been credited and reported. What the player owns at the store step is credited
+/// if it has not been. A pack that is still owned when the player buys it again makes the store
+/// refuse: the controller credits it if it has not been, or else consumes it and asks once more.
 class PurchaseControllerAndroid final : public StorePurchaseController {
 public:
     using StorePurchaseController::StorePurchaseController;
@@ -14,10 +16,13 @@ public:
 private:
     void beginStoreStep() override;
     bool askStoreToBuy(const std::string& productId) override;
+    void finishWithStore(const std::string& productId, const std::string& transactionId) override;
 
     void onServiceAnswer(bool supported);
     void onItemDetails(const Result<std::vector<AndroidBilling::Item>>& items);
+    void onInventory(const Result<std::vector<AndroidBilling::Purchase>>& owned);
     void onPurchaseFailed(const AndroidBilling::PurchaseError& error);
+    void onOwnedAgain(const std::string& productId, const Result<std::vector<AndroidBilling::Purchase>>& owned);
     void onConsumed(const std::string& productId, bool consumed);
 
     bool _serviceReady = false;

@@ -1,7 +1,5 @@
 #include "mobile/purchases/PurchaseControllerIOS.h"
 
-#include "gamePlatform/utils/translate.h"
-#include "runtime/app/Host.h"
 #include "runtime/base/Log.h"
 
 #include <cctype>
@@ -57,6 +55,10 @@ bool PurchaseControllerIOS::askStoreToBuy(const std::string& productId) {
     return _listening;
 }
 
+void PurchaseControllerIOS::finishWithStore(const std::string&, const std::string& transactionId) {
+    IosStore::installed()->finishTransaction(transactionId);
+}
+
 void PurchaseControllerIOS::onSucceeded(const IosStore::Transaction& transaction) {
     onPurchaseSucceeded(transaction.productId, transaction.id);
 }
@@ -67,9 +69,11 @@ void PurchaseControllerIOS::onCancelled(const IosStore::Transaction& transaction
 }
 
 void PurchaseControllerIOS::onFailed(const IosStore::Transaction& transaction) {
-    cancelPurchase();
-    Host::current().showMessage(translate("messages", "bank_no_connection_title"),
-                                translate("messages", "bank_no_connection"), {translate("buttons", "continue")});
+    // After the time-out the player has been told already.
+    if (isBuying()) {
+        cancelPurchase();
+        tellPurchaseFailed();
+    }
     logDebug("FAILED purchase={},t={},o={}", transaction.productId, transaction.id, transaction.originalId);
 }
 

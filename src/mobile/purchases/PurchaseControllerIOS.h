@@ -6,7 +6,8 @@
 namespace vavar {
 
 /// Purchases through the store of iOS. Its store step runs without the preloader, and a failed
-/// purchase is told in the system's own dialog.
+/// purchase is told in the system's own dialog. A transaction is finished once it has been credited
+/// and reported; until then the store delivers it again at the next store step.
 class PurchaseControllerIOS final : public StorePurchaseController {
 public:
     using StorePurchaseController::StorePurchaseController;
@@ -14,6 +15,7 @@ public:
 private:
     void beginStoreStep() override;
     bool askStoreToBuy(const std::string& productId) override;
+    void finishWithStore(const std::string& productId, const std::string& transactionId) override;
 
     void onProductDetails(const Result<std::vector<IosStore::Product>>& products);
     void onSucceeded(const IosStore::Transaction& transaction);

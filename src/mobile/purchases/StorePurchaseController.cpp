@@ -3,6 +3,8 @@
 #include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/data/money/ProductPage.h"
 #include "gamePlatform/data/user/UserData.h"
+#include "gamePlatform/utils/translate.h"
+#include "runtime/app/Host.h"
 #include "runtime/base/Json.h"
 #include "runtime/base/Log.h"
 #include "runtime/base/Numbers.h"
@@ -19,31 +21,21 @@ namespace {
 
 constexpr double CENTS_IN_A_DOLLAR = 100;
 
-/// False if the transaction has been seen before, in this run or an earlier one. Only its digest
-/// is stored, because on Android the id is a token.
-bool claimTransaction(const std::string& transactionId) {
-    KeyValueStore& credited = FileSystem::current().store("creditedPurchases");
-    const std::string digest = md5Hex(transactionId);
-    if (credited.get(digest).toBool()) {
-        return false;
-    }
-    credited.set(digest, true);
-    credited.flush();
-    return true;
+/// Where older copies of the game noted the digests of the transactions that they credited. It is
+/// still read, and still written after the save, so that neither kind of copy credits one twice.
+KeyValueStore& olderRecord() {
+    return FileSystem::current().store("creditedPurchases");
 }
 
-void reportToServer(const std::string& productId, const std::string& transactionId, const BankProductData& product) {
-    const Value report = Value::object({{"packID", productId},
-                                        {"id", transactionId},
-                                        {"uid", StatisticManager::userId()},
-                                        {"price", product.intPrice()},
-                                        {"currencyID", product.currencyID()}});
-    HttpClient::current().send({.url = ApplicationProperties::BASE_SERVER_URL + "/money/mobile/realpurchase",
-                                .method = HttpRequest::Method::post,
-                                .fields = {{"data", toJson(report)}}},
-                               HttpClient::Completion::unowned([](const HttpResponse& response) {
-                                   logDebug("Purchase report: {}", response.ok() ? "accepted" : response.error);
-                               }));
+/// Only a digest of a transaction is ever stored, because on Android its id is a token.
+std::string digestOf(const std::string& transactionId) {
+    return md5Hex(transactionId);
+}
+
+/// The server has taken the report unless it could not be reached or says it refused it.
+bool isAccepted(const HttpResponse& response) {
+    const Result<Value> answer = parseJson(response.body);
+    return response.ok() && !(answer && answer->isObject() && answer->has("error"));
 }
 
 void credit(UserData& player, const BankProductData& product) {
@@ -83,6 +75,15 @@ void StorePurchaseController::reset() {
     }
     endStoreStep();
     BasePurchaseController::reset();
+}
+
+bool StorePurchaseController::isCredited(const std::string& transactionId) const {
+    const std::string digest = digestOf(transactionId);
+    return std::ranges::count(context().god().creditedPurchases(), digest) > 0 || olderRecord().get(digest).toBool();
+}
+
+bool StorePurchaseController::canCredit(const std::string& productId) const {
+    return _configByProductID_HASH.contains(productId);
 }
 
 void StorePurchaseController::onPagesLoaded(Event& event) {
@@ -143,15 +144,44 @@ void StorePurchaseController::purchaseStarterPack() {
 }
 
 void StorePurchaseController::buy(const BankProductData& product) {
+    resendReports();
     context().showPreloader();
+    _buying = true;
+    _buyingProductId = product.url();
+    _purchaseUnderWay.cancelCallbacks();
+    _purchaseTimeout =
+        Scheduler::current().after(PURCHASE_TIMEOUT, {this, &StorePurchaseController::onPurchaseTimedOut});
     if (!askStoreToBuy(product.url())) {
         Scheduler::current().post({this, &StorePurchaseController::cancelPurchase});
     }
 }
 
+void StorePurchaseController::endPurchase() {
+    _buying = false;
+    _purchaseTimeout.cancel();
+}
+
 void StorePurchaseController::cancelPurchase() {
+    if (!_buying) {
+        return;
+    }
+    endPurchase();
     context().hidePreloader();
     announce(PurchaseControllerEvent::PURCHASE_CANCEL);
+}
+
+void StorePurchaseController::onPurchaseTimedOut() {
+    logDebug("The store has not answered the purchase");
+    // What the store says of it later is credited all the same; only the steps that would follow
+    // an answer are dropped.
+    _purchaseUnderWay.cancelCallbacks();
+    cancelPurchase();
+    tellPurchaseFailed();
+}
+
+void StorePurchaseController::tellPurchaseFailed() {
+    Host::current().showMessage(translate("messages", "bank_no_connection_title"),
+                                translate("messages", "bank_no_connection"), {translate("buttons", "continue")});
 }
 
 void StorePurchaseController::onPurchaseSucceeded(const std::string& productId, const std::string& transactionId) {
@@ -165,20 +195,97 @@ void StorePurchaseController::deliverPaidPurchases() {
         const auto known = _configByProductID_HASH.find(purchase.productId);
         if (known == _configByProductID_HASH.end()) {
             _paidPurchases.push_back(purchase);
-        } else if (claimTransaction(purchase.transactionId)) {
+        } else {
             deliver(purchase, *Ref(known->second));
         }
     }
 }
 
 void StorePurchaseController::deliver(const PaidPurchase& purchase, const BankProductData& product) {
-    context().hidePreloader();
-    reportToServer(purchase.productId, purchase.transactionId, product);
-    credit(context().god(), product);
-    context().saveUser();
-    announce(PurchaseControllerEvent::PURCHASE_SUCCESS);
-    if (_lastPurchaseConfig) {
-        reportRevenue(product);
+    if (!isCredited(purchase.transactionId)) {
+        const std::string digest = digestOf(purchase.transactionId);
+        UserData& player = context().god();
+        player.creditedPurchases().push_back(digest);
+        credit(player, product);
+        // The credit and its record reach the disk together, before anyone hears of it. If they do
+        // not, the store keeps the purchase for the next run, which credits it unless a later save
+        // of this one has got there.
+        if (!context().saveUserNow()) {
+            _unsaved.insert(digest);
+        } else {
+            olderRecord().set(digest, true);
+            olderRecord().flush();
+        }
+
+        // One that comes unasked, for an earlier purchase, only shows in the player's balance.
+        if (_buying && purchase.productId == _buyingProductId) {
+            endPurchase();
+            context().hidePreloader();
+            announce(PurchaseControllerEvent::PURCHASE_SUCCESS);
+            if (_lastPurchaseConfig) {
+                reportRevenue(product);
+            }
+        }
+    }
+    report(purchase, product);
+}
+
+void StorePurchaseController::report(const PaidPurchase& purchase, const BankProductData& product) {
+    const std::string digest = digestOf(purchase.transactionId);
+    if (_finished.contains(digest) || _unsaved.contains(digest)) {
+        return;
+    }
+    auto [entry, added] = _reports.try_emplace(digest);
+    if (added) {
+        entry->second.purchase = purchase;
+        entry->second.data = Value::object({{"packID", purchase.productId},
+                                            {"id", purchase.transactionId},
+                                            {"uid", StatisticManager::userId()},
+                                            {"price", product.intPrice()},
+                                            {"currencyID", product.currencyID()}});
+    }
+    if (!entry->second.sending) {
+        sendReport(digest);
+    }
+}
+
+void StorePurchaseController::sendReport(const std::string& digest) {
+    Report& report = _reports.at(digest);
+    report.sending = true;
+    HttpClient::current().send(
+        {.url = ApplicationProperties::BASE_SERVER_URL + "/money/mobile/realpurchase",
+         .method = HttpRequest::Method::post,
+         .fields = {{"data", toJson(report.data)}}},
+        {this, [this, digest](const HttpResponse& response) { onReportAnswer(digest, response); }});
+}
+
+void StorePurchaseController::onReportAnswer(const std::string& digest, const HttpResponse& response) {
+    const auto report = _reports.find(digest);
+    if (report == _reports.end()) {
+        return;
+    }
+    if (!isAccepted(response)) {
+        logDebug("Purchase report: {}", response.ok() ? "refused" : response.error);
+        report->second.sending = false;
+        return;
+    }
+    logDebug("Purchase report: accepted");
+    const PaidPurchase purchase = report->second.purchase;
+    _reports.erase(report);
+    if (_finished.insert(digest).second) {
+        finishWithStore(purchase.productId, purchase.transactionId);
+    }
+}
+
+void StorePurchaseController::finishedWithStore(const std::string& transactionId) {
+    _finished.insert(digestOf(transactionId));
+}
+
+void StorePurchaseController::resendReports() {
+    for (auto& [digest, report] : _reports) {
+        if (!report.sending) {
+            sendReport(digest);
+        }
     }
 }
 

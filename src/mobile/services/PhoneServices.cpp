@@ -34,7 +34,7 @@ public:
     }
     [[nodiscard]] std::string localeIdent() const override { return Application::locale()->localeIdent(); }
     void saveUser() override { GameController::current()->userController()->saveUser(); }
-    void saveUserNow() override { GameController::current()->userController()->saveNow(); }
+    bool saveUserNow() override { return GameController::current()->userController()->saveNow(); }
     void showPreloader() override { screens().showPreloader(); }
 
     void hidePreloader() override {

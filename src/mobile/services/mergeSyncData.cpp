@@ -70,7 +70,14 @@ void mergeSyncData(WorldData& world, const FacebookSyncData& data) {
     std::erase_if(nonGifted, [&](const auto& id) { return gifted.contains(id); });
 
     const Ref<UserData> player = world.god();
+    // The server may hold an older record: what this device has credited stays credited.
+    const Idents creditedPurchases = player->creditedPurchases();
     player->readExternal(data.godServerState.value());
+    for (const std::string& digest : creditedPurchases) {
+        if (std::ranges::count(player->creditedPurchases(), digest) == 0) {
+            player->creditedPurchases().push_back(digest);
+        }
+    }
     player->readExternal(*data.godSocialState);
     player->readExternal(Value::object({{"appFriends", listOf(appFriends)},
                                         {"nonAppFriends", listOf(nonAppFriends)},

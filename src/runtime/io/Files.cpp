@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 
 #include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <unistd.h>
@@ -41,11 +44,31 @@ void syncFolder(const fs::path& path) {
     }
 }
 
+/// Older copies named their drafts without their process; one that is this old is left over.
+constexpr auto UNCLAIMED_DRAFT_AGE = std::chrono::minutes(1);
+
+bool isRunning(pid_t process) {
+    return process == ::getpid() || ::kill(process, 0) == 0 || errno == EPERM;
+}
+
+/// Another writer's draft, such as one of a second copy of the game, is its own until it ends.
+bool isLeftOver(const fs::directory_entry& draft, std::string_view process) {
+    pid_t writer = 0;
+    const char* const last = process.data() + process.size();
+    const auto [end, error] = std::from_chars(process.data(), last, writer);
+    if (error == std::errc() && end != last && *end == '-') {
+        return !isRunning(writer);
+    }
+    std::error_code ignored;
+    return fs::file_time_type::clock::now() - draft.last_write_time(ignored) > UNCLAIMED_DRAFT_AGE;
+}
+
 // A writer that is killed leaves its draft behind.
 void removeDrafts(const fs::path& folder, const std::string& prefix) {
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
-        if (entry->path().filename().string().starts_with(prefix)) {
+        const std::string name = entry->path().filename().string();
+        if (name.starts_with(prefix) && isLeftOver(*entry, std::string_view(name).substr(prefix.size()))) {
             ::unlink(entry->path().c_str());
         }
     }
@@ -80,7 +103,7 @@ Result<void> replaceFile(const fs::path& path, std::string_view bytes) {
 
     const std::string draftPrefix = path.filename().string() + ".draft-";
     removeDrafts(folder, draftPrefix);
-    std::string draft = folder / (draftPrefix + "XXXXXX");
+    std::string draft = folder / fmt::format("{}{}-XXXXXX", draftPrefix, ::getpid());
     const int file = ::mkstemp(draft.data());
     if (file < 0) {
         return failure("write", path, lastError());

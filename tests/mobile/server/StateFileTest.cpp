@@ -129,10 +129,13 @@ TEST_F(SavedPlayer, AFullDiskIsLoggedAndLeavesTheOldState) {
     file.save(stateOf(2));
     ::setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, handler);
+    EXPECT_FALSE(file.finishSaving());
 
     EXPECT_EQ(*parseSavedState(file.load()), stateOf(1));
     EXPECT_TRUE(log.contains("The player was not saved"));
     EXPECT_EQ(files.storage().list().size(), 1U);
+    file.save(stateOf(3));
+    EXPECT_TRUE(file.finishSaving());
 }
 
 } // namespace

@@ -67,5 +67,19 @@ TEST(Merge, TheServersRecordWinsButCannotWrapOrGoBelowZero) {
     EXPECT_EQ(saved["levels"][0]["starsNum"].toInt(), 0);
 }
 
+TEST(Merge, TheServersRecordAddsToTheCreditedPurchasesAndTakesNoneAway) {
+    const TestWorld test;
+    test.god->readExternal(json(R"({"creditedPurchases": ["a", "b"]})"));
+    for (const char* server : {R"({"creditedPurchases": []})", R"({"creditedPurchases": ["c", "a"]})"}) {
+        mergeSyncData(*test.world, {.godServerState = json(server),
+                                    .godSocialState = json(R"({"id": "me"})"),
+                                    .appFriendsServerState = ValueArray{},
+                                    .appFriendsSocialState = ValueArray{},
+                                    .invitableFriendsSocialState = ValueArray{},
+                                    .giftedFriendsId = std::vector<std::string>{}});
+    }
+    EXPECT_THAT(test.god->creditedPurchases(), testing::UnorderedElementsAre("a", "b", "c"));
+}
+
 } // namespace
 } // namespace vavar

@@ -17,12 +17,20 @@ public:
     [[nodiscard]] UserData& god() const override { return _player; }
     [[nodiscard]] std::string localeIdent() const override { return "en_US"; }
     void saveUser() override { ++saves; }
-    void saveUserNow() override { ++durableSaves; }
+    bool saveUserNow() override {
+        ++durableSaves;
+        if (whenSavedNow) {
+            whenSavedNow();
+        }
+        return !savesFail;
+    }
     void showPreloader() override { preloading = true; }
     void hidePreloader() override { preloading = false; }
 
     int saves = 0;
     int durableSaves = 0;
+    std::function<void()> whenSavedNow;
+    bool savesFail = false;
     bool preloading = false;
 
 private:
@@ -67,6 +75,16 @@ protected:
         return found;
     }
     [[nodiscard]] int cash() const { return game.god->getMoneyDataByType("cash")->value(); }
+    /// The store's calls that tell it a purchase has been dealt with.
+    [[nodiscard]] std::size_t finished() const { return received({"store consume"}) + received({"store finish"}); }
+
+    /// The next run of the game, with the player as it was saved and the store as it was left.
+    template <class Controller>
+    void restart() {
+        bank = nullptr;
+        restartSandbox();
+        open<Controller>();
+    }
 
     Ref<Context> context = make<Context>(*game.god);
     Ref<IPurchaseController> bank;
@@ -85,6 +103,7 @@ class EitherStore : public Purchases, public testing::WithParamInterface<const c
 protected:
     EitherStore() { isIos() ? open<PurchaseControllerIOS>() : open<PurchaseControllerAndroid>(); }
     static bool isIos() { return GetParam() == std::string_view("ios"); }
+    void restartGame() { isIos() ? restart<PurchaseControllerIOS>() : restart<PurchaseControllerAndroid>(); }
 };
 
 INSTANTIATE_TEST_SUITE_P(, EitherStore, testing::Values("android", "ios"), [](const auto& each) { return each.param; });
@@ -111,11 +130,19 @@ TEST_P(EitherStore, APurchaseIsCreditedSavedAndReportedOnce) {
     EXPECT_EQ(bank->coursesHASH()[3]->url(), "ru.amberquill.zba_coins_225");
     EXPECT_TRUE(bank->coursesHASH()[4]->isBest());
 
+    // The credit and its record are saved together, before the store or the bank hears of it.
+    context->whenSavedNow = [this] {
+        EXPECT_EQ(cash(), 10 + 225);
+        EXPECT_EQ(game.god->creditedPurchases().size(), 1);
+        EXPECT_EQ(finished(), 0);
+        EXPECT_THAT(events, ElementsAre(Type::PURCHASE_PROCESS_START));
+    };
     sandbox->journal.inject(Fault::rubbish, {"store purchase"});
     EXPECT_THAT(buy(3), BOUGHT);
     EXPECT_EQ(cash(), 10 + 225);
     EXPECT_EQ(game.god->getMoneyDataByType("coin")->value(), 100);
-    EXPECT_EQ(context->saves, 1);
+    EXPECT_EQ(context->durableSaves, 1);
+    EXPECT_EQ(finished(), 1);
     EXPECT_EQ(received({"POST /money/mobile/realpurchase", R"("uid":"77","price":19.99,"currencyID":"USD")"}), 1);
     EXPECT_EQ(received({"/mtu/", " v=1999 ", "st1=cash_225"}), 1);
 }
@@ -137,7 +164,8 @@ TEST_P(EitherStore, APaidPurchaseWaitsForTheDetails) {
     EXPECT_THAT(load(), ElementsAre(Type::CONFIG_LOADED));
     EXPECT_EQ(cash(), 10);
 
-    EXPECT_THAT(load(), ElementsAre(Type::CONFIG_LOADED, Type::CONFIG_LOADED, Type::PURCHASE_SUCCESS));
+    // It closes no bank: the player has not asked for it.
+    EXPECT_THAT(load(), ElementsAre(Type::CONFIG_LOADED, Type::CONFIG_LOADED));
     EXPECT_EQ(cash(), 10 + 52);
 }
 
@@ -169,17 +197,135 @@ TEST_P(EitherStore, WithoutAStoreTheRowsAreReleased) {
 }
 
 TEST_F(AndroidPurchases, AnOwnedPackIsConsumedAndBoughtAgain) {
+    // No report is accepted, so every pack stays owned until the player buys it again.
     load();
-    buy(0);
+    sandbox->journal.inject(Fault::fail, {"/money/mobile/realpurchase"});
+    EXPECT_THAT(buy(0), BOUGHT);
+    EXPECT_EQ(received({"store consume"}), 0);
     EXPECT_THAT(buy(0), BOUGHT);
     EXPECT_EQ(cash(), 10 + 20 + 20);
     EXPECT_EQ(received({"store consume"}), 1);
 
     for (const Fault fault : {Fault::fail, Fault::rubbish}) {
-        sandbox->journal.inject(fault, {"store consume"});
+        sandbox->journal.inject(fault, {"store consume"}, 1);
         EXPECT_THAT(buy(0), NOT_BOUGHT);
     }
     EXPECT_EQ(received({"store consume"}), 3);
+    EXPECT_EQ(cash(), 10 + 20 + 20);
+}
+
+TEST_F(AndroidPurchases, AnOwnedPackThatWasNeverCreditedIsCreditedOnceBehindTheRefusal) {
+    sandbox->store.owe("ru.amberquill.zba_coins_20");
+    sandbox->journal.inject(Fault::fail, {"store inventory"}, 1);
+    load();
+    EXPECT_EQ(cash(), 10);
+
+    // The player asks for the pack that they have paid for already, and gets it without paying again.
+    EXPECT_THAT(buy(0), BOUGHT);
+    EXPECT_EQ(cash(), 10 + 20);
+    EXPECT_EQ(received({"store purchase"}), 1);
+    EXPECT_EQ(received({"store consume"}), 1);
+    EXPECT_THAT(buy(0), BOUGHT);
+    EXPECT_EQ(cash(), 10 + 20 + 20);
+}
+
+TEST_P(EitherStore, APurchaseThatTheServerHasNotAcceptedIsKeptByTheStoreAndReportedAgain) {
+    load();
+    sandbox->journal.inject(Fault::fail, {"/money/mobile/realpurchase"});
+    EXPECT_THAT(buy(0), BOUGHT);
+    EXPECT_THAT(buy(1), BOUGHT);
+    EXPECT_EQ(cash(), 10 + 20 + 52);
+    EXPECT_EQ(finished(), 0);
+
+    // A kill now leaves both credited and unfinished: the next run reports them and credits nothing.
+    restartGame();
+    sandbox->journal.mend();
+    EXPECT_EQ(received({"/money/mobile/realpurchase"}), 0);
+    load();
+    settle();
+    EXPECT_EQ(cash(), 10 + 20 + 52);
+    EXPECT_EQ(received({"/money/mobile/realpurchase"}), 2);
+    EXPECT_EQ(finished(), 2);
+    EXPECT_EQ(context->durableSaves, 2);
+
+    restartGame();
+    load();
+    EXPECT_EQ(cash(), 10 + 20 + 52);
+    EXPECT_EQ(received({"/money/mobile/realpurchase"}), 0);
+}
+
+TEST_P(EitherStore, APurchaseWhoseSaveFailedIsLeftWithTheStoreForTheNextRun) {
+    load();
+    context->savesFail = true;
+    EXPECT_THAT(buy(0), BOUGHT);
+    EXPECT_EQ(cash(), 10 + 20);
+    settle();
+    EXPECT_EQ(finished(), 0);
+    EXPECT_EQ(received({"/money/mobile/realpurchase"}), 0);
+
+    // The disk still holds the player as they were before it.
+    game.god->creditedPurchases().clear();
+    game.god->getMoneyDataByType("cash")->add(-20);
+    context->savesFail = false;
+    restartGame();
+    load();
+    EXPECT_EQ(cash(), 10 + 20);
+    EXPECT_EQ(finished(), 1);
+}
+
+TEST_P(EitherStore, AReportThatFailedIsSentAgainWithTheNextPurchase) {
+    load();
+    sandbox->journal.inject(Fault::fail, {"/money/mobile/realpurchase"}, 1);
+    buy(0);
+    buy(1);
+    EXPECT_EQ(received({"/money/mobile/realpurchase", "zba_coins_20"}), 2);
+    EXPECT_EQ(finished(), 2);
+}
+
+TEST_P(EitherStore, ATransactionThatAnOlderCopyCreditedIsNotCreditedAgain) {
+    // An older copy noted the transaction in a store of its own, and was killed before its save.
+    load();
+    sandbox->journal.inject(Fault::fail, {"/money/mobile/realpurchase"});
+    buy(0);
+    ASSERT_EQ(game.god->creditedPurchases().size(), 1);
+    FileSystem::current().store("creditedPurchases").set(game.god->creditedPurchases().front(), true);
+    game.god->creditedPurchases().clear();
+    game.god->getMoneyDataByType("cash")->add(-20);
+
+    restartGame();
+    load();
+    EXPECT_EQ(cash(), 10);
+    EXPECT_EQ(finished(), 1);
+}
+
+TEST_P(EitherStore, APurchaseThatTheStoreNeverAnswersEndsByItsTimeOutAndIsCreditedWhenItComes) {
+    load();
+    holdsAnswers = true;
+    bank->purchase(bank->coursesHASH().at(0));
+    stage.run(StorePurchaseController::PURCHASE_TIMEOUT / 1000 - 1);
+    EXPECT_TRUE(context->preloading);
+    stage.run(2);
+    EXPECT_THAT(std::exchange(events, {}), NOT_BOUGHT);
+    EXPECT_FALSE(context->preloading);
+    EXPECT_EQ(stage.window().shownMessages().size(), 1);
+
+    // The store answers at last: the purchase is credited once, and said nothing more of.
+    heldAnswer(true);
+    EXPECT_THAT(settled(), IsEmpty());
+    EXPECT_EQ(cash(), 10 + 20);
+    EXPECT_EQ(stage.window().shownMessages().size(), 1);
+
+    // Or in the next run, when this one has gone before the answer.
+    bank->purchase(bank->coursesHASH().at(1));
+    stage.run(StorePurchaseController::PURCHASE_TIMEOUT / 1000 + 1);
+    bank = nullptr;
+    heldAnswer(true);
+    settle();
+    EXPECT_EQ(cash(), 10 + 20);
+    holdsAnswers = false;
+    restartGame();
+    load();
+    EXPECT_EQ(cash(), 10 + 20 + 52);
 }
 
 TEST_F(AndroidPurchases, ThePurchaseTokenGoesOnlyToTheServer) {

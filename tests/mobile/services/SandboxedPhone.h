@@ -47,12 +47,32 @@ struct SandboxedPhone {
     CurlHttpClient http{CurlHttpClient::VIRTUAL_TIME_PATIENCE};
     TestWorld game = TestWorld::packaged();
 
+    /// Starts the sandbox anew on the same files, as the next run of the game does.
+    void restartSandbox() {
+        sandbox.reset();
+        sandbox.emplace(ask());
+        ApplicationProperties::BASE_SERVER_URL = sandbox->server.address();
+        StatisticManager::changeEndpoint({.host = sandbox->server.host()});
+    }
+
     bool confirms = true;
+    /// While it is set, a question waits for the test to answer it.
+    bool holdsAnswers = false;
+    Callback<bool> heldAnswer;
     int questions = 0;
-    std::optional<Sandbox> sandbox{std::in_place, [this](const Question&, const Callback<bool>& answer) {
-                                       ++questions;
-                                       answer(confirms);
-                                   }};
+    std::optional<Sandbox> sandbox{std::in_place, ask()};
+
+private:
+    Ask ask() {
+        return [this](const Question&, const Callback<bool>& answer) {
+            ++questions;
+            if (holdsAnswers) {
+                heldAnswer = answer;
+            } else {
+                answer(confirms);
+            }
+        };
+    }
 };
 
 } // namespace vavar

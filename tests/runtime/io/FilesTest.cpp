@@ -1,6 +1,14 @@
 #include "support/io/TestDevice.h"
 
+#include "runtime/io/Files.h"
+#include "runtime/io/FolderLock.h"
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vavar {
 namespace {
@@ -40,6 +48,58 @@ TEST(Directory, ReplacesFilesAndLeavesNoDraftBehind) {
     EXPECT_EQ(*storage.read("data/state.json"), "second");
     EXPECT_THAT(storage.list(), ElementsAre("/a", "/data/state.json"));
     EXPECT_THAT(storage.list("/data/"), ElementsAre("/data/state.json"));
+}
+
+TEST(Directory, LeavesTheDraftsOfWritersThatStillRunAlone) {
+    const TemporaryFolder folder;
+    const pid_t ended = ::fork();
+    if (ended == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(ended, nullptr, 0);
+    const std::string running = std::to_string(::getppid());
+    for (const std::string& draft :
+         {"state.json.draft-" + running + "-aaaaaa", fmt::format("state.json.draft-{}-bbbbbb", ended),
+          std::string("state.json.draft-cccccc")}) {
+        folder.write(draft, "draft");
+    }
+    // One in the old form, without its writer, is left over once it is old enough.
+    std::filesystem::last_write_time(folder.path() / "state.json.draft-cccccc",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+
+    ASSERT_TRUE(replaceFile(folder.path() / "state.json", "state"));
+    EXPECT_THAT(Directory(folder.path()).list(),
+                ElementsAre("/state.json", "/state.json.draft-" + running + "-aaaaaa"));
+}
+
+TEST(FolderLock, HoldsTheFolderForOneProcessUntilItEnds) {
+    const TemporaryFolder folder;
+    const std::filesystem::path data = folder.path() / "data";
+    {
+        const FolderLock held(data);
+        EXPECT_THROW(FolderLock{data}, FatalError);
+        EXPECT_NO_THROW(FolderLock{folder.path() / "other"});
+    }
+    EXPECT_NO_THROW(FolderLock{data});
+
+    // A process that holds it and is killed holds it no longer.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const FolderLock held(data);
+        std::ignore = ::write(ready[1], "!", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char signal = 0;
+    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+    EXPECT_THROW(FolderLock{data}, FatalError);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_NO_THROW(FolderLock{data});
+    ::close(ready[0]);
+    ::close(ready[1]);
 }
 
 TEST(KeyValueStore, KeepsWhatWasFlushedAndSurvivesDamage) {

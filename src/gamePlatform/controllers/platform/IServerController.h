@@ -30,8 +30,8 @@ public:
     /// Answers with the text of the saved state; `parseSavedState` reads it.
     virtual Ident loadPlayerInfo() = 0;
     virtual Ident savePlayerInfo(const Value& state, std::string_view locale) = 0;
-    /// Returns once every state saved so far is on the device's disk.
-    virtual void finishSaving() {}
+    /// Returns once every state saved so far is on the device's disk. False if the last did not get there.
+    virtual bool finishSaving() { return true; }
     /// Uploads the state. It answers through the callbacks only.
     virtual Ident facebookSync(const Value& state, TextCallback onComplete = nullptr,
                                TextCallback onFailure = nullptr) = 0;
