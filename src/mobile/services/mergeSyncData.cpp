@@ -9,6 +9,15 @@ namespace vavar {
 
 namespace {
 
+/// Adds to the list those of the ids that it lacks.
+void keepAll(Idents& list, const Idents& ids) {
+    for (const std::string& id : ids) {
+        if (std::ranges::count(list, id) == 0) {
+            list.push_back(id);
+        }
+    }
+}
+
 /// The records by id. The server client hands over the records of earlier loads too, so the last is
 /// the newest.
 std::unordered_map<std::string, const Value*> recordsById(const ValueArray& records) {
@@ -72,12 +81,10 @@ void mergeSyncData(WorldData& world, const FacebookSyncData& data) {
     const Ref<UserData> player = world.god();
     // The server may hold an older record: what this device has credited stays credited.
     const Idents creditedPurchases = player->creditedPurchases();
+    const Idents creditedMails = player->creditedMails();
     player->readExternal(data.godServerState.value());
-    for (const std::string& digest : creditedPurchases) {
-        if (std::ranges::count(player->creditedPurchases(), digest) == 0) {
-            player->creditedPurchases().push_back(digest);
-        }
-    }
+    keepAll(player->creditedPurchases(), creditedPurchases);
+    keepAll(player->creditedMails(), creditedMails);
     player->readExternal(*data.godSocialState);
     player->readExternal(Value::object({{"appFriends", listOf(appFriends)},
                                         {"nonAppFriends", listOf(nonAppFriends)},

@@ -67,10 +67,11 @@ TEST(Merge, TheServersRecordWinsButCannotWrapOrGoBelowZero) {
     EXPECT_EQ(saved["levels"][0]["starsNum"].toInt(), 0);
 }
 
-TEST(Merge, TheServersRecordAddsToTheCreditedPurchasesAndTakesNoneAway) {
+TEST(Merge, TheServersRecordAddsToWhatWasCreditedAndTakesNoneAway) {
     const TestWorld test;
-    test.god->readExternal(json(R"({"creditedPurchases": ["a", "b"]})"));
-    for (const char* server : {R"({"creditedPurchases": []})", R"({"creditedPurchases": ["c", "a"]})"}) {
+    test.god->readExternal(json(R"({"creditedPurchases": ["a", "b"], "creditedMails": ["7"]})"));
+    for (const char* server : {R"({"creditedPurchases": [], "creditedMails": []})",
+                               R"({"creditedPurchases": ["c", "a"], "creditedMails": ["8"]})"}) {
         mergeSyncData(*test.world, {.godServerState = json(server),
                                     .godSocialState = json(R"({"id": "me"})"),
                                     .appFriendsServerState = ValueArray{},
@@ -79,6 +80,7 @@ TEST(Merge, TheServersRecordAddsToTheCreditedPurchasesAndTakesNoneAway) {
                                     .giftedFriendsId = std::vector<std::string>{}});
     }
     EXPECT_THAT(test.god->creditedPurchases(), testing::UnorderedElementsAre("a", "b", "c"));
+    EXPECT_THAT(test.god->creditedMails(), testing::UnorderedElementsAre("7", "8"));
 }
 
 } // namespace
