@@ -135,7 +135,8 @@ bool MailController::processGifts() {
 bool MailController::waitsAtGate() const {
     const UserData::LockTimes& waits = player().levelLockTimes();
     const auto wait = waits.find(player().levels()->last()->proto()->number());
-    return wait != waits.end() && wait->second > 0;
+    // Only 0 means opened: on a clock set before 1970 a running wait began at a moment below 0.
+    return wait != waits.end() && wait->second != 0;
 }
 
 void MailController::accept(UserGiftData* mail) {

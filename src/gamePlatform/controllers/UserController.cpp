@@ -204,7 +204,9 @@ void UserController::saveUser() {
 }
 
 void UserController::flush() {
-    if (_saveTimer.pending()) {
+    // A clock set back before the next start leaves the unlimited lives what they had at the last
+    // save: the game may not get another turn, so that save is now.
+    if (_saveTimer.pending() || player().godModeSeconds() > 0) {
         _saveTimer.cancel();
         write();
     }

@@ -16,7 +16,8 @@ public:
     explicit UserController(SystemController& system) : PlatformController(system) {}
 
     void saveUser();
-    /// Writes a requested save now, for when the game may not get another turn.
+    /// Writes a requested save now, for when the game may not get another turn. While unlimited lives
+    /// run it writes anyway, so that the saved state knows how much of them is left.
     void flush();
     /// Writes the player now and returns once the state is on disk: a credit is made durable so
     /// before the outside world hears that it is done.

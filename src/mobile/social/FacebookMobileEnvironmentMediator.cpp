@@ -95,12 +95,16 @@ void FacebookMobileEnvironmentMediator::work(const StatusRequest& request) {
 }
 
 void FacebookMobileEnvironmentMediator::publish(std::string path, Value parameters) {
-    extension().requestGraph({std::move(path), "POST", std::move(parameters), "publish_actions"}, completion());
+    extension().requestGraph({std::move(path), "POST", std::move(parameters), "publish_actions"}, limitedCompletion());
 }
 
 SocialExtension::Completion FacebookMobileEnvironmentMediator::completion() {
-    _answerLimit = Scheduler::current().after(ANSWER_LIMIT, {&_answerWait, [this] { onNoAnswer(); }});
     return {&_answerWait, [this](const Result<Value>& outcome) { handler_facebookEvent(outcome); }};
+}
+
+SocialExtension::Completion FacebookMobileEnvironmentMediator::limitedCompletion() {
+    _answerLimit = Scheduler::current().after(ANSWER_LIMIT, {&_answerWait, [this] { onNoAnswer(); }});
+    return completion();
 }
 
 void FacebookMobileEnvironmentMediator::handler_facebookEvent(const Result<Value>& outcome) {

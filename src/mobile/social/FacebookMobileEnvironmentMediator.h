@@ -12,7 +12,9 @@ namespace vavar {
 class FacebookMobileEnvironmentMediator final : public BaseEnvironmentMediator {
 public:
     static constexpr std::size_t MAX_RECIPIENTS = 50;
-    /// How long the social network has to answer a request before it fails, and the next one goes.
+    /// How long the social network has to answer a post before it fails, and the next request goes.
+    /// The request and share dialogs have none: the player takes as long in them as they like, and
+    /// what they send there must not be counted as failed.
     static constexpr Milliseconds ANSWER_LIMIT = 30'000;
 
     FacebookMobileEnvironmentMediator(const std::string& fbAppId, std::string_view fbOpenGraphPrototypes,
@@ -35,7 +37,10 @@ private:
     void work(const auto&) { answer({}); }
 
     void publish(std::string path, Value parameters);
+    /// For a window of the network's, which answers when the player is done with it.
     [[nodiscard]] SocialExtension::Completion completion();
+    /// For a request of the network's alone, which fails after `ANSWER_LIMIT`.
+    [[nodiscard]] SocialExtension::Completion limitedCompletion();
     void handler_facebookEvent(const Result<Value>& outcome);
     void onNoAnswer();
     void onSyncComplete(FacebookSyncEvent& event);

@@ -76,11 +76,10 @@ void FacebookSyncController::synchronize_facebookAuthentication() {
         return;
     }
     log("Open facebook for authentication");
-    // A login that never comes back would hold the connecting screen for good.
-    _loginLimit = Scheduler::current().after(_timeout, duringSync<>([this] { fail(FacebookSyncEvent::TIMEOUT); }));
+    // No time-out covers the login: the player takes as long over it as they like, and the network's
+    // window, which they can always cancel, answers when they are done.
     using Outcome = SocialExtension::LoginOutcome;
     extension().logIn(PERMISSIONS, duringSync<Outcome>([this](Outcome outcome) {
-                          _loginLimit.cancel();
                           log(LOGIN_OUTCOMES.at(static_cast<std::size_t>(outcome)));
                           synchronize_facebookAuthenticationEnd();
                       }));

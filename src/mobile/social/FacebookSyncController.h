@@ -5,7 +5,6 @@
 #include "mobile/social/IFacebookSyncControllerContext.h"
 #include "runtime/base/Clock.h"
 #include "runtime/base/EventDispatcher.h"
-#include "runtime/base/Timer.h"
 
 namespace vavar {
 
@@ -62,7 +61,6 @@ private:
     bool _verbose;
 
     Owner _attempt;
-    Timer _loginLimit;
     FacebookSyncData _data;
     int _tries = 0;
     bool _synchronizing = false;

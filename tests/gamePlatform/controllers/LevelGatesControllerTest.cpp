@@ -53,6 +53,16 @@ TEST_F(Gates, ThreeHelpersOpenItAndAKnownRegionIsNotAnnounced) {
     EXPECT_THAT(player().unlockHelpers(), IsEmpty());
 }
 
+TEST_F(Gates, HelpWaitsInTheMailboxWhileTheGateWaitsAlsoOnAClockBefore1970) {
+    phone.time().clock().setNow(-86'400'000);
+    start(41);
+    ASSERT_THAT(happened, ElementsAre("show map", "lockDialog 600000 10"));
+    receiveMail(fmt::format("[{}]", helpFrom(11)));
+    EXPECT_EQ(player().gifts()->numChildren(), 1);
+    game().mailController()->acceptAll();
+    EXPECT_THAT(player().unlockHelpers(), ElementsAre("11"));
+}
+
 TEST_F(Gates, AGateOnTheFirstLevelRefreshesFromThatLevelOn) {
     startQuietly(3);
     game().levelGatesController()->unlockCurrentGate(player().levels()->getLevelByIdent("1"),

@@ -49,6 +49,49 @@ public:
     bool online = true;
 };
 
+/// A player who takes their time in the network's own windows: the login and the request and share
+/// dialogs answer only when `finish` is called.
+class UnhurriedSocial final : public SocialExtension, public Owner {
+public:
+    explicit UnhurriedSocial(SocialExtension& network) : _network(network) {}
+
+    void finish() {
+        for (const auto& answer : std::exchange(_held, {})) {
+            answer();
+        }
+    }
+
+    void initFacebook(const std::string& appId) override { _network.initFacebook(appId); }
+    [[nodiscard]] bool isLoggedIn() const override { return _network.isLoggedIn(); }
+    void logIn(std::string_view permissions, Callback<LoginOutcome> onOutcome) override {
+        _network.logIn(permissions, {this, [this, onOutcome](LoginOutcome outcome) {
+                                         _held.emplace_back([=] { onOutcome(outcome); });
+                                     }});
+    }
+    [[nodiscard]] std::string accessToken() const override { return _network.accessToken(); }
+    [[nodiscard]] std::string pictureAddress(const std::string& userId) const override {
+        return _network.pictureAddress(userId);
+    }
+    void requestGraph(const GraphRequest& request, Completion completion) override {
+        _network.requestGraph(request, std::move(completion));
+    }
+    void showRequestDialog(const GameRequest& request, Completion completion) override {
+        _network.showRequestDialog(request, hold(std::move(completion)));
+    }
+    void showShareDialog(const Share& share, Completion completion) override {
+        _network.showShareDialog(share, hold(std::move(completion)));
+    }
+
+private:
+    Completion hold(Completion completion) {
+        return {this,
+                [this, completion](const Result<Value>& answer) { _held.emplace_back([=] { completion(answer); }); }};
+    }
+
+    SocialExtension& _network;
+    std::vector<std::function<void()>> _held;
+};
+
 class Social : public testing::Test, public SandboxedPhone, public Owner {
 protected:
     Social() {
@@ -192,18 +235,36 @@ TEST_F(Social, AStallEndsAfterThirtySeconds) {
     EXPECT_THAT(outcomes, ElementsAre(Sync::TIMEOUT));
 }
 
-TEST_F(Social, ALoginOrARequestThatNeverComesBackEndsAfterThirtySeconds) {
-    constexpr Milliseconds LIMIT = FacebookMobileEnvironmentMediator::ANSWER_LIMIT;
-    sandbox->journal.inject(Fault::stall, {"social login"}, 1);
+TEST_F(Social, APlayerWhoTakesTheirTimeInTheNetworksWindowsIsNotCutShort) {
+    constexpr Milliseconds A_WHILE = 5 * 60'000;
+    UnhurriedSocial player(sandbox->social);
     sync->synchronize();
-    stage.time().pass(LIMIT - 1);
+    settle();
+    stage.time().pass(A_WHILE);
     EXPECT_THAT(outcomes, IsEmpty());
-    stage.time().pass(1);
-    EXPECT_THAT(outcomes, ElementsAre(Sync::TIMEOUT));
-    ASSERT_EQ(synchronize(), "success");
+    player.finish();
+    settle();
+    EXPECT_THAT(outcomes, ElementsAre("success"));
 
-    sandbox->journal.inject(Fault::stall, {"social request"}, 1);
     mediator.showInviteBox("", "", "1", {}, {}, noteAnswer());
+    mediator.wallPost("", "", "", "", "", {}, noteAnswer());
+    for (std::size_t answered = 0; answered < 2; ++answered) {
+        settle();
+        stage.time().pass(A_WHILE);
+        EXPECT_EQ(answers.size(), answered);
+        player.finish();
+        settle();
+        ASSERT_EQ(answers.size(), answered + 1);
+        EXPECT_TRUE(answers[answered].ok()) << answered;
+    }
+    EXPECT_THAT(answers[0].to, ElementsAre("1"));
+}
+
+TEST_F(Social, APostThatNeverComesBackEndsAfterThirtySeconds) {
+    constexpr Milliseconds LIMIT = FacebookMobileEnvironmentMediator::ANSWER_LIMIT;
+    ASSERT_EQ(synchronize(), "success");
+    sandbox->journal.inject(Fault::stall, {"social POST /me/feed", "first"}, 1);
+    mediator.setStatus("first", noteAnswer());
     mediator.showInviteBox("", "", "2", {}, {}, noteAnswer());
     stage.time().pass(LIMIT - 1);
     EXPECT_THAT(answers, IsEmpty());
