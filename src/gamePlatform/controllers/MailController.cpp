@@ -225,10 +225,12 @@ void MailController::take(Mails mails) {
 }
 
 void MailController::present(UserGiftData& mail) {
-    // A mail whose amounts were all refused gives nothing, and is not shown as a present.
-    if (mail.isRewardGeneric() && !mail.reward().isEmpty()) {
+    // A mail whose amounts were all refused gives nothing, and is not shown as a present: neither
+    // as a reward nor as the present kept for a player's return.
+    const bool gives = !mail.reward().isEmpty();
+    if (mail.isRewardGeneric() && gives) {
         DialogManager::open(DialogBindings::REWARD_DIALOG, false, &mail);
-    } else if (mail.isRewardForReturn()) {
+    } else if (mail.isRewardForReturn() && gives) {
         DialogManager::open(DialogBindings::BONUS_DIALOG, false, "forReturn");
     }
     if (mail.attachedAdditionalData().hasValue()) {

@@ -67,10 +67,12 @@ TEST_F(Post, AmountsThatNoGiftCanHaveCreditNothingAndShowNoPresent) {
     struct Case {
         const char* mail;
         int cash, lives;
+        const char* kind = "100";
     };
     int mid = 0;
     for (const Case& given : {
              Case{R"("cash": -1000)", 100, 0},
+             Case{R"("cash": -1000)", 100, 0, "101"},
              Case{R"("godminute": -30)", 100, 0},
              Case{R"("boosters": "12|-4")", 100, 0},
              Case{R"("lives": -3)", 100, 0},
@@ -78,11 +80,12 @@ TEST_F(Post, AmountsThatNoGiftCanHaveCreditNothingAndShowNoPresent) {
              Case{R"("lives": 1e12)", 2147483647, 5},
          }) {
         happened.clear();
-        receiveMail(fmt::format(R"([{{"mid": {}, "messid": "100", {}}}])", ++mid, given.mail));
+        receiveMail(fmt::format(R"([{{"mid": {}, "messid": "{}", {}}}])", ++mid, given.kind, given.mail));
         EXPECT_EQ(std::tuple(money("cash"), player().lives(), boosters("12")), std::tuple(given.cash, given.lives, 0))
-            << given.mail;
+            << given.kind << given.mail;
         EXPECT_LE(player().godModeSeconds(), 0) << given.mail;
-        EXPECT_EQ(happened.empty(), std::string_view(given.mail).find('-') != std::string_view::npos) << given.mail;
+        EXPECT_EQ(happened.empty(), std::string_view(given.mail).find('-') != std::string_view::npos)
+            << given.kind << given.mail;
     }
 }
 

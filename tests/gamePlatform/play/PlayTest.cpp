@@ -148,6 +148,36 @@ TEST_F(PlayTest, AnnouncesUnlocksLastFirstAndOnlyOnce) {
     EXPECT_EQ(stock("12"), gift);
 }
 
+TEST_F(PlayTest, TheFirstPassesBoosterPackIsOnDiskWithTheWinAndGivenOnce) {
+    const auto savedStock = [&](std::string_view booster) {
+        const Value saved = game->saved();
+        for (const Value& record : saved["boosters"].items()) {
+            if (record["ident"].toString() == booster) {
+                return record["num"].toInt();
+            }
+        }
+        return 0;
+    };
+    // Goals reached at 0 points leave the level unpassed, so a later pass still gets the pack.
+    for (const int pointsAtGoals : {100, 0}) {
+        SCOPED_TRACE(pointsAtGoals);
+        boot(4);
+        const int gift = game->level(4)->proto()->startRewardBoosterCount();
+        ASSERT_GT(gift, 0);
+        play(4);
+        scene().points = pointsAtGoals;
+        scene().send(Happened::GAME_PROTOTYPE_GOALS_REACHED, pointsAtGoals);
+        EXPECT_FALSE(game->saved()["hasOpenedLevel"].toBool());
+        EXPECT_EQ(savedStock("12"), pointsAtGoals > 0 ? gift : 0);
+
+        scene().win(200);
+        passEndLine();
+        EXPECT_THAT(game->textOf("unlockDialog"), HasSubstr(translate("unlock_window", "title_booster_12")));
+        EXPECT_EQ(stock("12"), gift);
+        EXPECT_EQ(savedStock("12"), gift);
+    }
+}
+
 TEST_F(PlayTest, AnnouncesTheNextLevelsAmuletsBeforeAnObstacleThatIsNew) {
     boot(
         10, R"({"familiarObstacles": ["ice"]})",

@@ -77,6 +77,11 @@ void PlayLedger::saveReached(int points) {
         creditRewards(*_threeStarRewards);
     }
     record()->writeReached(points, stars);
+    // Once the level counts as passed on disk, no later play is its first pass: the booster pack
+    // of the first pass goes into the same write, or a game ended during the play-out loses it.
+    if (!_before->passed && record()->isPassed() && !_startBoosterCredited) {
+        _startBoosterCredited = make<PlayUnlocks>(system(), level())->creditStartBooster();
+    }
     player().readExternal(Value::object({{"hasOpenedLevel", false}}));
     game().userController()->saveNow();
 }
@@ -157,7 +162,7 @@ void PlayLedger::writeWin(const IGamePrototype& scene, int points) {
     record()->writePass(points, lightedStars(points));
     social().saveScore(player().stars());
 
-    make<PlayUnlocks>(system(), level())->grant(scene, _isFirstPass);
+    make<PlayUnlocks>(system(), level())->grant(scene, _isFirstPass, _startBoosterCredited);
     if (oldStars == 0) {
         _analytics->firstStars();
     }

@@ -25,7 +25,8 @@ public:
 
     /// Saves a win that is still playing out, as far as it has come, and closes the level's open
     /// mark: killing the game from here on neither loses the win nor costs a life. A three-star
-    /// reward that the points have earned is credited in the same write. Any number of times.
+    /// reward that the points have earned, and the booster pack of a first pass, are credited in the
+    /// same write. Any number of times.
     void saveReached(int points);
 
     /// Credits the rewards of a win that is about to be saved, and tells what there is to show.
@@ -64,6 +65,8 @@ private:
     std::optional<Before> _before;
     /// Those that the save of the reached goals credited already.
     std::optional<EndLevelInfo::Rewards> _threeStarRewards;
+    /// The save of the reached goals added the first pass's booster pack.
+    bool _startBoosterCredited = false;
 };
 
 } // namespace vavar

@@ -29,10 +29,10 @@ bool learn(Idents& known, const std::string& ident) {
 
 } // namespace
 
-void PlayUnlocks::grant(const IGamePrototype& game, bool isFirstPass) {
+void PlayUnlocks::grant(const IGamePrototype& game, bool isFirstPass, bool startBoosterCredited) {
     meetObstacles(game);
     if (isFirstPass) {
-        giveStartBooster();
+        giveStartBooster(!startBoosterCredited);
     }
     enterLocation();
     if (isFirstPass) {
@@ -72,13 +72,24 @@ void PlayUnlocks::meetObstacle(const std::string& obstacle, int questId, const M
     _unlockDialogsQueue.push_back(std::move(unlock));
 }
 
-void PlayUnlocks::giveStartBooster() {
+bool PlayUnlocks::creditStartBooster() {
+    const LevelPrototypeData& proto = *record()->proto();
+    if (!proto.startRewardBooster() || proto.startRewardBoosterCount() == 0) {
+        return false;
+    }
+    player().boosters()->getBoosterByIdent(proto.startRewardBooster()->ident())->add(proto.startRewardBoosterCount());
+    return true;
+}
+
+void PlayUnlocks::giveStartBooster(bool credit) {
     const LevelPrototypeData& proto = *record()->proto();
     if (!proto.startRewardBooster() || proto.startRewardBoosterCount() == 0) {
         return;
     }
     const std::string& booster = proto.startRewardBooster()->ident();
-    player().boosters()->getBoosterByIdent(booster)->add(proto.startRewardBoosterCount());
+    if (credit) {
+        creditStartBooster();
+    }
     if (ITranslator::current()->hasLocale(TEXTS, "title_booster_" + booster)) {
         _unlockDialogsQueue.push_back(describe("booster", booster));
     }

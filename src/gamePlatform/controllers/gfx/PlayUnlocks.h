@@ -12,7 +12,11 @@ class PlayUnlocks final : public LevelPlay {
 public:
     PlayUnlocks(SystemController& system, LevelData& level) : LevelPlay(system, level) {}
 
-    void grant(const IGamePrototype& game, bool isFirstPass);
+    /// The booster pack that a first pass earns is in stock already when the win was saved as its
+    /// goals were reached; its dialog is still shown.
+    void grant(const IGamePrototype& game, bool isFirstPass, bool startBoosterCredited = false);
+    /// Adds the booster pack that the level's first pass earns, if it earns one. True if it did.
+    bool creditStartBooster();
 
 private:
     struct Unlock {
@@ -27,7 +31,7 @@ private:
 
     void meetObstacles(const IGamePrototype& game);
     void meetObstacle(const std::string& obstacle, int questId, const MapPrototype* map);
-    void giveStartBooster();
+    void giveStartBooster(bool credit);
     void enterLocation();
     void announceAmulets();
     /// An unlock with the usual texts of its kind.
