@@ -15,12 +15,33 @@ AndroidBilling& billing() {
 
 } // namespace
 
+void PurchaseControllerAndroid::askWhatIsOwed(Callback<const std::vector<std::string>&> onAnswer) {
+    if (!AndroidBilling::installed()) {
+        return;
+    }
+    const auto onOwned = [onAnswer](const Result<std::vector<AndroidBilling::Purchase>>& owned) {
+        std::vector<std::string> productIds;
+        if (owned) {
+            for (const AndroidBilling::Purchase& purchase : *owned) {
+                productIds.push_back(purchase.productId);
+            }
+        }
+        onAnswer(productIds);
+    };
+    billing().startService(ApplicationProperties::getSkinProperty("android.purchase.iab"),
+                           {this, [this, onOwned](bool supported) {
+                                if (supported) {
+                                    billing().loadInventory({this, onOwned});
+                                }
+                            }});
+}
+
 void PurchaseControllerAndroid::beginStoreStep() {
     if (!AndroidBilling::installed()) {
         abandonStoreStep();
         return;
     }
-    context().showPreloader();
+    showLoadPreloader();
     billing().purchaseSucceeded.add({this, &PurchaseControllerAndroid::onPurchaseSucceeded});
     billing().purchaseFailed.add({this, &PurchaseControllerAndroid::onPurchaseFailed});
     billing().startService(ApplicationProperties::getSkinProperty("android.purchase.iab"),

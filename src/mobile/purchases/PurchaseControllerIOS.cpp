@@ -22,6 +22,22 @@ std::string currencyOf(std::string_view localeIdentifier) {
 
 } // namespace
 
+void PurchaseControllerIOS::askWhatIsOwed(Callback<const std::vector<std::string>&> onAnswer) {
+    IosStore* store = IosStore::installed();
+    if (!store || !store->isStoreAvailable()) {
+        return;
+    }
+    store->loadPendingTransactions({this, [onAnswer](const Result<std::vector<IosStore::Transaction>>& pending) {
+                                        std::vector<std::string> productIds;
+                                        if (pending) {
+                                            for (const IosStore::Transaction& transaction : *pending) {
+                                                productIds.push_back(transaction.productId);
+                                            }
+                                        }
+                                        onAnswer(productIds);
+                                    }});
+}
+
 void PurchaseControllerIOS::beginStoreStep() {
     IosStore* store = IosStore::installed();
     if (!store || !store->isStoreAvailable()) {

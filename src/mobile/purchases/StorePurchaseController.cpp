@@ -56,9 +56,19 @@ void reportRevenue(const BankProductData& product) {
 } // namespace
 
 void StorePurchaseController::init() {
+    load(false);
+}
+
+void StorePurchaseController::load(bool quietly) {
     if (isInited() || isLoadingPages()) {
+        // The player now waits for the pages that the game began to load for itself.
+        if (!quietly && isQuiet() && isLoadingPages()) {
+            loadQuietly(false);
+            context().showPreloader();
+        }
         return;
     }
+    loadQuietly(quietly);
     endStoreStep();
     BasePurchaseController::init();
     addEventListener(PurchaseControllerEvent::CONFIG_LOADED,
@@ -71,10 +81,24 @@ void StorePurchaseController::reset() {
         resumeLoading();
     }
     if (_inStoreStep) {
-        context().hidePreloader();
+        hideLoadPreloader();
     }
     endStoreStep();
     BasePurchaseController::reset();
+}
+
+void StorePurchaseController::settleOwed() {
+    askWhatIsOwed({this, &StorePurchaseController::onOwed});
+}
+
+void StorePurchaseController::onOwed(const std::vector<std::string>& productIds) {
+    const std::vector<std::string> sold = PRODUCTS();
+    const bool owed =
+        std::ranges::any_of(productIds, [&](const std::string& id) { return std::ranges::count(sold, id) > 0; });
+    // A load that has begun, or is done, settles them with its store step.
+    if (owed && !isInited() && !isLoadingPages() && !_inStoreStep) {
+        load(true);
+    }
 }
 
 bool StorePurchaseController::isCredited(const std::string& transactionId) const {
@@ -128,7 +152,7 @@ void StorePurchaseController::onDetailsFailed(std::string_view error) {
 
 void StorePurchaseController::abandonStoreStep() {
     endStoreStep();
-    context().hidePreloader();
+    hideLoadPreloader();
 }
 
 void StorePurchaseController::purchase(BankProductData* product) {

@@ -25,6 +25,7 @@ public:
     void init() override;
     void mobileInit(const std::string&) override {}
     void reset() override;
+    void settleOwed() override;
 
     void purchase(BankProductData* product) override;
     void purchaseStarterPack() override;
@@ -41,6 +42,9 @@ protected:
         std::string currency;
     };
 
+    /// Answers, in a later turn, with the products of the paid purchases that the store still
+    /// holds; not at all where there is no store.
+    virtual void askWhatIsOwed(Callback<const std::vector<std::string>&> onAnswer) = 0;
     /// Ends in `onDetails` or `abandonStoreStep`. Its callbacks belong to `storeStep()`.
     virtual void beginStoreStep() = 0;
     /// Ends in `onPurchaseSucceeded` or `cancelPurchase`. False if there is no store to ask.
@@ -82,6 +86,8 @@ private:
         bool sending = false;
     };
 
+    void load(bool quietly);
+    void onOwed(const std::vector<std::string>& productIds);
     void onPagesLoaded(Event& event);
     void endStoreStep();
     void buy(const BankProductData& product);

@@ -24,14 +24,22 @@ public:
         }
         return !savesFail;
     }
-    void showPreloader() override { preloading = true; }
-    void hidePreloader() override { preloading = false; }
+    void showPreloader() override {
+        preloading = true;
+        ++preloaders;
+    }
+    void hidePreloader() override {
+        preloading = false;
+        ++hiddenPreloaders;
+    }
 
     int saves = 0;
     int durableSaves = 0;
     std::function<void()> whenSavedNow;
     bool savesFail = false;
     bool preloading = false;
+    int preloaders = 0;
+    int hiddenPreloaders = 0;
 
 private:
     UserData& _player;
@@ -326,6 +334,57 @@ TEST_P(EitherStore, APurchaseThatTheStoreNeverAnswersEndsByItsTimeOutAndIsCredit
     restartGame();
     load();
     EXPECT_EQ(cash(), 10 + 20 + 52);
+}
+
+TEST_P(EitherStore, AtTheStartWhatTheStoreStillHoldsIsCreditedOnceAndReportedWithoutThePreloader) {
+    // One credited in the last run whose report the server refused, and one never credited.
+    load();
+    sandbox->journal.inject(Fault::fail, {"/money/mobile/realpurchase"});
+    EXPECT_THAT(buy(0), BOUGHT);
+    sandbox->store.owe("ru.amberquill.zba_coins_52");
+    restartGame();
+    sandbox->journal.mend();
+    context->preloaders = context->hiddenPreloaders = 0;
+
+    // The store's list comes twice: it is settled once all the same.
+    sandbox->journal.inject(Fault::rubbish, {isIos() ? "store pending" : "store inventory"}, 1);
+    bank->settleOwed();
+    stage.run(2);
+    EXPECT_EQ(cash(), 10 + 20 + 52);
+    EXPECT_EQ(received({"/money/mobile/realpurchase"}), 2);
+    EXPECT_EQ(finished(), 2);
+    EXPECT_EQ(context->preloaders + context->hiddenPreloaders, 0);
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre(Type::CONFIG_LOADED, Type::CONFIG_LOADED));
+
+    // With nothing held, the start loads nothing; nor does it when the store cannot say.
+    restartGame();
+    bank->settleOwed();
+    stage.run(2);
+    sandbox->store.owe("ru.amberquill.zba_coins_20");
+    sandbox->journal.inject(Fault::fail, {isIos() ? "store pending" : "store inventory"}, 1);
+    bank->settleOwed();
+    stage.run(2);
+    EXPECT_EQ(received({"/money/customizedetails/"}), 0);
+    EXPECT_EQ(received({"store details"}), 0);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_EQ(cash(), 10 + 20 + 52);
+}
+
+TEST_P(EitherStore, ABankOpenedWhileTheStartSettlesWaitsBehindThePreloader) {
+    sandbox->store.owe("ru.amberquill.zba_coins_52");
+    bank->settleOwed();
+    // The store has answered, and the first page is on its way.
+    for (int step = 0; step < 100 && received({"/money/customizedetails/"}) == 0; ++step) {
+        stage.time().pass(10);
+    }
+    ASSERT_EQ(received({"/money/customizedetails/"}), 1);
+    EXPECT_FALSE(context->preloading);
+    bank->init();
+    EXPECT_TRUE(context->preloading);
+    EXPECT_THAT(settled(), ElementsAre(Type::CONFIG_LOADED, Type::CONFIG_LOADED));
+    EXPECT_EQ(cash(), 10 + 52);
+    EXPECT_EQ(received({"/money/customizedetails/"}), 5);
+    EXPECT_THAT(buy(0), BOUGHT);
 }
 
 TEST_F(AndroidPurchases, ThePurchaseTokenGoesOnlyToTheServer) {
