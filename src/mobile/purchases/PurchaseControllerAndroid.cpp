@@ -103,7 +103,7 @@ void PurchaseControllerAndroid::finishWithStore(const std::string& productId, co
 
 void PurchaseControllerAndroid::onPurchaseFailed(const AndroidBilling::PurchaseError& error) {
     logDebug("Something went wrong with the purchase of {}: {}", error.productId, error.text);
-    if (!isBuying()) {
+    if (!isBuying(error.productId)) {
         return;
     }
     if (error.code != AndroidBilling::ITEM_ALREADY_OWNED || std::exchange(_consumedForThisPurchase, true)) {
@@ -126,11 +126,13 @@ void PurchaseControllerAndroid::onOwnedAgain(const std::string& productId,
         billing().purchase(productId);
         return;
     }
-    const bool wasCredited = isCredited(found->token);
-    if (!wasCredited && !canCredit(productId)) {
+    // Without its details neither the owned pack nor the one bought after it could be credited in
+    // this run: the pack stays owned for a store step that knows them.
+    if (!canCredit(productId)) {
         cancelPurchase();
         return;
     }
+    const bool wasCredited = isCredited(found->token);
     // The pack that the player paid for earlier is credited now, or reported again if it was.
     onPurchaseSucceeded(productId, found->token);
     if (!wasCredited) {

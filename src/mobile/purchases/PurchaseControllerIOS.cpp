@@ -80,13 +80,15 @@ void PurchaseControllerIOS::onSucceeded(const IosStore::Transaction& transaction
 }
 
 void PurchaseControllerIOS::onCancelled(const IosStore::Transaction& transaction) {
-    cancelPurchase();
+    if (isBuying(transaction.productId)) {
+        cancelPurchase();
+    }
     logDebug("CANCELLED purchase={},{}", transaction.productId, transaction.id);
 }
 
 void PurchaseControllerIOS::onFailed(const IosStore::Transaction& transaction) {
     // After the time-out the player has been told already.
-    if (isBuying()) {
+    if (isBuying(transaction.productId)) {
         cancelPurchase();
         tellPurchaseFailed();
     }

@@ -55,7 +55,11 @@ protected:
     [[nodiscard]] Owner* storeStep() { return &_storeStep; }
     /// Callbacks of the purchase under way, dropped when it ends by its time-out.
     [[nodiscard]] Owner* purchaseUnderWay() { return &_purchaseUnderWay; }
-    [[nodiscard]] bool isBuying() const { return _buying; }
+    /// True while a purchase of that product is under way. An answer that names no product may
+    /// belong to any; one for another product belongs to an earlier purchase that has ended.
+    [[nodiscard]] bool isBuying(std::string_view productId) const {
+        return _buying && (productId.empty() || productId == _buyingProductId);
+    }
     void onDetails(const std::vector<StoreDetails>& products);
     void onDetailsFailed(std::string_view error);
     void abandonStoreStep();

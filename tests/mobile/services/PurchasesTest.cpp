@@ -1,6 +1,8 @@
+#include "gamePlatform/data/money/ProductPage.h"
 #include "mobile/purchases/PurchaseControllerAndroid.h"
 #include "mobile/purchases/PurchaseControllerIOS.h"
 #include "mobile/services/SandboxedPhone.h"
+#include "runtime/io/Xml.h"
 #include "sandbox/Catalogue.h"
 
 namespace vavar {
@@ -237,6 +239,29 @@ TEST_F(AndroidPurchases, AnOwnedPackThatWasNeverCreditedIsCreditedOnceBehindTheR
     EXPECT_EQ(cash(), 10 + 20 + 20);
 }
 
+TEST_F(AndroidPurchases, AnOwnedPackWhoseDetailsAreUnknownIsNeitherConsumedNorBoughtAgain) {
+    // Credited in the last run, its report refused; in this run the store gives no details.
+    load();
+    sandbox->journal.inject(Fault::fail, {"/money/mobile/realpurchase"});
+    EXPECT_THAT(buy(0), BOUGHT);
+    restart<PurchaseControllerAndroid>();
+    sandbox->journal.inject(Fault::fail, {"store details"});
+    load();
+
+    auto pack = make<BankProductData>();
+    pack->readExternal(*Xml::parse(ProductPage()
+                                       .add("og:url", "ru.amberquill.zba_coins_20")
+                                       .add("custom:type", "cash")
+                                       .add("custom:quantity", "20")
+                                       .text()));
+    bank->purchase(pack.get());
+    EXPECT_THAT(settled(), NOT_BOUGHT);
+    EXPECT_EQ(received({"store consume"}), 0);
+    EXPECT_EQ(received({"store purchase"}), 1);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(cash(), 10 + 20);
+}
+
 TEST_P(EitherStore, APurchaseThatTheServerHasNotAcceptedIsKeptByTheStoreAndReportedAgain) {
     load();
     sandbox->journal.inject(Fault::fail, {"/money/mobile/realpurchase"});
@@ -385,6 +410,27 @@ TEST_P(EitherStore, ABankOpenedWhileTheStartSettlesWaitsBehindThePreloader) {
     EXPECT_EQ(cash(), 10 + 52);
     EXPECT_EQ(received({"/money/customizedetails/"}), 5);
     EXPECT_THAT(buy(0), BOUGHT);
+}
+
+TEST_P(EitherStore, TheLateEndOfAPurchaseThatTimedOutLeavesTheNextOneAlone) {
+    load();
+    holdsAnswers = true;
+    bank->purchase(bank->coursesHASH().at(0));
+    stage.run(StorePurchaseController::PURCHASE_TIMEOUT / 1000 + 1);
+    const Callback<bool> first = heldAnswer;
+    events.clear();
+    bank->purchase(bank->coursesHASH().at(1));
+    settle();
+
+    // The player cancels the first sheet at last, while the second waits.
+    first(false);
+    settle();
+    EXPECT_THAT(events, ElementsAre(Type::PURCHASE_PROCESS_START));
+    EXPECT_TRUE(context->preloading);
+    heldAnswer(true);
+    EXPECT_THAT(settled(), BOUGHT);
+    EXPECT_EQ(cash(), 10 + 52);
+    EXPECT_EQ(received({"/mtu/", "st1=cash_52"}), 1);
 }
 
 TEST_F(AndroidPurchases, ThePurchaseTokenGoesOnlyToTheServer) {
