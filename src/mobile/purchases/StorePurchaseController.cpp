@@ -153,6 +153,11 @@ void StorePurchaseController::onDetailsFailed(std::string_view error) {
 void StorePurchaseController::abandonStoreStep() {
     endStoreStep();
     hideLoadPreloader();
+    // A bank opened later loads again, rather than show the rows of a load that nobody waited for
+    // and that cannot be bought.
+    if (isQuiet()) {
+        BasePurchaseController::reset();
+    }
 }
 
 void StorePurchaseController::purchase(BankProductData* product) {

@@ -395,6 +395,18 @@ TEST_P(EitherStore, AtTheStartWhatTheStoreStillHoldsIsCreditedOnceAndReportedWit
     EXPECT_EQ(cash(), 10 + 20 + 52);
 }
 
+TEST_P(EitherStore, AStartWhoseStoreStepFailsLeavesTheBankToLoadAgain) {
+    sandbox->store.owe("ru.amberquill.zba_coins_52");
+    sandbox->journal.inject(Fault::fail, {"store details"}, 1);
+    bank->settleOwed();
+    stage.run(2);
+    EXPECT_EQ(cash(), 10);
+    EXPECT_THAT(amounts(), IsEmpty());
+    events.clear();
+    EXPECT_THAT(load(), ElementsAre(Type::CONFIG_LOADED, Type::CONFIG_LOADED));
+    EXPECT_EQ(cash(), 10 + 52);
+}
+
 TEST_P(EitherStore, ABankOpenedWhileTheStartSettlesWaitsBehindThePreloader) {
     sandbox->store.owe("ru.amberquill.zba_coins_52");
     bank->settleOwed();
