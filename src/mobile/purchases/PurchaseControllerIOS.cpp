@@ -87,7 +87,8 @@ void PurchaseControllerIOS::onCancelled(const IosStore::Transaction& transaction
 }
 
 void PurchaseControllerIOS::onFailed(const IosStore::Transaction& transaction) {
-    // After the time-out the player has been told already.
+    // After the time-out the player has been told already. The purchase ends as a cancelled one, so
+    // that the bank's rows unlock rather than stay locked until it is closed.
     if (isBuying(transaction.productId)) {
         cancelPurchase();
         tellPurchaseFailed();

@@ -48,6 +48,8 @@ void credit(UserData& player, const BankProductData& product) {
 }
 
 void reportRevenue(const BankProductData& product) {
+    // Rounded to the cent: a price of 1.99 times 100 falls just short of 199, and cut off it would
+    // count one cent less.
     const double cents = roundHalfUp(product.getPriceByCurrency("USD", 1) * CENTS_IN_A_DOLLAR);
     StatisticManager::trackRevenue("indirect", cents,
                                    fmt::format("{}_{}", product.types().front(), product.internalValues().front()));
