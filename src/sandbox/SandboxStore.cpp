@@ -134,6 +134,22 @@ void SandboxStore::purchase(const std::string& productId, int) {
     });
 }
 
+void SandboxStore::loadPendingTransactions(Callback<const Result<std::vector<Transaction>>&> onAnswer) {
+    serve("store pending", [=, this](Fault fault) {
+        if (fault == Fault::fail) {
+            onAnswer(Failure{OUT_OF_ORDER});
+            return;
+        }
+        std::vector<Transaction> pending;
+        for (int copies = fault == Fault::rubbish ? 2 : 1; copies > 0; --copies) {
+            for (const std::string& id : openTransactions(Kind::ios)) {
+                pending.push_back({productIdOf(id), id, id});
+            }
+        }
+        onAnswer(pending);
+    });
+}
+
 void SandboxStore::consume(const std::string& productId, Callback<bool> onAnswer) {
     serve("store consume " + productId, [=, this](Fault fault) {
         const std::string owned = ownedTransaction(productId);

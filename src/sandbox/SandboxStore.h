@@ -13,7 +13,8 @@ struct SandboxPack;
 /// Plays both stores over one catalogue, and charges nothing. As a real store does, it keeps every
 /// paid transaction in its file until the game consumes (Android) or finishes (iOS) it: Android's
 /// inventory lists it, and iOS delivers it again before the next details. Its rubbish is a list of
-/// products that nobody asked for, and a success or an inventory that is delivered twice.
+/// products that nobody asked for, and a success, an inventory or a list of pending transactions
+/// that is delivered twice.
 class SandboxStore final : public AndroidBilling, public IosStore, public StandIn {
 public:
     SandboxStore(Journal& journal, const std::filesystem::path& file, Ask ask);
@@ -30,6 +31,7 @@ public:
     [[nodiscard]] bool isStoreAvailable() const override { return true; }
     void loadProductDetails(const Ids& productIds, Callback<const Result<std::vector<Product>>&> onAnswer) override;
     void purchase(const std::string& productId, int quantity) override;
+    void loadPendingTransactions(Callback<const Result<std::vector<Transaction>>&> onAnswer) override;
     void finishTransaction(const std::string& transactionId) override;
 
     /// Android's token of a transaction. Only its id is kept in the file.

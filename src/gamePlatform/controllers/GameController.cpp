@@ -132,6 +132,11 @@ void GameController::onPlayerState(const Value& text) {
     system().uiVariables()->showAll();
     player().dispatchEvent(DataBaseEvent(Event::CHANGE, true));
     _userController->saveUser();
+    // What the store still holds from an earlier run is credited once and reported even if the
+    // player never opens the bank.
+    if (IPurchaseController* purchases = system().purchaseController()) {
+        purchases->settleOwed();
+    }
 
     _mailController = make<MailController>(system(), player().gifts(), MAIL_CHECK_INTERVAL);
     _questsController = make<QuestController>(system());

@@ -32,6 +32,8 @@ public:
     virtual void loadProductDetails(const std::vector<std::string>& productIds,
                                     Callback<const Result<std::vector<Product>>&> onAnswer) = 0;
     virtual void purchase(const std::string& productId, int quantity) = 0;
+    /// Answers with the paid transactions that have not been finished.
+    virtual void loadPendingTransactions(Callback<const Result<std::vector<Transaction>>&> onAnswer) = 0;
     /// Until a paid transaction is finished, the store keeps it, and delivers it again, unasked,
     /// when the game next asks for product details.
     virtual void finishTransaction(const std::string& transactionId) = 0;

@@ -72,8 +72,20 @@ void BasePurchaseController::reset() {
         _coursesHASH.clear();
     }
     if (std::exchange(_loadingPages, false)) {
-        _context->hidePreloader();
+        hideLoadPreloader();
         announce(PurchaseControllerEvent::CONFIG_LOADED_ERROR);
+    }
+}
+
+void BasePurchaseController::showLoadPreloader() {
+    if (!_quiet) {
+        _context->showPreloader();
+    }
+}
+
+void BasePurchaseController::hideLoadPreloader() {
+    if (!_quiet) {
+        _context->hidePreloader();
     }
 }
 
@@ -83,7 +95,7 @@ void BasePurchaseController::resumeLoading() {
 
 void BasePurchaseController::finishLoading() {
     _isInited = _listIsComplete = true;
-    _context->hidePreloader();
+    hideLoadPreloader();
     announce(PurchaseControllerEvent::CONFIG_LOADED);
 }
 
@@ -93,7 +105,7 @@ void BasePurchaseController::loadNextPage() {
         finishLoading();
         return;
     }
-    _context->showPreloader();
+    showLoadPreloader();
     _currentLoadingConfigURL = std::move(_configNames.front());
     _configNames.pop_front();
     HttpClient::current().send({.url = addressOf(_currentLoadingConfigURL)},
@@ -131,7 +143,7 @@ void BasePurchaseController::onPageFailed() {
         return;
     }
     _loadingPages = false;
-    _context->hidePreloader();
+    hideLoadPreloader();
     announce(PurchaseControllerEvent::CONFIG_LOADED_ERROR);
 }
 

@@ -36,6 +36,7 @@ public:
     void init() override;
     void mobileInit(const std::string& country) override;
     void reset() override;
+    void settleOwed() override {}
 
     [[nodiscard]] bool NEED_STARTER_PACK() const override { return _settings.needStarterPack; }
     [[nodiscard]] bool NEED_SALE_PACK() const override { return _settings.needSalePack; }
@@ -63,6 +64,13 @@ protected:
     /// What the product's page gave; null if it has none.
     [[nodiscard]] BankProductData* recordOf(std::string_view storeId) const;
 
+    /// A quiet load, which the game starts for itself, shows and hides no preloader.
+    void loadQuietly(bool quiet) { _quiet = quiet; }
+    [[nodiscard]] bool isQuiet() const { return _quiet; }
+    /// The preloader of a load, unless it is quiet.
+    void showLoadPreloader();
+    void hideLoadPreloader();
+
     /// Takes the list for unfinished again, until `finishLoading`.
     void resumeLoading();
     void finishLoading();
@@ -84,6 +92,7 @@ private:
     std::string _currentLoadingConfigURL;
     Owner _urlLoader;
     bool _loadingPages = false;
+    bool _quiet = false;
     int _trys = 0;
 
     std::map<std::string, Ref<BankProductData>> _configByUrlHASH;

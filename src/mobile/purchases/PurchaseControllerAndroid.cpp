@@ -15,12 +15,33 @@ AndroidBilling& billing() {
 
 } // namespace
 
+void PurchaseControllerAndroid::askWhatIsOwed(Callback<const std::vector<std::string>&> onAnswer) {
+    if (!AndroidBilling::installed()) {
+        return;
+    }
+    const auto onOwned = [onAnswer](const Result<std::vector<AndroidBilling::Purchase>>& owned) {
+        std::vector<std::string> productIds;
+        if (owned) {
+            for (const AndroidBilling::Purchase& purchase : *owned) {
+                productIds.push_back(purchase.productId);
+            }
+        }
+        onAnswer(productIds);
+    };
+    billing().startService(ApplicationProperties::getSkinProperty("android.purchase.iab"),
+                           {this, [this, onOwned](bool supported) {
+                                if (supported) {
+                                    billing().loadInventory({this, onOwned});
+                                }
+                            }});
+}
+
 void PurchaseControllerAndroid::beginStoreStep() {
     if (!AndroidBilling::installed()) {
         abandonStoreStep();
         return;
     }
-    context().showPreloader();
+    showLoadPreloader();
     billing().purchaseSucceeded.add({this, &PurchaseControllerAndroid::onPurchaseSucceeded});
     billing().purchaseFailed.add({this, &PurchaseControllerAndroid::onPurchaseFailed});
     billing().startService(ApplicationProperties::getSkinProperty("android.purchase.iab"),
@@ -82,7 +103,7 @@ void PurchaseControllerAndroid::finishWithStore(const std::string& productId, co
 
 void PurchaseControllerAndroid::onPurchaseFailed(const AndroidBilling::PurchaseError& error) {
     logDebug("Something went wrong with the purchase of {}: {}", error.productId, error.text);
-    if (!isBuying()) {
+    if (!isBuying(error.productId)) {
         return;
     }
     if (error.code != AndroidBilling::ITEM_ALREADY_OWNED || std::exchange(_consumedForThisPurchase, true)) {
@@ -105,11 +126,13 @@ void PurchaseControllerAndroid::onOwnedAgain(const std::string& productId,
         billing().purchase(productId);
         return;
     }
-    const bool wasCredited = isCredited(found->token);
-    if (!wasCredited && !canCredit(productId)) {
+    // Without its details neither the owned pack nor the one bought after it could be credited in
+    // this run: the pack stays owned for a store step that knows them.
+    if (!canCredit(productId)) {
         cancelPurchase();
         return;
     }
+    const bool wasCredited = isCredited(found->token);
     // The pack that the player paid for earlier is credited now, or reported again if it was.
     onPurchaseSucceeded(productId, found->token);
     if (!wasCredited) {

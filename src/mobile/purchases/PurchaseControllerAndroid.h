@@ -6,14 +6,15 @@
 namespace vavar {
 
 /// Purchases through Android's billing. A bought pack stays owned until it is consumed, which is
-/// done once it has been credited and reported. What the player owns at the store step is credited
-/// if it has not been. A pack that is still owned when the player buys it again makes the store
+/// done once it has been credited and reported. What the player owns at the start or at the store
+/// step is credited if it has not been. A pack that is still owned when the player buys it again makes the store
 /// refuse: the controller credits it if it has not been, or else consumes it and asks once more.
 class PurchaseControllerAndroid final : public StorePurchaseController {
 public:
     using StorePurchaseController::StorePurchaseController;
 
 private:
+    void askWhatIsOwed(Callback<const std::vector<std::string>&> onAnswer) override;
     void beginStoreStep() override;
     bool askStoreToBuy(const std::string& productId) override;
     void finishWithStore(const std::string& productId, const std::string& transactionId) override;

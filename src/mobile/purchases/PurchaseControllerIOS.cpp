@@ -22,6 +22,22 @@ std::string currencyOf(std::string_view localeIdentifier) {
 
 } // namespace
 
+void PurchaseControllerIOS::askWhatIsOwed(Callback<const std::vector<std::string>&> onAnswer) {
+    IosStore* store = IosStore::installed();
+    if (!store || !store->isStoreAvailable()) {
+        return;
+    }
+    store->loadPendingTransactions({this, [onAnswer](const Result<std::vector<IosStore::Transaction>>& pending) {
+                                        std::vector<std::string> productIds;
+                                        if (pending) {
+                                            for (const IosStore::Transaction& transaction : *pending) {
+                                                productIds.push_back(transaction.productId);
+                                            }
+                                        }
+                                        onAnswer(productIds);
+                                    }});
+}
+
 void PurchaseControllerIOS::beginStoreStep() {
     IosStore* store = IosStore::installed();
     if (!store || !store->isStoreAvailable()) {
@@ -64,13 +80,16 @@ void PurchaseControllerIOS::onSucceeded(const IosStore::Transaction& transaction
 }
 
 void PurchaseControllerIOS::onCancelled(const IosStore::Transaction& transaction) {
-    cancelPurchase();
+    if (isBuying(transaction.productId)) {
+        cancelPurchase();
+    }
     logDebug("CANCELLED purchase={},{}", transaction.productId, transaction.id);
 }
 
 void PurchaseControllerIOS::onFailed(const IosStore::Transaction& transaction) {
-    // After the time-out the player has been told already.
-    if (isBuying()) {
+    // After the time-out the player has been told already. The purchase ends as a cancelled one, so
+    // that the bank's rows unlock rather than stay locked until it is closed.
+    if (isBuying(transaction.productId)) {
         cancelPurchase();
         tellPurchaseFailed();
     }

@@ -13,6 +13,7 @@ public:
     using StorePurchaseController::StorePurchaseController;
 
 private:
+    void askWhatIsOwed(Callback<const std::vector<std::string>&> onAnswer) override;
     void beginStoreStep() override;
     bool askStoreToBuy(const std::string& productId) override;
     void finishWithStore(const std::string& productId, const std::string& transactionId) override;

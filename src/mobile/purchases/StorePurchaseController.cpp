@@ -48,6 +48,8 @@ void credit(UserData& player, const BankProductData& product) {
 }
 
 void reportRevenue(const BankProductData& product) {
+    // Rounded to the cent: a price of 1.99 times 100 falls just short of 199, and cut off it would
+    // count one cent less.
     const double cents = roundHalfUp(product.getPriceByCurrency("USD", 1) * CENTS_IN_A_DOLLAR);
     StatisticManager::trackRevenue("indirect", cents,
                                    fmt::format("{}_{}", product.types().front(), product.internalValues().front()));
@@ -56,9 +58,19 @@ void reportRevenue(const BankProductData& product) {
 } // namespace
 
 void StorePurchaseController::init() {
+    load(false);
+}
+
+void StorePurchaseController::load(bool quietly) {
     if (isInited() || isLoadingPages()) {
+        // The player now waits for the pages that the game began to load for itself.
+        if (!quietly && isQuiet() && isLoadingPages()) {
+            loadQuietly(false);
+            context().showPreloader();
+        }
         return;
     }
+    loadQuietly(quietly);
     endStoreStep();
     BasePurchaseController::init();
     addEventListener(PurchaseControllerEvent::CONFIG_LOADED,
@@ -71,10 +83,24 @@ void StorePurchaseController::reset() {
         resumeLoading();
     }
     if (_inStoreStep) {
-        context().hidePreloader();
+        hideLoadPreloader();
     }
     endStoreStep();
     BasePurchaseController::reset();
+}
+
+void StorePurchaseController::settleOwed() {
+    askWhatIsOwed({this, &StorePurchaseController::onOwed});
+}
+
+void StorePurchaseController::onOwed(const std::vector<std::string>& productIds) {
+    const std::vector<std::string> sold = PRODUCTS();
+    const bool owed =
+        std::ranges::any_of(productIds, [&](const std::string& id) { return std::ranges::count(sold, id) > 0; });
+    // A load that has begun, or is done, settles them with its store step.
+    if (owed && !isInited() && !isLoadingPages() && !_inStoreStep) {
+        load(true);
+    }
 }
 
 bool StorePurchaseController::isCredited(const std::string& transactionId) const {
@@ -128,7 +154,12 @@ void StorePurchaseController::onDetailsFailed(std::string_view error) {
 
 void StorePurchaseController::abandonStoreStep() {
     endStoreStep();
-    context().hidePreloader();
+    hideLoadPreloader();
+    // A bank opened later loads again, rather than show the rows of a load that nobody waited for
+    // and that cannot be bought.
+    if (isQuiet()) {
+        BasePurchaseController::reset();
+    }
 }
 
 void StorePurchaseController::purchase(BankProductData* product) {

@@ -25,6 +25,7 @@ public:
     void init() override;
     void mobileInit(const std::string&) override {}
     void reset() override;
+    void settleOwed() override;
 
     void purchase(BankProductData* product) override;
     void purchaseStarterPack() override;
@@ -41,6 +42,9 @@ protected:
         std::string currency;
     };
 
+    /// Answers, in a later turn, with the products of the paid purchases that the store still
+    /// holds; not at all where there is no store.
+    virtual void askWhatIsOwed(Callback<const std::vector<std::string>&> onAnswer) = 0;
     /// Ends in `onDetails` or `abandonStoreStep`. Its callbacks belong to `storeStep()`.
     virtual void beginStoreStep() = 0;
     /// Ends in `onPurchaseSucceeded` or `cancelPurchase`. False if there is no store to ask.
@@ -51,7 +55,11 @@ protected:
     [[nodiscard]] Owner* storeStep() { return &_storeStep; }
     /// Callbacks of the purchase under way, dropped when it ends by its time-out.
     [[nodiscard]] Owner* purchaseUnderWay() { return &_purchaseUnderWay; }
-    [[nodiscard]] bool isBuying() const { return _buying; }
+    /// True while a purchase of that product is under way. An answer that names no product may
+    /// belong to any; one for another product belongs to an earlier purchase that has ended.
+    [[nodiscard]] bool isBuying(std::string_view productId) const {
+        return _buying && (productId.empty() || productId == _buyingProductId);
+    }
     void onDetails(const std::vector<StoreDetails>& products);
     void onDetailsFailed(std::string_view error);
     void abandonStoreStep();
@@ -82,6 +90,8 @@ private:
         bool sending = false;
     };
 
+    void load(bool quietly);
+    void onOwed(const std::vector<std::string>& productIds);
     void onPagesLoaded(Event& event);
     void endStoreStep();
     void buy(const BankProductData& product);

@@ -1,6 +1,8 @@
+#include "gamePlatform/data/money/ProductPage.h"
 #include "mobile/purchases/PurchaseControllerAndroid.h"
 #include "mobile/purchases/PurchaseControllerIOS.h"
 #include "mobile/services/SandboxedPhone.h"
+#include "runtime/io/Xml.h"
 #include "sandbox/Catalogue.h"
 
 namespace vavar {
@@ -24,14 +26,22 @@ public:
         }
         return !savesFail;
     }
-    void showPreloader() override { preloading = true; }
-    void hidePreloader() override { preloading = false; }
+    void showPreloader() override {
+        preloading = true;
+        ++preloaders;
+    }
+    void hidePreloader() override {
+        preloading = false;
+        ++hiddenPreloaders;
+    }
 
     int saves = 0;
     int durableSaves = 0;
     std::function<void()> whenSavedNow;
     bool savesFail = false;
     bool preloading = false;
+    int preloaders = 0;
+    int hiddenPreloaders = 0;
 
 private:
     UserData& _player;
@@ -229,6 +239,29 @@ TEST_F(AndroidPurchases, AnOwnedPackThatWasNeverCreditedIsCreditedOnceBehindTheR
     EXPECT_EQ(cash(), 10 + 20 + 20);
 }
 
+TEST_F(AndroidPurchases, AnOwnedPackWhoseDetailsAreUnknownIsNeitherConsumedNorBoughtAgain) {
+    // Credited in the last run, its report refused; in this run the store gives no details.
+    load();
+    sandbox->journal.inject(Fault::fail, {"/money/mobile/realpurchase"});
+    EXPECT_THAT(buy(0), BOUGHT);
+    restart<PurchaseControllerAndroid>();
+    sandbox->journal.inject(Fault::fail, {"store details"});
+    load();
+
+    auto pack = make<BankProductData>();
+    pack->readExternal(*Xml::parse(ProductPage()
+                                       .add("og:url", "ru.amberquill.zba_coins_20")
+                                       .add("custom:type", "cash")
+                                       .add("custom:quantity", "20")
+                                       .text()));
+    bank->purchase(pack.get());
+    EXPECT_THAT(settled(), NOT_BOUGHT);
+    EXPECT_EQ(received({"store consume"}), 0);
+    EXPECT_EQ(received({"store purchase"}), 1);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(cash(), 10 + 20);
+}
+
 TEST_P(EitherStore, APurchaseThatTheServerHasNotAcceptedIsKeptByTheStoreAndReportedAgain) {
     load();
     sandbox->journal.inject(Fault::fail, {"/money/mobile/realpurchase"});
@@ -326,6 +359,90 @@ TEST_P(EitherStore, APurchaseThatTheStoreNeverAnswersEndsByItsTimeOutAndIsCredit
     restartGame();
     load();
     EXPECT_EQ(cash(), 10 + 20 + 52);
+}
+
+TEST_P(EitherStore, AtTheStartWhatTheStoreStillHoldsIsCreditedOnceAndReportedWithoutThePreloader) {
+    // One credited in the last run whose report the server refused, and one never credited.
+    load();
+    sandbox->journal.inject(Fault::fail, {"/money/mobile/realpurchase"});
+    EXPECT_THAT(buy(0), BOUGHT);
+    sandbox->store.owe("ru.amberquill.zba_coins_52");
+    restartGame();
+    sandbox->journal.mend();
+    context->preloaders = context->hiddenPreloaders = 0;
+
+    // The store's list comes twice: it is settled once all the same.
+    sandbox->journal.inject(Fault::rubbish, {isIos() ? "store pending" : "store inventory"}, 1);
+    bank->settleOwed();
+    stage.run(2);
+    EXPECT_EQ(cash(), 10 + 20 + 52);
+    EXPECT_EQ(received({"/money/mobile/realpurchase"}), 2);
+    EXPECT_EQ(finished(), 2);
+    EXPECT_EQ(context->preloaders + context->hiddenPreloaders, 0);
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre(Type::CONFIG_LOADED, Type::CONFIG_LOADED));
+
+    // With nothing held, the start loads nothing; nor does it when the store cannot say.
+    restartGame();
+    bank->settleOwed();
+    stage.run(2);
+    sandbox->store.owe("ru.amberquill.zba_coins_20");
+    sandbox->journal.inject(Fault::fail, {isIos() ? "store pending" : "store inventory"}, 1);
+    bank->settleOwed();
+    stage.run(2);
+    EXPECT_EQ(received({"/money/customizedetails/"}), 0);
+    EXPECT_EQ(received({"store details"}), 0);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_EQ(cash(), 10 + 20 + 52);
+}
+
+TEST_P(EitherStore, AStartWhoseStoreStepFailsLeavesTheBankToLoadAgain) {
+    sandbox->store.owe("ru.amberquill.zba_coins_52");
+    sandbox->journal.inject(Fault::fail, {"store details"}, 1);
+    bank->settleOwed();
+    stage.run(2);
+    EXPECT_EQ(cash(), 10);
+    EXPECT_THAT(amounts(), IsEmpty());
+    events.clear();
+    EXPECT_THAT(load(), ElementsAre(Type::CONFIG_LOADED, Type::CONFIG_LOADED));
+    EXPECT_EQ(cash(), 10 + 52);
+}
+
+TEST_P(EitherStore, ABankOpenedWhileTheStartSettlesWaitsBehindThePreloader) {
+    sandbox->store.owe("ru.amberquill.zba_coins_52");
+    bank->settleOwed();
+    // The store has answered, and the first page is on its way.
+    for (int step = 0; step < 100 && received({"/money/customizedetails/"}) == 0; ++step) {
+        stage.time().pass(10);
+    }
+    ASSERT_EQ(received({"/money/customizedetails/"}), 1);
+    EXPECT_FALSE(context->preloading);
+    bank->init();
+    EXPECT_TRUE(context->preloading);
+    EXPECT_THAT(settled(), ElementsAre(Type::CONFIG_LOADED, Type::CONFIG_LOADED));
+    EXPECT_EQ(cash(), 10 + 52);
+    EXPECT_EQ(received({"/money/customizedetails/"}), 5);
+    EXPECT_THAT(buy(0), BOUGHT);
+}
+
+TEST_P(EitherStore, TheLateEndOfAPurchaseThatTimedOutLeavesTheNextOneAlone) {
+    load();
+    holdsAnswers = true;
+    bank->purchase(bank->coursesHASH().at(0));
+    stage.run(StorePurchaseController::PURCHASE_TIMEOUT / 1000 + 1);
+    const Callback<bool> first = heldAnswer;
+    events.clear();
+    bank->purchase(bank->coursesHASH().at(1));
+    settle();
+
+    // The player cancels the first sheet at last, while the second waits.
+    first(false);
+    settle();
+    EXPECT_THAT(events, ElementsAre(Type::PURCHASE_PROCESS_START));
+    EXPECT_TRUE(context->preloading);
+    heldAnswer(true);
+    EXPECT_THAT(settled(), BOUGHT);
+    EXPECT_EQ(cash(), 10 + 52);
+    EXPECT_EQ(received({"/mtu/", "st1=cash_52"}), 1);
 }
 
 TEST_F(AndroidPurchases, ThePurchaseTokenGoesOnlyToTheServer) {

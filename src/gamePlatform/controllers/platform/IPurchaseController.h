@@ -34,6 +34,10 @@ public:
     virtual void mobileInit(const std::string& country) = 0;
     /// Drops a load that is under way. Products that can be bought stay listed.
     virtual void reset() = 0;
+    /// Asks the store, once the player is loaded, for the purchases that it still holds from an
+    /// earlier run. If there are any, it loads what it takes to credit, report and finish them,
+    /// without the preloader; otherwise it does nothing more.
+    virtual void settleOwed() = 0;
 
     [[nodiscard]] virtual bool NEED_STARTER_PACK() const = 0;
     [[nodiscard]] virtual bool NEED_SALE_PACK() const = 0;
