@@ -7,8 +7,7 @@ namespace vavar {
 namespace {
 
 bool isPassed(const UserData& user, const LevelPrototypeData* level) {
-    const UserLevelData* record = user.levels()->findHeld(level->ident());
-    return record && record->isPassed();
+    return user.levels()->pointsOn(*level) > 0;
 }
 
 } // namespace
@@ -48,16 +47,13 @@ FriendsOnLevels::Levels FriendsOnLevels::gather(const UserData& player) {
         if (!isPassed(*user, first)) {
             levels[first].stuck.push_back(user);
         }
-        for (const Ref<UserLevelData>& record : user->levels()->held()) {
-            if (!record->isPassed()) {
-                continue;
-            }
-            int& best = levels[record->proto()].bestScore;
-            best = std::max(best, record->points());
-            if (const LevelPrototypeData* next = record->proto()->next(); next && !isPassed(*user, next)) {
+        user->levels()->forEachPassed([&](const LevelPrototypeData& passed, int points) {
+            int& best = levels[&passed].bestScore;
+            best = std::max(best, points);
+            if (const LevelPrototypeData* next = passed.next(); next && !isPassed(*user, next)) {
                 levels[next].stuck.push_back(user);
             }
-        }
+        });
     }
     return levels;
 }
