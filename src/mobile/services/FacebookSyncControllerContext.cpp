@@ -48,15 +48,25 @@ void FacebookSyncControllerContext::set_LOCALE_GENDER(const std::string& gender)
     Application::locale()->setGender(gender);
 }
 
-void FacebookSyncControllerContext::complete(const FacebookSyncData& data) {
-    if (!hasGod()) {
-        throw Error("There is no player");
+bool FacebookSyncControllerContext::complete(const FacebookSyncData& data, bool begin) {
+    if (begin || !_merge) {
+        _merge.reset();
+        if (!hasGod()) {
+            throw Error("There is no player");
+        }
+        _merge.emplace(*root().worldData(), data);
     }
-    mergeSyncData(*root().worldData(), data);
+    if (_merge->addFriends(FRIENDS_PER_PART)) {
+        return false;
+    }
+    // Whatever follows, this merge is over.
+    std::optional<SyncMerge> merge = std::exchange(_merge, std::nullopt);
+    merge->finish();
     GameController& game = *root().gameController();
     game.userController()->saveUser();
     const auto friendCount = static_cast<int>(root().player()->appFriendsIDs().size());
     game.questsController()->trackProgressRaw(QuestType::FRIENDS_COUNT, 0, friendCount);
+    return true;
 }
 
 void FacebookSyncControllerContext::facebookSync(Callback<const std::string&> success, Callback<> failure) {

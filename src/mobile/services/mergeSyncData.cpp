@@ -2,7 +2,7 @@
 
 #include "gamePlatform/data/WorldData.h"
 
-#include <unordered_map>
+#include <limits>
 #include <unordered_set>
 
 namespace vavar {
@@ -38,46 +38,55 @@ void addFriend(WorldData& world, const std::string& id, const Value& socialRecor
     user->readExternal(socialRecord);
 }
 
-/// Gives the ids of those who were added.
-Idents addFriends(WorldData& world, const ValueArray& profiles, const ValueArray& serverRecords,
-                  const std::string& ownId) {
-    Idents ids;
-    const auto records = recordsById(serverRecords);
-    for (const Value& profile : profiles) {
-        const std::string id = profile["id"].toString();
-        if (!id.empty() && id != ownId) {
-            addFriend(world, id, profile, recordWithId(records, id));
-            ids.push_back(id);
-        }
-    }
-    return ids;
-}
-
 } // namespace
 
-void mergeSyncData(WorldData& world, const FacebookSyncData& data) {
-    const std::string ownId = data.godSocialState.value()["id"].toString();
-    if (ownId.empty()) {
+SyncMerge::SyncMerge(WorldData& world, const FacebookSyncData& data)
+    : _world(world), _data(data), _ownId(data.godSocialState.value()["id"].toString()) {
+    if (_ownId.empty()) {
         throw Error("The player's profile has no id");
     }
-    const Idents appFriends =
-        addFriends(world, data.appFriendsSocialState.value(), data.appFriendsServerState.value(), ownId);
-    const Idents nonAppFriends = addFriends(world, data.invitableFriendsSocialState.value(), {}, ownId);
+    _serverRecords = recordsById(data.appFriendsServerState.value());
+}
 
-    Idents nonGifted = appFriends;
-    nonGifted.insert(nonGifted.end(), nonAppFriends.begin(), nonAppFriends.end());
-    const std::unordered_set<std::string> gifted(data.giftedFriendsId.value().begin(), data.giftedFriendsId.value().end());
+bool SyncMerge::addFriends(std::size_t most) {
+    const ValueArray& playing = _data.appFriendsSocialState.value();
+    const ValueArray& invitable = _data.invitableFriendsSocialState.value();
+    static const std::unordered_map<std::string, const Value*> NO_RECORDS;
+    for (; most > 0 && _nextPlaying + _nextInvitable < playing.size() + invitable.size(); --most) {
+        const bool plays = _nextPlaying < playing.size();
+        const Value& profile = plays ? playing[_nextPlaying++] : invitable[_nextInvitable++];
+        const std::string id = profile["id"].toString();
+        if (!id.empty() && id != _ownId) {
+            addFriend(_world, id, profile, recordWithId(plays ? _serverRecords : NO_RECORDS, id));
+            (plays ? _appFriends : _nonAppFriends).push_back(id);
+        }
+    }
+    return _nextPlaying < playing.size() || _nextInvitable < invitable.size();
+}
+
+void SyncMerge::finish() {
+    Idents nonGifted = _appFriends;
+    nonGifted.insert(nonGifted.end(), _nonAppFriends.begin(), _nonAppFriends.end());
+    const std::unordered_set<std::string> gifted(_data.giftedFriendsId.value().begin(),
+                                                 _data.giftedFriendsId.value().end());
     std::erase_if(nonGifted, [&](const auto& id) { return gifted.contains(id); });
 
-    const Ref<UserData> player = world.god();
-    player->readExternal(data.godServerState.value());
-    player->readExternal(*data.godSocialState);
-    player->readExternal(Value::object({{"appFriends", listOf(appFriends)},
-                                        {"nonAppFriends", listOf(nonAppFriends)},
+    const Ref<UserData> player = _world.god();
+    player->readExternal(_data.godServerState.value());
+    player->readExternal(*_data.godSocialState);
+    player->readExternal(Value::object({{"appFriends", listOf(_appFriends)},
+                                        {"nonAppFriends", listOf(_nonAppFriends)},
                                         {"nonGiftedFriends", listOf(nonGifted)}}));
     // The world knows a user by the id that they had when they were added.
-    world.removeChild(player);
-    world.addChild(player);
+    _world.removeChild(player);
+    _world.addChild(player);
+}
+
+void mergeSyncData(WorldData& world, const FacebookSyncData& data) {
+    SyncMerge merge(world, data);
+    while (merge.addFriends(std::numeric_limits<std::size_t>::max())) {
+    }
+    merge.finish();
 }
 
 } // namespace vavar
