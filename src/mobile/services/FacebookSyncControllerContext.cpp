@@ -48,7 +48,7 @@ void FacebookSyncControllerContext::set_LOCALE_GENDER(const std::string& gender)
     Application::locale()->setGender(gender);
 }
 
-bool FacebookSyncControllerContext::complete(const FacebookSyncData& data, bool begin) {
+bool FacebookSyncControllerContext::complete(FacebookSyncData& data, bool begin) {
     if (begin || !_merge) {
         _merge.reset();
         if (!hasGod()) {

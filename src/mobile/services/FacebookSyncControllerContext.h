@@ -20,7 +20,7 @@ public:
     /// Reads this many friends in a part.
     static constexpr std::size_t FRIENDS_PER_PART = 250;
 
-    bool complete(const FacebookSyncData& data, bool begin) override;
+    bool complete(FacebookSyncData& data, bool begin) override;
 
     void facebookSync(Callback<const std::string&> success, Callback<> failure) override;
     void loadFriendsInfo(const std::vector<std::string>& ids, AnswerListener listener) override;

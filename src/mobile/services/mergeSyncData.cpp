@@ -11,18 +11,12 @@ namespace {
 
 /// The records by id. The server client hands over the records of earlier loads too, so the last is
 /// the newest.
-std::unordered_map<std::string, const Value*> recordsById(const ValueArray& records) {
-    std::unordered_map<std::string, const Value*> byId;
-    for (const Value& record : records) {
+std::unordered_map<std::string, Value*> recordsById(ValueArray& records) {
+    std::unordered_map<std::string, Value*> byId;
+    for (Value& record : records) {
         byId.insert_or_assign(record["id"].toString(), &record);
     }
     return byId;
-}
-
-const Value& recordWithId(const std::unordered_map<std::string, const Value*>& records, const std::string& id) {
-    static const Value NONE;
-    const auto found = records.find(id);
-    return found == records.end() ? NONE : *found->second;
 }
 
 void addFriend(WorldData& world, const std::string& id, const Value& socialRecord, const Value& serverRecord) {
@@ -40,7 +34,7 @@ void addFriend(WorldData& world, const std::string& id, const Value& socialRecor
 
 } // namespace
 
-SyncMerge::SyncMerge(WorldData& world, const FacebookSyncData& data)
+SyncMerge::SyncMerge(WorldData& world, FacebookSyncData& data)
     : _world(world), _data(data), _ownId(data.godSocialState.value()["id"].toString()) {
     if (_ownId.empty()) {
         throw Error("The player's profile has no id");
@@ -49,17 +43,24 @@ SyncMerge::SyncMerge(WorldData& world, const FacebookSyncData& data)
 }
 
 bool SyncMerge::addFriends(std::size_t most) {
-    const ValueArray& playing = _data.appFriendsSocialState.value();
-    const ValueArray& invitable = _data.invitableFriendsSocialState.value();
-    static const std::unordered_map<std::string, const Value*> NO_RECORDS;
+    ValueArray& playing = _data.appFriendsSocialState.value();
+    ValueArray& invitable = _data.invitableFriendsSocialState.value();
+    static const Value NONE;
     for (; most > 0 && _nextPlaying + _nextInvitable < playing.size() + invitable.size(); --most) {
         const bool plays = _nextPlaying < playing.size();
-        const Value& profile = plays ? playing[_nextPlaying++] : invitable[_nextInvitable++];
+        Value& profile = plays ? playing[_nextPlaying++] : invitable[_nextInvitable++];
         const std::string id = profile["id"].toString();
         if (!id.empty() && id != _ownId) {
-            addFriend(_world, id, profile, recordWithId(plays ? _serverRecords : NO_RECORDS, id));
+            const auto record = plays ? _serverRecords.find(id) : _serverRecords.end();
+            addFriend(_world, id, profile, record == _serverRecords.end() ? NONE : *record->second);
             (plays ? _appFriends : _nonAppFriends).push_back(id);
+            // Read, it goes; a friend listed twice has it already, and reads the profile again.
+            if (record != _serverRecords.end()) {
+                *record->second = Value();
+                _serverRecords.erase(record);
+            }
         }
+        profile = Value();
     }
     return _nextPlaying < playing.size() || _nextInvitable < invitable.size();
 }
@@ -82,7 +83,7 @@ void SyncMerge::finish() {
     _world.addChild(player);
 }
 
-void mergeSyncData(WorldData& world, const FacebookSyncData& data) {
+void mergeSyncData(WorldData& world, FacebookSyncData data) {
     SyncMerge merge(world, data);
     while (merge.addFriends(std::numeric_limits<std::size_t>::max())) {
     }

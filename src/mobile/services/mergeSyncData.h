@@ -13,12 +13,13 @@ class WorldData;
 /// the server's levels, the social profile and the lists of friends.
 ///
 /// A crowd of friends takes a while to read, so the friends may be read a few at a time, one part
-/// in each frame; the order, and so the outcome, is that of a merge in one go. The data must stay as
-/// it is until the merge ends.
+/// in each frame; the order, and so the outcome, is that of a merge in one go. The data must stay
+/// where it is until the merge ends. The friends' records are let go of as they are read, so that a
+/// crowd's are freed a part at a time too.
 class SyncMerge {
 public:
     /// Throws when the player's profile has no id.
-    SyncMerge(WorldData& world, const FacebookSyncData& data);
+    SyncMerge(WorldData& world, FacebookSyncData& data);
 
     /// Reads up to `most` friends, in order: those who play, then those who can be invited. True
     /// while some are left.
@@ -28,9 +29,9 @@ public:
 
 private:
     WorldData& _world;
-    const FacebookSyncData& _data;
+    FacebookSyncData& _data;
     std::string _ownId;
-    std::unordered_map<std::string, const Value*> _serverRecords;
+    std::unordered_map<std::string, Value*> _serverRecords;
     std::size_t _nextPlaying = 0;
     std::size_t _nextInvitable = 0;
     Idents _appFriends;
@@ -38,6 +39,6 @@ private:
 };
 
 /// The whole merge at once.
-void mergeSyncData(WorldData& world, const FacebookSyncData& data);
+void mergeSyncData(WorldData& world, FacebookSyncData data);
 
 } // namespace vavar

@@ -41,7 +41,7 @@ TEST(Merge, InPartsOfAnySizeTheOutcomeAndTheOrderAreThoseOfOneGo) {
     for (const std::size_t part : {1, 2, 3, 100}) {
         SCOPED_TRACE(part);
         const TestWorld test;
-        const FacebookSyncData data{
+        FacebookSyncData data{
             .godServerState = json(R"({"id": "me"})"),
             .godSocialState = json(R"({"id": "me"})"),
             .appFriendsServerState = records(R"([{"id": "3", "levels": [{"ident": "1", "points": 5}]}])"),
@@ -62,6 +62,7 @@ TEST(Merge, InPartsOfAnySizeTheOutcomeAndTheOrderAreThoseOfOneGo) {
         EXPECT_THAT(test.god->nonGiftedFriendsIDs(), ElementsAre("3", "5", "4"));
         EXPECT_EQ(test.world->getUserById("3")->levels()->pointsOn(*test.level(1)->proto()), 5);
         EXPECT_EQ(test.world->getUserById("5")->levels()->pointsOn(*test.level(1)->proto()), 0);
+        EXPECT_FALSE(data.appFriendsServerState->front().hasValue()) << "a record that has been read is let go of";
     }
 }
 

@@ -24,7 +24,7 @@ public:
     [[nodiscard]] std::uint32_t ENVIRONMENT_CONFIG() const override { return 0; }
     void set_LOCALE_GENDER(const std::string&) override {}
     /// As the game's own, a few friends in each frame.
-    bool complete(const FacebookSyncData& data, bool begin) override {
+    bool complete(FacebookSyncData& data, bool begin) override {
         if (begin) {
             merge.emplace(*world, data);
             ++merges;

@@ -39,6 +39,7 @@ FriendsOnLevels::Levels FriendsOnLevels::gather(const UserData& player) {
     if (!first) {
         return levels;
     }
+    std::unordered_map<const LevelPrototypeData*, const LevelPrototypeData*> nextOf;
     for (const std::string& id : player.appFriendsIDs()) {
         const Ref<UserData> user = world->getUserById(id);
         if (!user) {
@@ -50,7 +51,12 @@ FriendsOnLevels::Levels FriendsOnLevels::gather(const UserData& player) {
         user->levels()->forEachPassed([&](const LevelPrototypeData& passed, int points) {
             int& best = levels[&passed].bestScore;
             best = std::max(best, points);
-            if (const LevelPrototypeData* next = passed.next(); next && !isPassed(*user, next)) {
+            // A level finds the next by its number, once for the whole crowd.
+            const auto [known, isNew] = nextOf.try_emplace(&passed, nullptr);
+            if (isNew) {
+                known->second = passed.next();
+            }
+            if (const LevelPrototypeData* next = known->second; next && !isPassed(*user, next)) {
                 levels[next].stuck.push_back(user);
             }
         });

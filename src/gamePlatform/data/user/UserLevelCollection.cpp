@@ -45,7 +45,7 @@ UserLevelData* UserLevelCollection::findHeld(std::string_view ident) {
 }
 
 int UserLevelCollection::pointsOn(const LevelPrototypeData& level) const {
-    if (const UserLevelData* held = find(level.ident())) {
+    if (const UserLevelData* held = _byIdent.empty() ? nullptr : find(level.ident())) {
         return held->points();
     }
     const auto row = rowOf(level);
