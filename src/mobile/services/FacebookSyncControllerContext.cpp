@@ -6,6 +6,7 @@
 #include "gamePlatform/data/quests/QuestType.h"
 #include "gamePlatform/display/Application.h"
 #include "mobile/services/mergeSyncData.h"
+#include "runtime/base/Memory.h"
 
 namespace vavar {
 
@@ -55,8 +56,14 @@ bool FacebookSyncControllerContext::complete(FacebookSyncData& data, bool begin)
             throw Error("There is no player");
         }
         _merge.emplace(*root().worldData(), data);
+        _friendsRead = false;
     }
-    if (_merge->addFriends(FRIENDS_PER_PART)) {
+    if (!_friendsRead) {
+        _friendsRead = !_merge->addFriends(FRIENDS_PER_PART);
+        if (_friendsRead) {
+            // A crowd's records have been let go of, and the map's pictures come after the next part.
+            returnFreedMemory();
+        }
         return false;
     }
     // Whatever follows, this merge is over.

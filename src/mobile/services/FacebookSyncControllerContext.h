@@ -31,6 +31,7 @@ private:
     static void await(Owner& request, std::string ident, AnswerListener listener);
 
     std::optional<SyncMerge> _merge;
+    bool _friendsRead = false;
     Owner _friendsRequest;
     Owner _giftedRequest;
 };
