@@ -135,8 +135,7 @@ TEST_F(Player, AFriendsResultsMakeARecordOnlyWhenOneIsAskedForAndReadAsOne) {
     EXPECT_EQ(levels.starsNum(), 5) << "counting makes the remaining records";
     EXPECT_EQ(levels.last(), levels.findHeld("3"));
     EXPECT_EQ(&levels.frontier(), levels.last()->proto());
-    EXPECT_EQ(ann->toExternal()["levels"],
-              json(R"([{"ident": "1", "points": 50, "starsNum": 2, "attempts": 0},
+    EXPECT_EQ(ann->toExternal()["levels"], json(R"([{"ident": "1", "points": 50, "starsNum": 2, "attempts": 0},
                        {"ident": "2", "points": 90, "starsNum": 3, "attempts": 1},
                        {"ident": "3", "points": 0, "starsNum": 0, "attempts": 0}])"));
     god->readExternal(json(R"({"levels": [{"ident": "1", "points": 10}]})"));

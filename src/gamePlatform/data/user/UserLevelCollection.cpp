@@ -116,7 +116,8 @@ const LevelPrototypeData& UserLevelCollection::frontier() {
     if (_rows.empty() || _progress) {
         return *last()->proto();
     }
-    const LevelPrototypeData* highest = ownersWorld() ? ownersWorld()->levelPrototypes()->getProtoByIdent("1") : nullptr;
+    const LevelPrototypeData* highest =
+        ownersWorld() ? ownersWorld()->levelPrototypes()->getProtoByIdent("1") : nullptr;
     if (!highest) {
         throw Error("A player's levels need a world that has level 1");
     }
@@ -158,7 +159,8 @@ std::vector<UserLevelCollection::Row>::iterator UserLevelCollection::rowOf(const
     return row != _rows.end() && row->level.get() == &level ? row : _rows.end();
 }
 
-std::vector<UserLevelCollection::Row>::const_iterator UserLevelCollection::rowOf(const LevelPrototypeData& level) const {
+std::vector<UserLevelCollection::Row>::const_iterator
+UserLevelCollection::rowOf(const LevelPrototypeData& level) const {
     const auto row = std::ranges::lower_bound(_rows, keyOf(level), {}, [](const Row& r) { return keyOf(*r.level); });
     return row != _rows.end() && row->level.get() == &level ? row : _rows.end();
 }
