@@ -59,12 +59,16 @@ bool FacebookSyncControllerContext::complete(FacebookSyncData& data, bool begin)
         _friendsRead = false;
     }
     if (!_friendsRead) {
-        _friendsRead = !_merge->addFriends(FRIENDS_PER_PART);
-        if (_friendsRead) {
-            // A crowd's records have been let go of, and the map's pictures come after the next part.
-            returnFreedMemory();
+        if (_merge->addFriends(FRIENDS_PER_PART)) {
+            return false;
         }
-        return false;
+        _friendsRead = true;
+        // The friends' records have been let go of, and the map's pictures come next. A crowd, which
+        // took parts of its own, gets a part for this too; a merge of one part ends in it, as ever.
+        returnFreedMemory();
+        if (!begin) {
+            return false;
+        }
     }
     // Whatever follows, this merge is over.
     std::optional<SyncMerge> merge = std::exchange(_merge, std::nullopt);
