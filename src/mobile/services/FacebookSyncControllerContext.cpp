@@ -6,6 +6,7 @@
 #include "gamePlatform/data/quests/QuestType.h"
 #include "gamePlatform/display/Application.h"
 #include "mobile/services/mergeSyncData.h"
+#include "runtime/base/Memory.h"
 
 namespace vavar {
 
@@ -48,15 +49,35 @@ void FacebookSyncControllerContext::set_LOCALE_GENDER(const std::string& gender)
     Application::locale()->setGender(gender);
 }
 
-void FacebookSyncControllerContext::complete(const FacebookSyncData& data) {
-    if (!hasGod()) {
-        throw Error("There is no player");
+bool FacebookSyncControllerContext::complete(FacebookSyncData& data, bool begin) {
+    if (begin || !_merge) {
+        _merge.reset();
+        if (!hasGod()) {
+            throw Error("There is no player");
+        }
+        _merge.emplace(*root().worldData(), data);
+        _friendsRead = false;
     }
-    mergeSyncData(*root().worldData(), data);
+    if (!_friendsRead) {
+        if (_merge->addFriends(FRIENDS_PER_PART)) {
+            return false;
+        }
+        _friendsRead = true;
+        // The friends' records have been let go of, and the map's pictures come next. A crowd, which
+        // took parts of its own, gets a part for this too; a merge of one part ends in it, as ever.
+        returnFreedMemory();
+        if (!begin) {
+            return false;
+        }
+    }
+    // Whatever follows, this merge is over.
+    std::optional<SyncMerge> merge = std::exchange(_merge, std::nullopt);
+    merge->finish();
     GameController& game = *root().gameController();
     game.userController()->saveUser();
     const auto friendCount = static_cast<int>(root().player()->appFriendsIDs().size());
     game.questsController()->trackProgressRaw(QuestType::FRIENDS_COUNT, 0, friendCount);
+    return true;
 }
 
 void FacebookSyncControllerContext::facebookSync(Callback<const std::string&> success, Callback<> failure) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "mobile/services/mergeSyncData.h"
 #include "mobile/social/IFacebookSyncControllerContext.h"
+
+#include <optional>
 
 namespace vavar {
 
@@ -14,7 +17,10 @@ public:
     [[nodiscard]] std::uint32_t ENVIRONMENT_CONFIG() const override;
     void set_LOCALE_GENDER(const std::string& gender) override;
 
-    void complete(const FacebookSyncData& data) override;
+    /// Reads this many friends in a part.
+    static constexpr std::size_t FRIENDS_PER_PART = 250;
+
+    bool complete(FacebookSyncData& data, bool begin) override;
 
     void facebookSync(Callback<const std::string&> success, Callback<> failure) override;
     void loadFriendsInfo(const std::vector<std::string>& ids, AnswerListener listener) override;
@@ -24,6 +30,8 @@ private:
     /// Passes on the next answer with that ident, in place of whatever `request` waited for before.
     static void await(Owner& request, std::string ident, AnswerListener listener);
 
+    std::optional<SyncMerge> _merge;
+    bool _friendsRead = false;
     Owner _friendsRequest;
     Owner _giftedRequest;
 };

@@ -2,7 +2,7 @@
 
 #include "gamePlatform/data/WorldData.h"
 
-#include <unordered_map>
+#include <limits>
 #include <unordered_set>
 
 namespace vavar {
@@ -20,18 +20,12 @@ void keepAll(Idents& list, const Idents& ids) {
 
 /// The records by id. The server client hands over the records of earlier loads too, so the last is
 /// the newest.
-std::unordered_map<std::string, const Value*> recordsById(const ValueArray& records) {
-    std::unordered_map<std::string, const Value*> byId;
-    for (const Value& record : records) {
+std::unordered_map<std::string, Value*> recordsById(ValueArray& records) {
+    std::unordered_map<std::string, Value*> byId;
+    for (Value& record : records) {
         byId.insert_or_assign(record["id"].toString(), &record);
     }
     return byId;
-}
-
-const Value& recordWithId(const std::unordered_map<std::string, const Value*>& records, const std::string& id) {
-    static const Value NONE;
-    const auto found = records.find(id);
-    return found == records.end() ? NONE : *found->second;
 }
 
 void addFriend(WorldData& world, const std::string& id, const Value& socialRecord, const Value& serverRecord) {
@@ -47,51 +41,67 @@ void addFriend(WorldData& world, const std::string& id, const Value& socialRecor
     user->readExternal(socialRecord);
 }
 
-/// Gives the ids of those who were added.
-Idents addFriends(WorldData& world, const ValueArray& profiles, const ValueArray& serverRecords,
-                  const std::string& ownId) {
-    Idents ids;
-    const auto records = recordsById(serverRecords);
-    for (const Value& profile : profiles) {
-        const std::string id = profile["id"].toString();
-        if (!id.empty() && id != ownId) {
-            addFriend(world, id, profile, recordWithId(records, id));
-            ids.push_back(id);
-        }
-    }
-    return ids;
-}
-
 } // namespace
 
-void mergeSyncData(WorldData& world, const FacebookSyncData& data) {
-    const std::string ownId = data.godSocialState.value()["id"].toString();
-    if (ownId.empty()) {
+SyncMerge::SyncMerge(WorldData& world, FacebookSyncData& data)
+    : _world(world), _data(data), _ownId(data.godSocialState.value()["id"].toString()) {
+    if (_ownId.empty()) {
         throw Error("The player's profile has no id");
     }
-    const Idents appFriends =
-        addFriends(world, data.appFriendsSocialState.value(), data.appFriendsServerState.value(), ownId);
-    const Idents nonAppFriends = addFriends(world, data.invitableFriendsSocialState.value(), {}, ownId);
+    _serverRecords = recordsById(data.appFriendsServerState.value());
+}
 
-    Idents nonGifted = appFriends;
-    nonGifted.insert(nonGifted.end(), nonAppFriends.begin(), nonAppFriends.end());
-    const std::unordered_set<std::string> gifted(data.giftedFriendsId.value().begin(), data.giftedFriendsId.value().end());
+bool SyncMerge::addFriends(std::size_t most) {
+    ValueArray& playing = _data.appFriendsSocialState.value();
+    ValueArray& invitable = _data.invitableFriendsSocialState.value();
+    static const Value NONE;
+    for (; most > 0 && _nextPlaying + _nextInvitable < playing.size() + invitable.size(); --most) {
+        const bool plays = _nextPlaying < playing.size();
+        Value& profile = plays ? playing[_nextPlaying++] : invitable[_nextInvitable++];
+        const std::string id = profile["id"].toString();
+        if (!id.empty() && id != _ownId) {
+            const auto record = plays ? _serverRecords.find(id) : _serverRecords.end();
+            addFriend(_world, id, profile, record == _serverRecords.end() ? NONE : *record->second);
+            (plays ? _appFriends : _nonAppFriends).push_back(id);
+            // Read, it goes; a friend listed twice has it already, and reads the profile again.
+            if (record != _serverRecords.end()) {
+                *record->second = Value();
+                _serverRecords.erase(record);
+            }
+        }
+        profile = Value();
+    }
+    return _nextPlaying < playing.size() || _nextInvitable < invitable.size();
+}
+
+void SyncMerge::finish() {
+    Idents nonGifted = _appFriends;
+    nonGifted.insert(nonGifted.end(), _nonAppFriends.begin(), _nonAppFriends.end());
+    const std::unordered_set<std::string> gifted(_data.giftedFriendsId.value().begin(),
+                                                 _data.giftedFriendsId.value().end());
     std::erase_if(nonGifted, [&](const auto& id) { return gifted.contains(id); });
 
-    const Ref<UserData> player = world.god();
+    const Ref<UserData> player = _world.god();
     // The server may hold an older record: what this device has credited stays credited.
     const Idents creditedPurchases = player->creditedPurchases();
     const Idents creditedMails = player->creditedMails();
-    player->readExternal(data.godServerState.value());
+    player->readExternal(_data.godServerState.value());
     keepAll(player->creditedPurchases(), creditedPurchases);
     keepAll(player->creditedMails(), creditedMails);
-    player->readExternal(*data.godSocialState);
-    player->readExternal(Value::object({{"appFriends", listOf(appFriends)},
-                                        {"nonAppFriends", listOf(nonAppFriends)},
+    player->readExternal(*_data.godSocialState);
+    player->readExternal(Value::object({{"appFriends", listOf(_appFriends)},
+                                        {"nonAppFriends", listOf(_nonAppFriends)},
                                         {"nonGiftedFriends", listOf(nonGifted)}}));
     // The world knows a user by the id that they had when they were added.
-    world.removeChild(player);
-    world.addChild(player);
+    _world.removeChild(player);
+    _world.addChild(player);
+}
+
+void mergeSyncData(WorldData& world, FacebookSyncData data) {
+    SyncMerge merge(world, data);
+    while (merge.addFriends(std::numeric_limits<std::size_t>::max())) {
+    }
+    merge.finish();
 }
 
 } // namespace vavar

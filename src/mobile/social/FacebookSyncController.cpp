@@ -221,16 +221,31 @@ void FacebookSyncController::handler_serverFriendsInfo(Value& data) {
 }
 
 void FacebookSyncController::synchronize_checkComplete() {
+    if (_merging) {
+        return;
+    }
     if (!_data.isComplete()) {
         log("SyncData is not ready needed: " + join(_data.empty(), ","));
         return;
     }
     log("SyncData is ready begin data synchronization");
+    _merging = true;
+    synchronize_merge(true);
+}
+
+// A crowd of friends is read over several frames, behind the connecting screen; the time limit of the
+// synchronisation still holds.
+void FacebookSyncController::synchronize_merge(bool begin) {
+    bool done = false;
     try {
-        _context->complete(_data);
+        done = _context->complete(_data, begin);
     } catch (const std::exception& error) {
         log(fmt::format("Error while data synchronization:\n{}", error.what()));
         fail(FacebookSyncEvent::DATA_PARSE_ERROR);
+        return;
+    }
+    if (!done) {
+        Scheduler::current().frames().afterFrames(1, duringSync<>([this] { synchronize_merge(false); }));
         return;
     }
     dispatchEventComplete(true);
@@ -245,6 +260,7 @@ void FacebookSyncController::dispatchEventComplete(bool success, std::string_vie
         storeDone(true);
     }
     _synchronizing = false;
+    _merging = false;
     _attempt.cancelCallbacks();
     _data = {};
     log(success ? "Dispatch isSuccess = true" : fmt::format("Dispatch isSuccess = false ({})", info));

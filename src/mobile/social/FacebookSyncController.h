@@ -35,6 +35,8 @@ private:
     void synchronize_serverAuthorization();
     void synchronize_fetch();
     void synchronize_checkComplete();
+    /// The next part of the merge; `begin` for the first.
+    void synchronize_merge(bool begin);
 
     void handler_serverAuthEvent(const HttpResponse& response);
     void handler_serverSyncSuccess(const std::string& text);
@@ -61,6 +63,8 @@ private:
     bool _verbose;
 
     Owner _attempt;
+    /// The collected data is being merged, and must not change.
+    bool _merging = false;
     FacebookSyncData _data;
     int _tries = 0;
     bool _synchronizing = false;

@@ -19,8 +19,12 @@ public:
     [[nodiscard]] virtual std::uint32_t ENVIRONMENT_CONFIG() const = 0;
     virtual void set_LOCALE_GENDER(const std::string& gender) = 0;
 
-    /// Merges a complete synchronisation into the world and saves the player. It may throw.
-    virtual void complete(const FacebookSyncData& data) = 0;
+    /// Merges a complete synchronisation into the world and saves the player, a part in each call, so
+    /// that a crowd of friends is read over several frames: true once all is done. The data stays
+    /// where it is from the first call to the last; the merge lets go of the friends' records as it
+    /// reads them. A merge that is left unfinished is begun again by the next synchronisation's first
+    /// call, `begin`. It may throw.
+    virtual bool complete(FacebookSyncData& data, bool begin) = 0;
 
     /// Uploads the player's state. `success` gets the answer's text.
     virtual void facebookSync(Callback<const std::string&> success = {}, Callback<> failure = {}) = 0;

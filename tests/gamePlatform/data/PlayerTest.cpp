@@ -109,6 +109,39 @@ TEST_F(Player, FriendsAreRankedOnALevel) {
     EXPECT_TRUE(level(1)->isCrowned());
 }
 
+TEST_F(Player, AFriendsResultsMakeARecordOnlyWhenOneIsAskedForAndReadAsOne) {
+    UserData* ann = addUser("ann", R"({"levels": [{"ident": "2", "points": 70, "starsNum": 9, "attempts": 4},
+                                                  {"ident": "1", "points": 50, "starsNum": 2}, {"ident": "nowhere"}]})");
+    ann->readExternal(json(R"({"levels": [{"ident": "2", "points": 90}, {"ident": "3", "points": -5}]})"));
+    UserLevelCollection& levels = *ann->levels();
+    ann->readExternal(json(R"({"lives": 9})"));
+    EXPECT_EQ(ann->lives(), 5) << "the maximum after the frontier, level 3";
+    EXPECT_EQ(levels.held().size(), 0) << "reading a friend makes no record of each level";
+    EXPECT_EQ(levels.pointsOn(*level(2)->proto()), 90);
+    EXPECT_EQ(levels.pointsOn(*level(4)->proto()), 0);
+    EXPECT_EQ(levels.findHeld("4"), nullptr) << "a level without a result has no record";
+    EXPECT_EQ(levels.held().size(), 0);
+
+    ASSERT_NE(levels.findHeld("2"), nullptr);
+    EXPECT_EQ(levels.findHeld("2")->toExternal(), json(R"({"ident": "2", "points": 90, "starsNum": 3, "attempts": 4})"))
+        << "the later read's keys over the earlier's, the stars within the level's";
+    EXPECT_EQ(levels.findHeld("3")->toExternal(), json(R"({"ident": "3", "points": 0, "starsNum": 0, "attempts": 0})"));
+    EXPECT_EQ(levels.held().size(), 2);
+    ann->readExternal(json(R"({"levels": [{"ident": "2", "attempts": 1}]})"));
+    EXPECT_EQ(levels.findHeld("2")->attempts(), 1) << "a record that has been made reads what follows";
+    EXPECT_EQ(levels.findHeld("2")->points(), 90);
+
+    EXPECT_EQ(levels.frontier().number(), 3);
+    EXPECT_EQ(levels.starsNum(), 5) << "counting makes the remaining records";
+    EXPECT_EQ(levels.last(), levels.findHeld("3"));
+    EXPECT_EQ(&levels.frontier(), levels.last()->proto());
+    EXPECT_EQ(ann->toExternal()["levels"], json(R"([{"ident": "1", "points": 50, "starsNum": 2, "attempts": 0},
+                       {"ident": "2", "points": 90, "starsNum": 3, "attempts": 1},
+                       {"ident": "3", "points": 0, "starsNum": 0, "attempts": 0}])"));
+    god->readExternal(json(R"({"levels": [{"ident": "1", "points": 10}]})"));
+    EXPECT_EQ(god->levels()->findHeld("1")->points(), 10) << "the player's own results are records at once";
+}
+
 TEST_F(Player, WhereFriendsStandIsGatheredOnceAndFollowsEveryChange) {
     addUser("gap", R"({"levels": [{"ident": "1", "points": 10}, {"ident": "2", "points": 10},
                                   {"ident": "4", "points": 700}, {"ident": "3", "points": 0}]})");

@@ -37,6 +37,35 @@ TEST(Merge, FriendsJoinTheWorldOnceAndTheListsLeaveOutThePlayerAndTheGifted) {
     EXPECT_THAT(test.god->nonGiftedFriendsIDs(), ElementsAre("2", "5"));
 }
 
+TEST(Merge, InPartsOfAnySizeTheOutcomeAndTheOrderAreThoseOfOneGo) {
+    for (const std::size_t part : {1, 2, 3, 100}) {
+        SCOPED_TRACE(part);
+        const TestWorld test;
+        FacebookSyncData data{
+            .godServerState = json(R"({"id": "me"})"),
+            .godSocialState = json(R"({"id": "me"})"),
+            .appFriendsServerState = records(R"([{"id": "3", "levels": [{"ident": "1", "points": 5}]}])"),
+            .appFriendsSocialState = records(R"([{"id": "2"}, {"id": "me"}, {"id": "3"}])"),
+            .invitableFriendsSocialState = records(R"([{"id": "5"}, {"id": "4"}, {"id": "me"}])"),
+            .giftedFriendsId = std::vector<std::string>{"2"},
+        };
+        SyncMerge merge(*test.world, data);
+        int parts = 1;
+        while (merge.addFriends(part)) {
+            ++parts;
+        }
+        EXPECT_EQ(parts, (6 + part - 1) / part);
+        EXPECT_THAT(test.god->appFriendsIDs(), IsEmpty()) << "the player's lists come last";
+        merge.finish();
+        EXPECT_THAT(test.god->appFriendsIDs(), ElementsAre("2", "3"));
+        EXPECT_THAT(test.god->nonAppFriendsIDs(), ElementsAre("5", "4"));
+        EXPECT_THAT(test.god->nonGiftedFriendsIDs(), ElementsAre("3", "5", "4"));
+        EXPECT_EQ(test.world->getUserById("3")->levels()->pointsOn(*test.level(1)->proto()), 5);
+        EXPECT_EQ(test.world->getUserById("5")->levels()->pointsOn(*test.level(1)->proto()), 0);
+        EXPECT_FALSE(data.appFriendsServerState->front().hasValue()) << "a record that has been read is let go of";
+    }
+}
+
 TEST(Merge, NoFriendsGiveEmptyLists) {
     const TestWorld test;
     test.god->readExternal(json(R"({"appFriends": ["9"], "nonGiftedFriends": ["9"]})"));

@@ -23,7 +23,19 @@ public:
     [[nodiscard]] std::string BASE_SERVER_URL() const override { return ApplicationProperties::BASE_SERVER_URL; }
     [[nodiscard]] std::uint32_t ENVIRONMENT_CONFIG() const override { return 0; }
     void set_LOCALE_GENDER(const std::string&) override {}
-    void complete(const FacebookSyncData& data) override { mergeSyncData(*world, data); }
+    /// As the game's own, a few friends in each frame.
+    bool complete(FacebookSyncData& data, bool begin) override {
+        if (begin) {
+            merge.emplace(*world, data);
+            ++merges;
+        }
+        ++parts;
+        if (merge->addFriends(FRIENDS_PER_PART)) {
+            return false;
+        }
+        merge->finish();
+        return true;
+    }
 
     void facebookSync(Callback<const std::string&> success, Callback<> failure) override {
         Value state = Value::object();
@@ -44,8 +56,13 @@ public:
         server->addEventListener(ServerControllerEvent::REQUEST_COMPLETE, {this, onAnswer});
     }
 
+    static constexpr std::size_t FRIENDS_PER_PART = 50;
+
     Ref<ServerControllerMobile> server = make<ServerControllerMobile>();
     WorldData* world = nullptr;
+    std::optional<SyncMerge> merge;
+    int merges = 0;
+    int parts = 0;
     bool online = true;
 };
 
@@ -159,7 +176,7 @@ TEST_F(Social, ASynchronisationBringsTheFriendsAndKeepsTokensToItself) {
 
 TEST_F(Social, TheSandboxsCrowdStandsMostlyNearTheStartWithRecordsAsLargeAsAPlayers) {
     ASSERT_EQ(synchronize(), "success");
-    const UserLevelCollection& hazel = *game.world->getUserById("1003")->levels();
+    UserLevelCollection& hazel = *game.world->getUserById("1003")->levels();
     ASSERT_NE(hazel.findHeld("8"), nullptr);
     EXPECT_TRUE(hazel.findHeld("8")->isPassed());
     EXPECT_EQ(game.world->getUserById("1003")->getMoneyDataByType("coin")->value(), 100) << "a whole saved state";
@@ -233,6 +250,18 @@ TEST_F(Social, AStallEndsAfterThirtySeconds) {
     EXPECT_THAT(outcomes, IsEmpty());
     stage.time().pass(1);
     EXPECT_THAT(outcomes, ElementsAre(Sync::TIMEOUT));
+}
+
+TEST_F(Social, ACrowdIsMergedInPartsAndTheSynchronisationEndsAfterTheLast) {
+    sandbox->neighbours.growTo(120, true);
+    ASSERT_EQ(synchronize(), "success");
+    EXPECT_EQ(std::tuple(context->merges, context->parts), std::tuple(1, 3)) << "124 friends, 50 at a time";
+    EXPECT_EQ(game.god->appFriendsIDs().size(), 120);
+
+    game.god->readExternal(json(R"({"appFriends": []})"));
+    ASSERT_EQ(synchronize(), "success");
+    EXPECT_EQ(std::tuple(context->merges, context->parts), std::tuple(2, 6)) << "each merge from its start";
+    EXPECT_EQ(game.god->appFriendsIDs().size(), 120);
 }
 
 TEST_F(Social, APlayerWhoTakesTheirTimeInTheNetworksWindowsIsNotCutShort) {

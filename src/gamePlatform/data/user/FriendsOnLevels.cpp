@@ -7,8 +7,7 @@ namespace vavar {
 namespace {
 
 bool isPassed(const UserData& user, const LevelPrototypeData* level) {
-    const UserLevelData* record = user.levels()->findHeld(level->ident());
-    return record && record->isPassed();
+    return user.levels()->pointsOn(*level) > 0;
 }
 
 } // namespace
@@ -40,6 +39,7 @@ FriendsOnLevels::Levels FriendsOnLevels::gather(const UserData& player) {
     if (!first) {
         return levels;
     }
+    std::unordered_map<const LevelPrototypeData*, const LevelPrototypeData*> nextOf;
     for (const std::string& id : player.appFriendsIDs()) {
         const Ref<UserData> user = world->getUserById(id);
         if (!user) {
@@ -48,16 +48,18 @@ FriendsOnLevels::Levels FriendsOnLevels::gather(const UserData& player) {
         if (!isPassed(*user, first)) {
             levels[first].stuck.push_back(user);
         }
-        for (const Ref<UserLevelData>& record : user->levels()->held()) {
-            if (!record->isPassed()) {
-                continue;
+        user->levels()->forEachPassed([&](const LevelPrototypeData& passed, int points) {
+            int& best = levels[&passed].bestScore;
+            best = std::max(best, points);
+            // A level finds the next by its number, once for the whole crowd.
+            const auto [known, isNew] = nextOf.try_emplace(&passed, nullptr);
+            if (isNew) {
+                known->second = passed.next();
             }
-            int& best = levels[record->proto()].bestScore;
-            best = std::max(best, record->points());
-            if (const LevelPrototypeData* next = record->proto()->next(); next && !isPassed(*user, next)) {
+            if (const LevelPrototypeData* next = known->second; next && !isPassed(*user, next)) {
                 levels[next].stuck.push_back(user);
             }
-        }
+        });
     }
     return levels;
 }

@@ -48,7 +48,7 @@ int UserData::maximumLives() const {
     if (!worldData()) {
         throw Error("A player has no lives outside a world");
     }
-    return worldData()->energySettings()->getMaximumLivesAfterLevel(_levels->last()->proto()->number());
+    return worldData()->energySettings()->getMaximumLivesAfterLevel(_levels->frontier().number());
 }
 
 Seconds UserData::godModeSeconds() const {

@@ -6,14 +6,34 @@ namespace vavar {
 
 /// A player's records of the levels. A record is made for any level that is asked about, but only
 /// the unlocked ones count and are saved.
+///
+/// A friend's results arrive for every level they have played, and a player may have thousands of
+/// friends, of whom the screens ask about a level or two at a time. So a friend's results are kept in a
+/// flat table, and a level's record is made from its row when it is first asked for.
 class UserLevelCollection final : public IndexedCollection<UserLevelData>, public IUserDataAsset {
 public:
     /// Null for a level that no map places.
     UserLevelData* getLevelByIdent(std::string_view ident);
     /// The records that have been made, in the order they were; none is made here.
     [[nodiscard]] std::vector<Ref<UserLevelData>> held() const { return records(); }
-    /// Null where no record has been made, which is a level not passed.
-    [[nodiscard]] UserLevelData* findHeld(std::string_view ident) const { return find(ident); }
+    /// Null where no result is known, which is a level not passed; a known result becomes a record.
+    [[nodiscard]] UserLevelData* findHeld(std::string_view ident);
+    /// The points on the level, from its record or its row, without making a record; 0 where none is known.
+    [[nodiscard]] int pointsOn(const LevelPrototypeData& level) const;
+    /// Calls `visit(level, points)` for each level passed, records and rows alike, in no set order.
+    template <class Visit>
+    void forEachPassed(Visit visit) const {
+        for (const Ref<UserLevelData>& record : records()) {
+            if (record->isPassed()) {
+                visit(*record->proto(), record->points());
+            }
+        }
+        for (const Row& row : _rows) {
+            if (row.points > 0) {
+                visit(*row.level, row.points);
+            }
+        }
+    }
 
     /// In the order of the levels, and never empty; valid until a level changes.
     [[nodiscard]] const std::vector<Ref<UserLevelData>>& unlocked() { return progress().unlocked; }
@@ -21,6 +41,10 @@ public:
     /// The frontier: the highest level that is unlocked.
     [[nodiscard]] UserLevelData* last() { return unlocked().back(); }
     [[nodiscard]] int starsNum() { return progress().stars; }
+    /// The level of `last()`, found without making a record of each level.
+    [[nodiscard]] const LevelPrototypeData& frontier();
+
+    void clear() override;
 
 protected:
     void deserialize(const Value& input) override;
@@ -32,12 +56,27 @@ private:
         std::vector<Ref<UserLevelData>> unlocked;
         int stars = 0;
     };
+    /// A friend's result on a level that has no record yet; in the order of the levels' numbers.
+    struct Row {
+        Ref<LevelPrototypeData> level;
+        int points = 0;
+        int starsNum = 0;
+        int attempts = 0;
+    };
 
     const Progress& progress();
     [[nodiscard]] std::vector<Ref<UserLevelData>> findUnlocked();
     void forgetProgress() { _progress.reset(); }
 
+    /// A friend's results go to rows; the player's own, which the game changes and saves, to records.
+    [[nodiscard]] bool keepsRows() const;
+    void readRow(LevelPrototypeData& level, const Value& entry);
+    [[nodiscard]] std::vector<Row>::iterator rowOf(const LevelPrototypeData& level);
+    [[nodiscard]] std::vector<Row>::const_iterator rowOf(const LevelPrototypeData& level) const;
+    void makeAllRecords();
+
     std::optional<Progress> _progress;
+    std::vector<Row> _rows;
 };
 
 } // namespace vavar

@@ -64,9 +64,24 @@ std::vector<Ref<UserData>> UserLevelData::getFriendsStuckOnThisLevel() const {
 }
 
 std::vector<Ref<UserData>> UserLevelData::getFriendsPassThisLevel() const {
-    auto friends = friendsWhose([](const UserLevelData& record) { return record.isPassed(); });
-    std::ranges::stable_sort(friends, std::greater(),
-                             [this](const UserData* player) { return recordOf(player, _proto)->points(); });
+    if (!ownersWorld()) {
+        return {};
+    }
+    // A crowd's records of the level are not made just to see that most of them have no points.
+    std::vector<std::pair<Ref<UserData>, int>> passed;
+    for (const std::string& id : owner().appFriendsIDs()) {
+        if (UserData* player = ownersWorld()->getUserById(id)) {
+            if (const int points = player->levels()->pointsOn(*_proto); points > 0) {
+                passed.emplace_back(player, points);
+            }
+        }
+    }
+    std::ranges::stable_sort(passed, std::greater(), [](const auto& friendPoints) { return friendPoints.second; });
+    std::vector<Ref<UserData>> friends;
+    friends.reserve(passed.size());
+    for (auto& [player, points] : passed) {
+        friends.push_back(std::move(player));
+    }
     return friends;
 }
 
@@ -78,7 +93,7 @@ bool UserLevelData::isCrowned() const {
         return ownersWorld()->friendsOnLevels().bestScoreOn(owner(), _proto) <= _points;
     }
     const auto rivals = getFriendsPassThisLevel();
-    return rivals.empty() || recordOf(rivals.front(), _proto)->points() <= _points;
+    return rivals.empty() || rivals.front()->levels()->pointsOn(*_proto) <= _points;
 }
 
 void UserLevelData::deserialize(const Value& input) {

@@ -17,9 +17,8 @@ using Entries = std::vector<LeaderboardEntry>;
 
 void addIfScored(Entries& entries, UserData* user, const LevelPrototypeData& level) {
     // A level without a record has no points, and a crowd's records are not made just to say so.
-    UserLevelData* record = user ? user->levels()->findHeld(level.ident()) : nullptr;
-    if (record && record->points() > 0) {
-        entries.push_back({user, record});
+    if (user && user->levels()->pointsOn(level) > 0) {
+        entries.push_back({user, user->levels()->findHeld(level.ident())});
     }
 }
 
