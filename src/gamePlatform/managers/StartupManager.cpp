@@ -76,7 +76,8 @@ void StartupManager::restore() {
         return;
     }
     _frame = &GameContainer::current();
-    root.init({.resources = make<match3::ModuleResources>(LoaderManager::remoteAssetFolder(), _cacheBreaker),
+    // A step a frame: after a synchronisation the module loads while the map is shown again.
+    root.init({.resources = make<match3::ModuleResources>(LoaderManager::remoteAssetFolder(), _cacheBreaker, true),
                .display = displayIn(*_frame),
                .sounds = make<match3::ModuleSounds>()},
               Modules::MAIN);
