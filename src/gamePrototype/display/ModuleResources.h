@@ -22,7 +22,7 @@ public:
     void prepare() override;
 
 private:
-    /// At once, or in the next frame when loading a step a frame.
+    /// At once, or in a frame of its own when loading a step a frame.
     void then(std::function<void()> step);
     void checkFiles() const;
     void convertArchives(const Callback<>& onDone);
