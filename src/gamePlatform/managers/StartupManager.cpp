@@ -76,8 +76,7 @@ void StartupManager::restore() {
         return;
     }
     _frame = &GameContainer::current();
-    // A step a frame: after a synchronisation the module loads while the map is shown again.
-    root.init({.resources = make<match3::ModuleResources>(LoaderManager::remoteAssetFolder(), _cacheBreaker, true),
+    root.init({.resources = make<match3::ModuleResources>(LoaderManager::remoteAssetFolder(), _cacheBreaker),
                .display = displayIn(*_frame),
                .sounds = make<match3::ModuleSounds>()},
               Modules::MAIN);

@@ -3,7 +3,6 @@
 #include "gamePrototype/display/AnimationsController.h"
 #include "gamePrototype/display/FontManager.h"
 #include "runtime/base/Errors.h"
-#include "runtime/base/Scheduler.h"
 #include "runtime/display/TexturePage.h"
 #include "runtime/particles/ParticleDefinition.h"
 #include "runtime/text/Fonts.h"
@@ -31,29 +30,25 @@ Callback<double> whenLoaded(Owner* owner, std::function<void()> then) {
 
 } // namespace
 
-ModuleResources::ModuleResources(std::string_view remoteAssetFolder, std::string cacheBreaker, bool stepAFrame)
+ModuleResources::ModuleResources(std::string_view remoteAssetFolder, std::string cacheBreaker)
     : _folder(remoteAssetFolder.empty() ? "proto/" : fmt::format("{}/proto/", remoteAssetFolder)),
-      _cacheBreaker(std::move(cacheBreaker)),
-      _stepAFrame(stepAFrame) {}
+      _cacheBreaker(std::move(cacheBreaker)) {}
 
 void ModuleResources::load(Callback<const Value&> onConfig) {
     _assets->setVerbose(true);
-    then([this, onConfig] {
-        for (const std::string_view path : {ATLAS_PAGE, ATLAS, FONT, FONT_PAGE, CONFIG, MONSTERS}) {
-            _assets->enqueue(fmt::format("{}{}?dummy={}", _folder, path, _cacheBreaker));
-        }
-        _assets->loadQueue(whenLoaded(this, [this, onConfig] {
-            checkFiles();
-            then([this, onConfig] { onConfig(*_assets->getObject("config")); });
-        }));
-    });
+    for (const std::string_view path : {ATLAS_PAGE, ATLAS, FONT, FONT_PAGE, CONFIG, MONSTERS}) {
+        _assets->enqueue(fmt::format("{}{}?dummy={}", _folder, path, _cacheBreaker));
+    }
+    _assets->loadQueue(whenLoaded(this, [this, onConfig] {
+        checkFiles();
+        onConfig(*_assets->getObject("config"));
+    }));
 }
 
 void ModuleResources::loadEffects(Callback<> onDone) {
     AnimationsController::init(*_assets);
-    AnimationsController::loadBundles(EffectVO::animations, _folder, whenLoaded(this, [this, onDone] {
-                                          then([this, onDone] { convertArchives(onDone); });
-                                      }));
+    AnimationsController::loadBundles(EffectVO::animations, _folder,
+                                      whenLoaded(this, [this, onDone] { convertArchives(onDone); }));
 }
 
 void ModuleResources::purge() {
@@ -68,15 +63,6 @@ void ModuleResources::prepare() {
         if (pages.insert(&texture->page()).second) {
             texture->page().prepare();
         }
-    }
-}
-
-void ModuleResources::then(std::function<void()> step) {
-    if (_stepAFrame) {
-        // Two, because a call from a timer would otherwise run in the frame that the timer began.
-        Scheduler::current().frames().afterFrames(2, {this, std::move(step)});
-    } else {
-        step();
     }
 }
 

@@ -10,11 +10,8 @@ namespace vavar::match3 {
 /// that is missing or unreadable is a `FatalError`.
 class ModuleResources final : public IModuleResources {
 public:
-    /// Without a remote folder the files come from the package. Loaded a step a frame, the files,
-    /// the effects and the archives each begin in a frame of their own, after the frame that asked
-    /// for them, so that the game goes on drawing while the module loads beside it.
-    explicit ModuleResources(std::string_view remoteAssetFolder = {}, std::string cacheBreaker = {},
-                             bool stepAFrame = false);
+    /// Without a remote folder the files come from the package.
+    explicit ModuleResources(std::string_view remoteAssetFolder = {}, std::string cacheBreaker = {});
 
     void load(Callback<const Value&> onConfig) override;
     void loadEffects(Callback<> onDone) override;
@@ -22,8 +19,6 @@ public:
     void prepare() override;
 
 private:
-    /// At once, or in a frame of its own when loading a step a frame.
-    void then(std::function<void()> step);
     void checkFiles() const;
     void convertArchives(const Callback<>& onDone);
     void checkEffects() const;
@@ -31,7 +26,6 @@ private:
 
     std::string _folder;
     std::string _cacheBreaker;
-    bool _stepAFrame;
     Ref<Assets> _assets = make<Assets>();
     Animations _animations;
 };

@@ -44,32 +44,6 @@ TEST(ModuleResources, CanBeUnloadedAtAnyTimeAndLoadedAgain) {
     EXPECT_EQ(board.view().numItems(), 63);
 }
 
-// The map is drawn again at once after a synchronisation, while the module loads beside it.
-TEST(ModuleResources, LoadedAStepAFrameBeginsAfterTheFrameThatAskedAndCanBeStoppedBetweenSteps) {
-    TestBoard board;
-    board.root().unLoad();
-    const auto start = [&] {
-        board.root().init(
-            {make<ModuleResources>(std::string_view{}, std::string{}, true), make<ModuleDisplay>(board.frame)});
-    };
-    for (int frames = 0; frames < 8; ++frames) {
-        start();
-        board.stage.time().settle();
-        EXPECT_FALSE(AnimationsController::hasBundle(AnimationsController::MONSTERS));
-        board.stage.runFrames(frames);
-        board.root().unLoad();
-        board.stage.run(1);
-        EXPECT_FALSE(board.root().isLoaded()) << frames;
-    }
-
-    start();
-    int frames = 0;
-    EXPECT_TRUE(board.stage.runUntil([&] { return ++frames, board.root().isLoaded(); }));
-    EXPECT_GE(frames, 4);
-    board.open("shapes");
-    EXPECT_EQ(board.view().numItems(), 63);
-}
-
 TEST(BaseSprite, CancelsOnlyTheCallsThatAreStillWaiting) {
     VirtualTime time;
     Owner owner;
