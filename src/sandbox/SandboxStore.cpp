@@ -78,18 +78,8 @@ void SandboxStore::serveDetails(const Ids& productIds, Callback<const Result<std
 }
 
 void SandboxStore::loadInventory(Callback<const Result<std::vector<Purchase>>&> onAnswer) {
-    serve("store inventory", [=, this](Fault fault) {
-        if (fault == Fault::fail) {
-            onAnswer(Failure{OUT_OF_ORDER});
-            return;
-        }
-        std::vector<Purchase> owned;
-        for (int copies = fault == Fault::rubbish ? 2 : 1; copies > 0; --copies) {
-            for (const std::string& id : openTransactions(Kind::android)) {
-                owned.push_back({productIdOf(id), tokenOf(id)});
-            }
-        }
-        onAnswer(owned);
+    serveOpen<Purchase>("store inventory", Kind::android, std::move(onAnswer), [this](const std::string& id) {
+        return Purchase{productIdOf(id), tokenOf(id)};
     });
 }
 
@@ -135,18 +125,27 @@ void SandboxStore::purchase(const std::string& productId, int) {
 }
 
 void SandboxStore::loadPendingTransactions(Callback<const Result<std::vector<Transaction>>&> onAnswer) {
-    serve("store pending", [=, this](Fault fault) {
+    serveOpen<Transaction>("store pending", Kind::ios, std::move(onAnswer), [this](const std::string& id) {
+        return Transaction{productIdOf(id), id, id};
+    });
+}
+
+template <class Record>
+void SandboxStore::serveOpen(std::string call, Kind kind, Callback<const Result<std::vector<Record>>&> onAnswer,
+                             std::function<Record(const std::string&)> describe) {
+    serve(std::move(call), [=, this](Fault fault) {
         if (fault == Fault::fail) {
             onAnswer(Failure{OUT_OF_ORDER});
             return;
         }
-        std::vector<Transaction> pending;
+        // Rubbish lists every open transaction twice.
+        std::vector<Record> open;
         for (int copies = fault == Fault::rubbish ? 2 : 1; copies > 0; --copies) {
-            for (const std::string& id : openTransactions(Kind::ios)) {
-                pending.push_back({productIdOf(id), id, id});
+            for (const std::string& id : openTransactions(kind)) {
+                open.push_back(describe(id));
             }
         }
-        onAnswer(pending);
+        onAnswer(open);
     });
 }
 

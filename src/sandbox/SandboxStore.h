@@ -45,6 +45,10 @@ private:
     void serveDetails(const Ids& productIds, Callback<const Result<std::vector<Details>>&> onAnswer,
                       Details (*describe)(const SandboxPack&), Fault fault);
 
+    /// Answers with the store's open transactions, each as `describe` gives it.
+    template <class Record>
+    void serveOpen(std::string call, Kind kind, Callback<const Result<std::vector<Record>>&> onAnswer,
+                   std::function<Record(const std::string&)> describe);
     void confirm(const SandboxPack& pack, std::function<void(bool)> onAnswer);
     /// Takes the money: the transaction is on the disk before it is delivered. Gives its id.
     std::string pay(const std::string& productId, std::string_view kind);
