@@ -13,7 +13,19 @@ namespace {
 /// Of the niceness that a thread adds to the process's.
 constexpr int BACKGROUND_NICENESS = 5;
 
+thread_local double waitedForOthersMs = 0;
+
 } // namespace
+
+double millisecondsWaitedForOthers() {
+    return waitedForOthersMs;
+}
+
+WaitingForOthers::WaitingForOthers() : _start(std::chrono::steady_clock::now()) {}
+
+WaitingForOthers::~WaitingForOthers() {
+    waitedForOthersMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _start).count();
+}
 
 void yieldToFrames() {
 #ifdef __linux__

@@ -11,12 +11,31 @@ namespace vavar {
 /// draw the frames then go first when all the cores are busy.
 void yieldToFrames();
 
+/// How long this thread has waited, on the real clock, for work on other threads that the live loop
+/// would have left running: for jobs that have not ended and for answers that have not come. Only a
+/// clock that moves when told to waits so, to let such work take no virtual time; a measure of the
+/// frames leaves this out, since a frame of the live loop never spends it.
+[[nodiscard]] double millisecondsWaitedForOthers();
+
+/// Adds its own lifetime to that wait.
+class WaitingForOthers {
+public:
+    WaitingForOthers();
+    ~WaitingForOthers();
+    WaitingForOthers(const WaitingForOthers&) = delete;
+    WaitingForOthers& operator=(const WaitingForOthers&) = delete;
+
+private:
+    std::chrono::steady_clock::time_point _start;
+};
+
 /// Whether a job on another thread has ended. On a clock that moves only when told to, it waits for
 /// the job, which thus takes no time however busy the machine is; on a real one it only looks, and
 /// the frame goes on.
 template <class Future>
 [[nodiscard]] bool hasEnded(const Future& job) {
     if (!Scheduler::current().movesByItself()) {
+        const WaitingForOthers waiting;
         job.wait();
         return true;
     }

@@ -1,5 +1,7 @@
 #include "runtime/simulator/Simulator.h"
 
+#include "runtime/base/Threads.h"
+
 #include <chrono>
 #include <fstream>
 
@@ -10,9 +12,19 @@ using Stopwatch = std::chrono::steady_clock;
 
 constexpr int TAP_FRAMES = 3;
 
-double millisecondsSince(Stopwatch::time_point start) {
-    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
-}
+/// The time that this thread has worked since this was made, on the real clock: without what it waited for
+/// other threads, which the live loop leaves running meanwhile.
+class WorkClock {
+public:
+    [[nodiscard]] double milliseconds() const {
+        const double passed = std::chrono::duration<double, std::milli>(Stopwatch::now() - _start).count();
+        return passed - (millisecondsWaitedForOthers() - _waitedBefore);
+    }
+
+private:
+    Stopwatch::time_point _start = Stopwatch::now();
+    double _waitedBefore = millisecondsWaitedForOthers();
+};
 
 int framesIn(Seconds time) {
     return static_cast<int>(std::lround(time * FrameClock::FRAME_RATE));
@@ -23,9 +35,9 @@ int framesIn(Seconds time) {
 Simulator::Simulator(Size size, Milliseconds now) : _time(now), _window(size), _host(_window) {}
 
 void Simulator::handle(WindowInput input) {
-    const auto start = Stopwatch::now();
+    const WorkClock work;
     _host.handle(std::move(input));
-    _inputMs += millisecondsSince(start);
+    _inputMs += work.milliseconds();
 }
 
 void Simulator::setRasterising(bool rasterising) {
@@ -37,7 +49,7 @@ void Simulator::setRasterising(bool rasterising) {
 }
 
 void Simulator::runFrame() {
-    const auto start = Stopwatch::now();
+    const WorkClock work;
     _time.passFrameTime();
     if (!_host.wantsFrames()) {
         return;
@@ -48,11 +60,11 @@ void Simulator::runFrame() {
     const double inputMs = std::exchange(_inputMs, 0);
     cost.drawCalls = _rasterising ? _host.engine().render() : _host.engine().renderDry();
     _time.settle();
-    cost.cpuMs = inputMs + millisecondsSince(start);
+    cost.cpuMs = inputMs + work.milliseconds();
     if (_rasterising) {
         _window.present();
     }
-    cost.frameMs = inputMs + millisecondsSince(start);
+    cost.frameMs = inputMs + work.milliseconds();
     // As the loop does, in the time that it would sleep.
     if (_rasterising) {
         _host.engine().storePrepared();

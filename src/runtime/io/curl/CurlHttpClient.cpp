@@ -2,6 +2,7 @@
 
 #include "runtime/base/Errors.h"
 #include "runtime/base/Scheduler.h"
+#include "runtime/base/Threads.h"
 #include "runtime/io/curl/CurlLibrary.h"
 #include "runtime/io/curl/CurlTransfer.h"
 
@@ -47,9 +48,12 @@ void CurlHttpClient::send(const HttpRequest& request, Completion completion) {
 void CurlHttpClient::poll() {
     std::erase_if(_transfers, [](const auto& transfer) { return !transfer->isWanted(); });
     moveBytes();
-    while (shouldWait()) {
-        _session->curl.multi_poll(_session->multi, nullptr, 0, POLL_PERIOD, nullptr);
-        moveBytes();
+    if (shouldWait()) {
+        const WaitingForOthers waiting;
+        while (shouldWait()) {
+            _session->curl.multi_poll(_session->multi, nullptr, 0, POLL_PERIOD, nullptr);
+            moveBytes();
+        }
     }
     for (const auto& transfer : _transfers) {
         transfer->checkTimeout();
