@@ -187,12 +187,18 @@ TEST_F(Player, TheFriendsLongestAwayAreTheMostRelevant) {
     const Value ids = json(R"(["regular", "new", "lapsed", "drifting"])");
     god->readExternal(Value::object({{"appFriends", ids}, {"nonGiftedFriends", ids}}));
     EXPECT_THAT(idsOf(god->getFriendsByRelevance(3)), ElementsAre("lapsed", "drifting", "new"));
+    EXPECT_TRUE(god->isNonGifted("lapsed"));
 
     EventCounter struckOff(world->getUserById("new"), UserDataEvent::REMOVE_FROM_NON_GIFTED_LIST);
     god->markAsGifted(god->nonGiftedFriendsIDs());
     god->markAsGifted({"new"});
     EXPECT_EQ(struckOff.take(), 1);
     EXPECT_TRUE(god->getFriendsByRelevance(3).empty());
+    EXPECT_FALSE(god->isNonGifted("lapsed")) << "struck off";
+
+    god->readExternal(json(R"({"nonGiftedFriends": ["new"]})"));
+    EXPECT_TRUE(god->isNonGifted("new")) << "a list read anew";
+    EXPECT_FALSE(god->isNonGifted("lapsed"));
 }
 
 TEST_F(Player, TheSalePackIsOfferedInsideItsWindowUntilBought) {

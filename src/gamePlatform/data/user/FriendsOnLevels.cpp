@@ -4,14 +4,6 @@
 
 namespace vavar {
 
-namespace {
-
-bool isPassed(const UserData& user, const LevelPrototypeData* level) {
-    return user.levels()->pointsOn(*level) > 0;
-}
-
-} // namespace
-
 const std::vector<Ref<UserData>>& FriendsOnLevels::stuckOn(const UserData& player, const LevelPrototypeData* level) {
     return levelOf(player, level).stuck;
 }
@@ -33,33 +25,71 @@ const FriendsOnLevels::Level& FriendsOnLevels::levelOf(const UserData& player, c
 // stuck on each level that follows a passed one and is not passed itself, and on the first level
 // when that is not passed; a level without a record has not been passed.
 FriendsOnLevels::Levels FriendsOnLevels::gather(const UserData& player) {
-    Levels levels;
     const WorldData* world = player.worldData();
     const LevelPrototypeData* first = world ? world->levelPrototypes()->getProtoByNumber(1) : nullptr;
     if (!first) {
-        return levels;
+        return {};
     }
-    std::unordered_map<const LevelPrototypeData*, const LevelPrototypeData*> nextOf;
+    // Each level that the crowd has passed gets a place of its own when first met, and finds the
+    // next level once, so that the rest of the pass over every friend's records looks up nothing.
+    constexpr std::size_t NONE = SIZE_MAX;
+    constexpr std::size_t UNKNOWN = SIZE_MAX - 1;
+    struct Place {
+        const LevelPrototypeData* level;
+        std::size_t next = UNKNOWN;
+        /// The last friend to have passed it, counted from 1.
+        std::size_t passedBy = 0;
+        Level friends;
+    };
+    std::vector<Place> places;
+    std::unordered_map<const LevelPrototypeData*, std::size_t> placeOf;
+    const auto placeFor = [&](const LevelPrototypeData* level) {
+        const auto [found, isNew] = placeOf.try_emplace(level, places.size());
+        if (isNew) {
+            places.push_back({.level = level});
+        }
+        return found->second;
+    };
+    const auto nextOf = [&](std::size_t place) {
+        if (places[place].next == UNKNOWN) {
+            const LevelPrototypeData* next = places[place].level->next();
+            places[place].next = next ? placeFor(next) : NONE;
+        }
+        return places[place].next;
+    };
+
+    const std::size_t firstPlace = placeFor(first);
+    std::vector<std::size_t> passed;
+    std::size_t ordinal = 0;
     for (const std::string& id : player.appFriendsIDs()) {
         const Ref<UserData> user = world->getUserById(id);
         if (!user) {
             continue;
         }
-        if (!isPassed(*user, first)) {
-            levels[first].stuck.push_back(user);
-        }
-        user->levels()->forEachPassed([&](const LevelPrototypeData& passed, int points) {
-            int& best = levels[&passed].bestScore;
+        ++ordinal;
+        passed.clear();
+        user->levels()->forEachPassed([&](const LevelPrototypeData& level, int points) {
+            const std::size_t place = placeFor(&level);
+            places[place].passedBy = ordinal;
+            int& best = places[place].friends.bestScore;
             best = std::max(best, points);
-            // A level finds the next by its number, once for the whole crowd.
-            const auto [known, isNew] = nextOf.try_emplace(&passed, nullptr);
-            if (isNew) {
-                known->second = passed.next();
-            }
-            if (const LevelPrototypeData* next = known->second; next && !isPassed(*user, next)) {
-                levels[next].stuck.push_back(user);
-            }
+            passed.push_back(place);
         });
+        if (places[firstPlace].passedBy != ordinal) {
+            places[firstPlace].friends.stuck.push_back(user);
+        }
+        for (const std::size_t place : passed) {
+            if (const std::size_t next = nextOf(place); next != NONE && places[next].passedBy != ordinal) {
+                places[next].friends.stuck.push_back(user);
+            }
+        }
+    }
+
+    Levels levels;
+    for (Place& place : places) {
+        if (place.passedBy > 0 || !place.friends.stuck.empty()) {
+            levels.emplace(place.level, std::move(place.friends));
+        }
     }
     return levels;
 }

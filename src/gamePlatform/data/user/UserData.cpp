@@ -8,6 +8,7 @@
 #include "runtime/base/Numbers.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace vavar {
 
@@ -85,11 +86,15 @@ void UserData::dispatchUserEvent(std::string_view type) {
 }
 
 std::vector<Ref<UserData>> UserData::getFriendsByRelevance(int limit) const {
+    // The queue compares candidates many times over, so each one's relevance is worked out once.
+    const std::unordered_set<std::string_view> appFriends(appFriendsIDs().begin(), appFriendsIDs().end());
+    std::unordered_map<const UserData*, int> relevance;
     BinaryHeap<UserData*> queue(
-        [this](const UserData* a, const UserData* b) { return relevanceOf(*b) - relevanceOf(*a); });
+        [&relevance](const UserData* a, const UserData* b) { return relevance.at(b) - relevance.at(a); });
     const auto enqueue = [&](const Idents& ids) {
         for (const std::string& id : ids) {
-            if (UserData* candidate = knownUser(id); candidate && !queue.hasElement(candidate)) {
+            if (UserData* candidate = knownUser(id); candidate && !relevance.contains(candidate)) {
+                relevance.emplace(candidate, relevanceOf(*candidate, appFriends));
                 queue.addElement(candidate);
             }
         }
@@ -104,6 +109,13 @@ std::vector<Ref<UserData>> UserData::getFriendsByRelevance(int limit) const {
         friends.emplace_back(*queue.shift());
     }
     return friends;
+}
+
+bool UserData::isNonGifted(const std::string& id) const {
+    if (!_nonGiftedLookup) {
+        _nonGiftedLookup.emplace(_nonGiftedFriendsIDs.begin(), _nonGiftedFriendsIDs.end());
+    }
+    return _nonGiftedLookup->contains(id);
 }
 
 void UserData::deserialize(const Value& input) {
@@ -167,6 +179,7 @@ void UserData::readOwnValues(const Value& input) {
         _windowsConfig = static_cast<std::uint32_t>(input["windowsConfig"].toInt());
     }
     readField(input, "nonGiftedFriends", _nonGiftedFriendsIDs);
+    _nonGiftedLookup.reset();
     readField(input, "hasStarterPack", _hasStarterPack);
     readField(input, "hasWelcomeGift", _hasWelcomeGift);
     readField(input, "familiarObstacles", _familiarObstacles);
@@ -224,6 +237,7 @@ UserData* UserData::knownUser(std::string_view id) const {
 }
 
 void UserData::strikeOff(Idents& list, const Idents& ids, std::string_view eventType) {
+    _nonGiftedLookup.reset();
     for (const std::string& id : ids) {
         const auto found = std::ranges::find(list, id);
         if (found == list.end()) {
@@ -236,12 +250,12 @@ void UserData::strikeOff(Idents& list, const Idents& ids, std::string_view event
     }
 }
 
-int UserData::relevanceOf(const UserData& other) const {
+int UserData::relevanceOf(const UserData& other, const std::unordered_set<std::string_view>& appFriends) const {
     enum Relevance { none, newcomer, drifting, lapsed };
     constexpr Milliseconds A_WHILE = 3 * DAY;
     constexpr Milliseconds LONG = 14 * DAY;
 
-    if (std::ranges::find(appFriendsIDs(), other.id()) == appFriendsIDs().end()) {
+    if (!appFriends.contains(other.id())) {
         return none;
     }
     const Milliseconds away = currentServerTime() - other._lastLoginTime;

@@ -12,6 +12,8 @@
 #include "gamePlatform/data/user/UserSettings.h"
 
 #include <array>
+#include <optional>
+#include <unordered_set>
 
 namespace vavar {
 
@@ -141,6 +143,8 @@ public:
     [[nodiscard]] const Idents& appFriendsIDs() const { return _profile->appFriendsIDs(); }
     [[nodiscard]] const Idents& nonAppFriendsIDs() const { return _profile->nonAppFriendsIDs(); }
     [[nodiscard]] const Idents& nonGiftedFriendsIDs() const { return _nonGiftedFriendsIDs; }
+    /// Whether that friend is on the list above, at the cost of a lookup however long it is.
+    [[nodiscard]] bool isNonGifted(const std::string& id) const;
 
     /// These strike the friends off the list that they were on, and tell each one's record. They take
     /// a copy, so that the list itself may be passed.
@@ -163,7 +167,7 @@ private:
 
     [[nodiscard]] UserData* knownUser(std::string_view id) const;
     void strikeOff(Idents& list, const Idents& ids, std::string_view eventType);
-    [[nodiscard]] int relevanceOf(const UserData& other) const;
+    [[nodiscard]] int relevanceOf(const UserData& other, const std::unordered_set<std::string_view>& appFriends) const;
 
     bool _isGod;
     Ref<UserLevelCollection> _levels = make<UserLevelCollection>();
@@ -188,6 +192,8 @@ private:
     Milliseconds _dateCreated = 0;
     Milliseconds _lastLoginTime = 0;
     Idents _nonGiftedFriendsIDs;
+    /// The same friends, made again when first asked for after the list changed.
+    mutable std::optional<std::unordered_set<std::string>> _nonGiftedLookup;
     Ref<UserProfile> _profile = make<UserProfile>();
     std::array<Ref<MoneyData>, 3> _money = {
         make<MoneyData>(MoneyData::TYPE_CASH, 0),
