@@ -120,10 +120,10 @@ StartScreenBackground::Picture pictureDecodedOnDemand(std::string_view address) 
 /// The progress clip, whose pages decode on a thread of their own from now on.
 std::function<Ref<JivClip>()> clipDecodedMeanwhile(std::string_view address) {
     auto bytes = std::make_shared<const std::string>(loadText(address));
-    auto pictures = std::make_shared<std::future<ArchivePictures>>(
-        decodeOnOwnThread([bytes] { return decodeArchivePictures(*bytes); }));
-    return [address, bytes, pictures] {
-        Result<Timelines> timelines = decodeTimelineArchive(*bytes, 1, 1, pictures->get());
+    auto parts =
+        std::make_shared<std::future<ArchiveParts>>(decodeOnOwnThread([bytes] { return readArchiveParts(*bytes); }));
+    return [address, parts] {
+        Result<Timelines> timelines = decodeTimelineArchive(parts->get());
         if (!timelines) {
             cannotLoad(address, timelines.error());
         }

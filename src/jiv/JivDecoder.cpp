@@ -14,17 +14,20 @@ void JivDecoder::decodeBytes(std::string bytes, double defaultScale, double defa
     _bytes = std::make_shared<const std::string>(std::move(bytes));
     _scale = defaultScale;
     _contentScaleFactor = defaultContentScaleFactor;
-    _pictures = decodeOnOwnThread([bytes = _bytes] { return decodeArchivePictures(*bytes); });
-    Scheduler::current().post({this, &JivDecoder::poll});
+    _parts = decodeOnOwnThread([bytes = _bytes] { return readArchiveParts(*bytes); });
+    // The job has only just started, and takes longer than a frame: the timelines are made in a
+    // later one, never beside whatever started the decode.
+    lookAgainSoon({this, &JivDecoder::poll});
 }
 
 void JivDecoder::poll() {
-    if (!hasEnded(_pictures)) {
+    if (!hasEnded(_parts)) {
         lookAgainSoon({this, &JivDecoder::poll});
         return;
     }
-    const std::shared_ptr<const std::string> bytes = std::exchange(_bytes, nullptr);
-    finish(decodeTimelineArchive(*bytes, _scale, _contentScaleFactor, _pictures.get()));
+    // The parts refer to no bytes of the archive's own.
+    _bytes = nullptr;
+    finish(decodeTimelineArchive(_parts.get(), _scale, _contentScaleFactor));
 }
 
 void JivDecoder::finish(Result<Timelines> decoded) {

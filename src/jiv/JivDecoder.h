@@ -9,8 +9,9 @@
 namespace vavar {
 
 /// Turns the bytes of an animation archive into timelines. It sends "complete" when it has ended,
-/// with or without success; hold a reference to it until then. The pages are decoded on a thread of
-/// their own, and the timelines are read in a later turn of the loop.
+/// with or without success; hold a reference to it until then. The archive is unpacked, its texts
+/// parsed and its pages decoded on a thread of their own, and the timelines are made of them in a
+/// later turn of the loop.
 class JivDecoder final : public EventDispatcher {
 public:
     /// Throws while a decode is running.
@@ -30,7 +31,7 @@ private:
     std::shared_ptr<const std::string> _bytes;
     double _scale = 1;
     double _contentScaleFactor = 1;
-    std::future<ArchivePictures> _pictures;
+    std::future<ArchiveParts> _parts;
     Timelines _results;
     bool _decoding = false;
 };

@@ -5,8 +5,6 @@
 #include "runtime/base/Json.h"
 #include "runtime/base/Numbers.h"
 #include "runtime/base/Strings.h"
-#include "runtime/io/Xml.h"
-#include "runtime/io/ZipArchive.h"
 #include "runtime/timeline/TimelineReader.h"
 
 #include <map>
@@ -38,18 +36,18 @@ std::optional<Rectangle> readGrid(const Xml& entry) {
 /// Reads each timeline of one archive when it is first needed, so that nested ones come first.
 class ArchiveReader final : private TimelineSupplies {
 public:
-    ArchiveReader(const ZipArchive& archive, double scale, double contentScaleFactor, ArchivePictures pictures)
-        : _archive(archive), _scale(scale), _contentScaleFactor(contentScaleFactor), _pictures(std::move(pictures)) {}
+    ArchiveReader(ArchiveParts& parts, double scale, double contentScaleFactor)
+        : _archive(*parts.archive), _parts(parts), _scale(scale), _contentScaleFactor(contentScaleFactor) {}
 
     Timelines readAll() {
         std::vector<std::string> ids;
-        for (const auto& [name, bytes] : _archive.entries()) {
-            if (name.ends_with(".xml")) {
-                readPage(*Xml::parse(bytes));
-            } else if (name.ends_with(".jiv")) {
-                Value source = *parseJson(bytes);
-                ids.push_back(source["id"].toString());
-                _entries[ids.back()].source = std::move(source);
+        for (const auto& entry : _archive.entries()) {
+            if (const auto index = _parts.indexes.find(entry.name); index != _parts.indexes.end()) {
+                readPage(*index->second);
+            } else if (const auto source = _parts.sources.find(entry.name); source != _parts.sources.end()) {
+                Value& value = *source->second;
+                ids.push_back(value["id"].toString());
+                _entries[ids.back()].source = std::move(value);
             }
         }
         if (ids.empty()) {
@@ -85,7 +83,7 @@ private:
         const PictureShelf::Key key = PictureShelf::keyOf(picture->bytes);
         Ref<Texture> page = PictureShelf::find(key, {});
         if (!page) {
-            auto decoded = _pictures.extract(path);
+            auto decoded = _parts.pictures.extract(path);
             page = PictureShelf::make(key, decoded ? std::move(decoded.mapped()) : *Bitmap::decode(picture->bytes), {});
             page->page().keepEncoded(picture->bytes);
             page->page().expectDrawnAtScale();
@@ -152,9 +150,9 @@ private:
     }
 
     const ZipArchive& _archive;
+    ArchiveParts& _parts;
     double _scale;
     double _contentScaleFactor;
-    ArchivePictures _pictures;
     std::map<std::string, TimelineRegion> _regions;
     std::map<std::string, Entry> _entries;
     std::vector<std::string> _beingRead;
@@ -164,32 +162,44 @@ private:
 
 } // namespace
 
-ArchivePictures decodeArchivePictures(std::string_view bytes) {
-    ArchivePictures pictures;
-    const Result<ZipArchive> archive = ZipArchive::unpack(bytes);
-    if (!archive) {
-        return pictures;
+ArchiveParts readArchiveParts(std::string_view bytes, bool decodingPages) {
+    ArchiveParts parts;
+    parts.archive = ZipArchive::unpack(bytes);
+    if (!parts.archive) {
+        return parts;
     }
-    for (const auto& [name, index] : archive->entries()) {
-        const Result<Xml> page = name.ends_with(".xml") ? Xml::parse(index) : Failure{"not a page"};
-        const ZipArchive::Entry* picture = page ? archive->find(page->attribute("imagePath")) : nullptr;
-        if (picture && pictures.size() < MAX_PAGES) {
+    for (const auto& [name, text] : parts.archive->entries()) {
+        if (name.ends_with(".jiv")) {
+            parts.sources.emplace(name, parseJson(text));
+            continue;
+        }
+        if (!name.ends_with(".xml")) {
+            continue;
+        }
+        const Result<Xml>& page = parts.indexes.emplace(name, Xml::parse(text)).first->second;
+        const ZipArchive::Entry* picture = page ? parts.archive->find(page->attribute("imagePath")) : nullptr;
+        if (decodingPages && picture && parts.pictures.size() < MAX_PAGES) {
             if (Result<Bitmap> decoded = Bitmap::decode(picture->bytes)) {
-                pictures.insert_or_assign(picture->name, *std::move(decoded));
+                parts.pictures.insert_or_assign(picture->name, *std::move(decoded));
             }
         }
     }
-    return pictures;
+    return parts;
 }
 
-Result<Timelines> decodeTimelineArchive(std::string_view bytes, double scale, double contentScaleFactor,
-                                        ArchivePictures pictures) {
+Result<Timelines> decodeTimelineArchive(ArchiveParts parts, double scale, double contentScaleFactor) {
     try {
-        const ZipArchive archive = *ZipArchive::unpack(bytes);
-        return ArchiveReader(archive, scale, contentScaleFactor, std::move(pictures)).readAll();
+        if (!parts.archive) {
+            return parts.archive.failure();
+        }
+        return ArchiveReader(parts, scale, contentScaleFactor).readAll();
     } catch (const Error& error) {
         return Failure{error.what()};
     }
+}
+
+Result<Timelines> decodeTimelineArchive(std::string_view bytes, double scale, double contentScaleFactor) {
+    return decodeTimelineArchive(readArchiveParts(bytes, false), scale, contentScaleFactor);
 }
 
 } // namespace vavar

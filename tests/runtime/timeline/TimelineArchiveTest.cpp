@@ -82,13 +82,14 @@ TEST(TimelineArchive, RefusesWhatIsUnsound) {
 
 TEST(TimelineArchive, TakesThePagesDecodedBeforehand) {
     const std::string bytes = archiveOf({R"("frames": 1, "layers": [{"part": "dot"}])"});
-    ArchivePictures pictures = decodeArchivePictures(bytes);
-    ASSERT_EQ(pictures.size(), 1U);
-    EXPECT_EQ(pictures.at("parts.png").width(), 4);
-    EXPECT_TRUE(decodeArchivePictures("PK").empty());
+    ArchiveParts parts = readArchiveParts(bytes);
+    ASSERT_EQ(parts.pictures.size(), 1U);
+    EXPECT_EQ(parts.pictures.at("parts.png").width(), 4);
+    EXPECT_TRUE(readArchiveParts("PK").pictures.empty());
+    EXPECT_FALSE(decodeTimelineArchive(readArchiveParts("PK")));
 
-    pictures.at("parts.png") = Bitmap(8, 8);
-    const auto timelines = decodeTimelineArchive(bytes, 1, 1, std::move(pictures));
+    parts.pictures.at("parts.png") = Bitmap(8, 8);
+    const auto timelines = decodeTimelineArchive(std::move(parts));
     ASSERT_TRUE(timelines) << timelines.error();
     EXPECT_EQ(std::get<TimelineRegion>(timelines->front()->config().objects.at(0).content).texture->page().width(), 8);
 }
