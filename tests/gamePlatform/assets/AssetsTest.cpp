@@ -29,7 +29,8 @@ protected:
         std::vector<double> completedAt;
         Assets::loadQueue({this, [&] { completedAt.push_back(progress); }},
                           {this, [&](double ratio) { progress = ratio; }});
-        time.settle();
+        // Archives become timelines a moment after they are decoded.
+        time.pass(1000 / FrameClock::FRAME_RATE);
         EXPECT_THAT(completedAt, testing::ElementsAre(1));
     }
 

@@ -22,7 +22,7 @@ TEST(ModuleResources, AMissingFileIsAnErrorThatNamesIt) {
         const auto root = make<ProjectRoot>();
         root->addEventListener(Event::COMPLETE, {root, [] { ADD_FAILURE() << "it claims to have loaded"; }});
         root->init({make<ModuleResources>()});
-        time.settle();
+        time.pass(1000 / FrameClock::FRAME_RATE);
         EXPECT_THAT(errors.messages(), testing::ElementsAre(testing::HasSubstr(file)));
     }
 }
@@ -39,7 +39,7 @@ TEST(ModuleResources, CanBeUnloadedAtAnyTimeAndLoadedAgain) {
     board.stage.run(1);
 
     start();
-    board.stage.time().settle();
+    board.stage.time().pass(1000 / FrameClock::FRAME_RATE);
     board.open("shapes");
     EXPECT_EQ(board.view().numItems(), 63);
 }

@@ -116,11 +116,13 @@ TEST(JivDecoder, CompletesLaterWithOrWithoutSuccess) {
     decoder->decodeBytes(archiveOf({R"("frames": 1)", R"("frames": 1)"}));
     EXPECT_THROW(decoder->decodeBytes(""), Error);
     time.settle();
+    EXPECT_EQ(completions, 0) << "never in the turn that asked";
+    time.pass(1);
     ASSERT_EQ(decoder->results().size(), 2U);
     EXPECT_EQ(decoder->result()->id(), "t0");
 
     decoder->decodeBytes("PK");
-    time.settle();
+    time.pass(1);
     EXPECT_EQ(completions, 2);
     EXPECT_FALSE(decoder->isSuccess());
     EXPECT_TRUE(log.contains("Successfully decoding has no results"));

@@ -25,7 +25,8 @@ LevelFile sampleBoard(std::string_view name) {
 
 TestBoard::TestBoard(Size window) : stage(window) {
     root().init({make<ModuleResources>(), make<ModuleDisplay>(frame), make<NotedSounds>(sounds)});
-    stage.time().settle();
+    // The archives become timelines a moment after they are decoded, one after the other.
+    stage.time().pass(1000 / FrameClock::FRAME_RATE);
 }
 
 TestBoard::~TestBoard() {
