@@ -21,6 +21,16 @@ protected:
         game.until("level:play");
     }
 
+    /// The list's, in a window on its side.
+    ScrollContainer& scroller() {
+        for (const auto& child : element<UIComponent>("listContainer").children()) {
+            if (auto* found = as<ScrollContainer>(child)) {
+                return *found;
+            }
+        }
+        throw Error("The list has no scroller");
+    }
+
     static constexpr Size UPRIGHT{540, 960};
     static constexpr Size SIDEWAYS{960, 540};
 };
@@ -68,19 +78,35 @@ TEST_F(Leaderboard, ACrowdGetsRowsOnlyWhereTheyAreInViewDownToTheLast) {
         addFriend("Friend " + std::to_string(number), number);
     }
     open(SIDEWAYS);
-    ScrollContainer* scroller = nullptr;
-    for (const auto& child : element<UIComponent>("listContainer").children()) {
-        scroller = scroller ? scroller : as<ScrollContainer>(child);
-    }
-    ASSERT_NE(scroller, nullptr);
     EXPECT_EQ(textsOf("counterTf").front(), "1");
-    EXPECT_LT(scroller->numChildren(), 15);
+    EXPECT_LT(scroller().numChildren(), 15);
 
-    scroller->setScrollPercent(1);
+    scroller().setScrollPercent(1);
     const Lines atEnd = textsOf("counterTf");
     EXPECT_EQ(atEnd.back(), std::to_string(CROWD + 1));
     EXPECT_THAT(textsOf("nameTf"), Contains("Friend 1"));
-    EXPECT_LT(scroller->numChildren(), 15);
+    EXPECT_LT(scroller().numChildren(), 15);
+}
+
+TEST_F(Leaderboard, ARowThatScrollsBackIntoViewOffersNoInvitationThatWasSent) {
+    for (int number = 0; number < 10; ++number) {
+        addFriend("Stranger " + std::to_string(number));
+    }
+    open(SIDEWAYS);
+    const auto offers = [&] {
+        game.run(0.1);
+        return drive::elementsNamed(game.phone(), "addFriendBtn");
+    };
+    // The player's own row is the first, and the next goes out of view at the end of the list.
+    const auto first = std::ranges::min(offers(), {}, [](const drive::Element& offer) { return offer.bounds.y; });
+    game.phone().tap(first.object);
+    network->answer({.to = {network->invitation().to}, .request = "r1"});
+    const std::size_t left = offers().size();
+
+    scroller().setScrollPercent(1);
+    ASSERT_EQ(offers().size(), 5U) << "five strangers in view at the end";
+    scroller().setScrollPercent(0);
+    EXPECT_EQ(offers().size(), left);
 }
 
 TEST_F(Leaderboard, ItsButtonsSendALifeOrAnInvitationOnce) {
