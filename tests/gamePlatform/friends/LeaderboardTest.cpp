@@ -10,6 +10,7 @@ namespace vavar {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -136,6 +137,30 @@ TEST_F(Leaderboard, OnAHostThatAnimatesItItComesToRestInItsPlace) {
     EXPECT_LT(Simulator::windowBounds(&element<DisplayObject>("friendListMobile")).y, place.y);
     game.run(1.1);
     EXPECT_EQ(Simulator::windowBounds(&element<DisplayObject>("friendListMobile")), place);
+}
+
+TEST_F(Leaderboard, OnAHostThatFadesRowsInARowScrolledToLaterHasFadedInOnTime) {
+    for (int number = 1; number <= 40; ++number) {
+        addFriend("Friend " + std::to_string(number), number);
+    }
+    ApplicationProperties::ENVIRONMENT_CONFIG &= ~128U;
+    open(SIDEWAYS);
+    const auto alphas = [&] {
+        game.run(0.1);
+        std::vector<double> shown;
+        for (const auto& row : scroller().children()) {
+            if (row->visible() && row->bounds().height > 0) {
+                shown.push_back(row->alpha());
+            }
+        }
+        return shown;
+    };
+    EXPECT_THAT(alphas(), Contains(0.0)) << "the rows wait their turn";
+
+    // The last of forty fades in after 60 + 6 x 40 frames and 30 more, five seconds in all.
+    game.run(6);
+    scroller().setScrollPercent(1);
+    EXPECT_THAT(alphas(), Each(1.0));
 }
 
 TEST(LeaderboardSync, OnlyAVisibleSyncRebuildsItAndGivesConnectingUpForInviting) {
