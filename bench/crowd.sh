@@ -47,11 +47,11 @@ stats
 resize 960 540
 wait 2
 stats
-wheel 760 300 -2
-wheel 760 300 -2
-wheel 760 300 -2
-wheel 760 300 2
-wheel 760 300 2
+drag 727 380 727 120
+drag 727 380 727 120
+drag 727 380 727 120
+drag 727 120 727 380
+drag 727 120 727 380
 wait 1
 stats
 resize 540 960

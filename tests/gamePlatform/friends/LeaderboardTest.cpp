@@ -10,6 +10,7 @@ namespace vavar {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -19,6 +20,16 @@ protected:
         game.phone().resize(window);
         DialogManager::open(Keys::START_LEVEL_DIALOG, false, game.level(1));
         game.until("level:play");
+    }
+
+    /// The list's, in a window on its side.
+    ScrollContainer& scroller() {
+        for (const auto& child : element<UIComponent>("listContainer").children()) {
+            if (auto* found = as<ScrollContainer>(child)) {
+                return *found;
+            }
+        }
+        throw Error("The list has no scroller");
     }
 
     static constexpr Size UPRIGHT{540, 960};
@@ -68,19 +79,35 @@ TEST_F(Leaderboard, ACrowdGetsRowsOnlyWhereTheyAreInViewDownToTheLast) {
         addFriend("Friend " + std::to_string(number), number);
     }
     open(SIDEWAYS);
-    ScrollContainer* scroller = nullptr;
-    for (const auto& child : element<UIComponent>("listContainer").children()) {
-        scroller = scroller ? scroller : as<ScrollContainer>(child);
-    }
-    ASSERT_NE(scroller, nullptr);
     EXPECT_EQ(textsOf("counterTf").front(), "1");
-    EXPECT_LT(scroller->numChildren(), 15);
+    EXPECT_LT(scroller().numChildren(), 15);
 
-    scroller->setScrollPercent(1);
+    scroller().setScrollPercent(1);
     const Lines atEnd = textsOf("counterTf");
     EXPECT_EQ(atEnd.back(), std::to_string(CROWD + 1));
     EXPECT_THAT(textsOf("nameTf"), Contains("Friend 1"));
-    EXPECT_LT(scroller->numChildren(), 15);
+    EXPECT_LT(scroller().numChildren(), 15);
+}
+
+TEST_F(Leaderboard, ARowThatScrollsBackIntoViewOffersNoInvitationThatWasSent) {
+    for (int number = 0; number < 10; ++number) {
+        addFriend("Stranger " + std::to_string(number));
+    }
+    open(SIDEWAYS);
+    const auto offers = [&] {
+        game.run(0.1);
+        return drive::elementsNamed(game.phone(), "addFriendBtn");
+    };
+    // The player's own row is the first, and the next goes out of view at the end of the list.
+    const auto first = std::ranges::min(offers(), {}, [](const drive::Element& offer) { return offer.bounds.y; });
+    game.phone().tap(first.object);
+    network->answer({.to = {network->invitation().to}, .request = "r1"});
+    const std::size_t left = offers().size();
+
+    scroller().setScrollPercent(1);
+    ASSERT_EQ(offers().size(), 5U) << "five strangers in view at the end";
+    scroller().setScrollPercent(0);
+    EXPECT_EQ(offers().size(), left);
 }
 
 TEST_F(Leaderboard, ItsButtonsSendALifeOrAnInvitationOnce) {
@@ -110,6 +137,30 @@ TEST_F(Leaderboard, OnAHostThatAnimatesItItComesToRestInItsPlace) {
     EXPECT_LT(Simulator::windowBounds(&element<DisplayObject>("friendListMobile")).y, place.y);
     game.run(1.1);
     EXPECT_EQ(Simulator::windowBounds(&element<DisplayObject>("friendListMobile")), place);
+}
+
+TEST_F(Leaderboard, OnAHostThatFadesRowsInARowScrolledToLaterHasFadedInOnTime) {
+    for (int number = 1; number <= 40; ++number) {
+        addFriend("Friend " + std::to_string(number), number);
+    }
+    ApplicationProperties::ENVIRONMENT_CONFIG &= ~128U;
+    open(SIDEWAYS);
+    const auto alphas = [&] {
+        game.run(0.1);
+        std::vector<double> shown;
+        for (const auto& row : scroller().children()) {
+            if (row->visible() && row->bounds().height > 0) {
+                shown.push_back(row->alpha());
+            }
+        }
+        return shown;
+    };
+    EXPECT_THAT(alphas(), Contains(0.0)) << "the rows wait their turn";
+
+    // The last of forty fades in after 60 + 6 x 40 frames and 30 more, five seconds in all.
+    game.run(6);
+    scroller().setScrollPercent(1);
+    EXPECT_THAT(alphas(), Each(1.0));
 }
 
 TEST(LeaderboardSync, OnlyAVisibleSyncRebuildsItAndGivesConnectingUpForInviting) {

@@ -1,6 +1,7 @@
 #include "MapGame.h"
 #include "gamePlatform/Assets.h"
 #include "gamePlatform/display/components/MapComponentEvent.h"
+#include "gamePlatform/display/extension/AvatarLoader.h"
 #include "gamePlatform/display/map/elements/MapLevelButtonFriends.h"
 #include "jiv/JivClip.h"
 #include "jiv/JivEvent.h"
@@ -145,6 +146,40 @@ TEST(MapLevelButton, ALoneFriendStandsToTheLeftInTheCornerFrameAndAGiftedOneHasN
     ASSERT_NE(heart, raised.end());
     EXPECT_FALSE((*heart)->visible());
     EXPECT_FALSE(Tween::anyOf(*heart));
+}
+
+TEST(MapLevelButton, AFriendsPictureIsFetchedOnceItsButtonComesIntoView) {
+    MapGame game;
+    Value ids = Value::array();
+    for (const int level : {10, 100}) {
+        const auto user = make<UserData>();
+        user->readExternal(Value::object({{"id", std::to_string(level)}, {"name", "stuck"}}));
+        game.world().addChild(user);
+        user->readExternal(playerAtLevel(level));
+        ids.push(user->id());
+    }
+    game.player().readExternal(Value::object({{"appFriends", ids}}));
+    game.button(10).refresh();
+    game.button(100).refresh();
+    // The first avatar of a fan is drawn in a layer of its own, above the buttons.
+    const auto hasPicture = [&](int level) {
+        const Point button = game.button(level).position();
+        const auto distance = [&](DisplayObject* piece) { return std::abs(piece->bounds().center().y - button.y); };
+        DisplayObject* nearest = nullptr;
+        for (const auto& piece : game.map().getLayer(12)->children()) {
+            if (as<AvatarLoader>(piece) && (!nearest || distance(piece) < distance(nearest))) {
+                nearest = piece;
+            }
+        }
+        return nearest && as<AvatarLoader>(nearest)->numChildren() > 0;
+    };
+
+    game.run(1);
+    EXPECT_TRUE(hasPicture(10));
+    EXPECT_FALSE(hasPicture(100)) << "out of view";
+    game.centreOn(100);
+    game.run(1);
+    EXPECT_TRUE(hasPicture(100));
 }
 
 TEST(MapLevelButton, ATapOnAFriendSendsALifeAndTheHeartGoes) {

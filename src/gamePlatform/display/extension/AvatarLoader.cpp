@@ -38,6 +38,13 @@ void AvatarLoader::render(Painter& painter) {
     Sprite::render(painter);
 }
 
+Rectangle AvatarLoader::boundsUnder(const Matrix& matrix) const {
+    if (_loadWhenDrawn && !_loadedImage && _width && _height) {
+        return matrix.mapBounds({0, 0, *_width, *_height}).united(Sprite::boundsUnder(matrix));
+    }
+    return Sprite::boundsUnder(matrix);
+}
+
 void AvatarLoader::load(std::string_view address) {
     if (address.empty()) {
         loadDefault();

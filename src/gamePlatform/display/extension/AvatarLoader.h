@@ -20,10 +20,12 @@ public:
     /// An empty address shows the default avatar and is not remembered.
     void setSource(std::string_view address);
     /// From now on a picture is fetched only once the loader is first drawn, so that a crowd of
-    /// them out of view costs nothing.
+    /// them out of view costs nothing. Until the picture has come, it takes up the size asked for,
+    /// so that whoever draws only what meets the view sees where it will be.
     void loadWhenDrawn() { _loadWhenDrawn = true; }
 
     void render(Painter& painter) override;
+    [[nodiscard]] Rectangle boundsUnder(const Matrix& matrix) const override;
 
     /// The size that was asked for, or else the picture's own; 0 without either.
     [[nodiscard]] double width() const override;

@@ -112,6 +112,7 @@ void FriendLeaderboardController::setItems(std::vector<LeaderboardEntry> items) 
 // all have the layout of the first, which gives the height of every place.
 void FriendLeaderboardController::fillList(std::vector<LeaderboardEntry> items) {
     _entries = std::move(items);
+    _filledAt = Scheduler::current().frames().frame();
     _rows.resize(_entries.size());
     if (_listEnd) {
         _listEnd->removeFromParent(true);
@@ -142,8 +143,21 @@ void FriendLeaderboardController::showListRow(std::size_t index) {
     _rows[index] = row;
     _scroller->addChild(row);
     if (!ApplicationProperties::INSTANT_LEADERBOARD_APPEARANCE()) {
-        row->setAlpha(0);
-        tween(row, FADE_TIME).delay(SLIDE_TIME.count + static_cast<double>(index) * FRAMES_BETWEEN_FADES).alpha(1);
+        fadeIn(*row, index);
+    }
+}
+
+// Each place fades in on a schedule counted from when the list was filled, so a row made as it
+// scrolls into view shows what it would show had it been there all along.
+void FriendLeaderboardController::fadeIn(TopFriendsItem& row, std::size_t index) {
+    const auto since = static_cast<double>(Scheduler::current().frames().frame() - _filledAt);
+    const double wait = SLIDE_TIME.count + static_cast<double>(index) * FRAMES_BETWEEN_FADES - since;
+    if (wait >= 0) {
+        row.setAlpha(0);
+        tween(&row, FADE_TIME).delay(wait).alpha(1);
+    } else if (wait > -FADE_TIME.count) {
+        row.setAlpha(-wait / FADE_TIME.count);
+        tween(&row, Frames{FADE_TIME.count + wait}).alpha(1);
     }
 }
 

@@ -34,6 +34,7 @@ private:
     /// Makes the list's rows that come into view and drops those that leave it.
     void cullRows();
     void showListRow(std::size_t index);
+    void fadeIn(TopFriendsItem& row, std::size_t index);
 
     Ref<LayoutController> _controller;
     bool _isVertical;
@@ -46,6 +47,8 @@ private:
     /// The list's entries, in rank order.
     std::vector<LeaderboardEntry> _entries;
     double _rowHeight = 0;
+    /// The frame in which the list got its entries.
+    std::int64_t _filledAt = 0;
     bool _culling = false;
     /// Marks where the list ends, for the scroller, which is as high as its children reach.
     Ref<DisplayObject> _listEnd;

@@ -7,6 +7,8 @@
 #include "gamePlatform/display/windows/parts/shownName.h"
 #include "runtime/motion/Tween.h"
 
+#include <algorithm>
+
 namespace vavar {
 
 namespace {
@@ -14,6 +16,12 @@ namespace {
 constexpr double AVATAR_SIDE = 48;
 constexpr Point HEART_DESTINATION{55, 30};
 constexpr Seconds HEART_FLIGHT = 0.5;
+
+// A filler is drawn from the friends still to be invited. One who is no longer has been invited
+// since, and a row made again as it scrolls back into view must not offer that again.
+bool isStillInvitable(const UserData& user) {
+    return std::ranges::count(WorldData::installed()->god()->nonAppFriendsIDs(), user.id()) > 0;
+}
 
 } // namespace
 
@@ -62,7 +70,7 @@ void TopFriendsItem::showRole() {
     _layout->setChildVisible(NamePattern("NonApp"), !plays);
 
     _layout->setChildVisible("photoHat", false);
-    _layout->setChildVisible("addFriendBtn", !plays);
+    _layout->setChildVisible("addFriendBtn", !plays && (_level || isStillInvitable(*_user)));
     _layout->setChildVisible("heartBtn", plays && awaitsGift(*_user));
     _layout->setChildVisible("youIdent", isPlayer);
     if (!plays) {
