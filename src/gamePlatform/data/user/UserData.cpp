@@ -8,6 +8,7 @@
 #include "runtime/base/Numbers.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 namespace vavar {
@@ -120,10 +121,12 @@ bool UserData::isNonGifted(const std::string& id) const {
 
 void UserData::deserialize(const Value& input) {
     const Ref self(this);
-    // The levels come before the lives, whose maximum depends on the frontier.
-    const std::initializer_list<IExternalizableObject*> parts = {_profile, _levels,   _boosters,  _amulets,
-                                                                 _gifts,   _settings, _crossPromo};
-    for (IExternalizableObject* part : parts) {
+    // The levels come before the lives, whose maximum depends on the frontier. Of a friend only who
+    // they are and how far they have come is ever shown, and a crowd of friends would otherwise hold
+    // a record of every booster, amulet and mail of each.
+    const std::array<IExternalizableObject*, 7> parts = {_profile, _levels,   _boosters,  _amulets,
+                                                         _gifts,   _settings, _crossPromo};
+    for (IExternalizableObject* part : std::span(parts).first(_isGod ? parts.size() : 2)) {
         part->readExternal(input);
     }
     readOwnValues(input);
