@@ -28,10 +28,20 @@ Ref<DisplayObject> MapLayer::removeChildAt(int index, bool dispose) {
     return child;
 }
 
+// Only the layer's own elements follow the viewport. Looking through the pieces inside them too, as
+// many as a crowd of friends brings, would cost every frame of a scroll.
 void MapLayer::setViewport(const Rectangle& viewport) {
-    if (std::exchange(_viewport, viewport) != viewport) {
-        broadcastEvent(MapViewportEvent(viewport));
+    if (std::exchange(_viewport, viewport) == viewport) {
+        return;
     }
+    std::vector<Ref<EventDispatcher>> listening;
+    for (int index = 0; index < numChildren(); ++index) {
+        if (DisplayObject* element = getChildAt(index); element->hasEventListener(MapElementEvent::VIEWPORT_CHANGE)) {
+            listening.emplace_back(element);
+        }
+    }
+    MapViewportEvent event(viewport);
+    broadcast(event, listening);
 }
 
 void MapLayer::advanceTime(Seconds elapsed) {

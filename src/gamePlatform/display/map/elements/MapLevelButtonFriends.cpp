@@ -41,22 +41,41 @@ Ref<AvatarLoader> createAvatar(const UserData& user) {
     return avatar;
 }
 
+/// A heart that starts beating when it is first drawn: a crowd has one at many buttons out of view,
+/// and each beat would cost every frame.
+class Heart final : public Image {
+public:
+    using Image::Image;
+
+    void render(Painter& painter) override {
+        if (std::exchange(_waitsToBeat, false)) {
+            // The chance keeps the hearts of a map from beating together.
+            Random& random = Random::shared();
+            tween(this, BEAT_TIME)
+                .scaleX(BEAT_SCALE.x)
+                .scaleY(BEAT_SCALE.y)
+                .ease(ease::elasticOut)
+                .repeat(Tween::FOREVER, BEAT_PAUSE + BEAT_PAUSE_SPREAD * random.next())
+                .delay(BEAT_PAUSE * random.next());
+        }
+        Image::render(painter);
+    }
+
+    void stopBeating() {
+        _waitsToBeat = false;
+        Tween::stopAllOf(this);
+    }
+
+private:
+    bool _waitsToBeat = true;
+};
+
 Ref<Image> createMarker(const UserData& user) {
-    auto marker = make<Image>(Assets::getTexture("frame_live"));
+    auto marker = make<Heart>(Assets::getTexture("frame_live"));
     marker->setName("live");
     marker->alignPivot();
     marker->setPosition(mapSkin::point("level.friends.live") + marker->localBounds().center());
     marker->setVisible(awaitsGift(user));
-    if (marker->visible()) {
-        // The chance keeps the hearts of a map from beating together.
-        Random& random = Random::shared();
-        tween(marker, BEAT_TIME)
-            .scaleX(BEAT_SCALE.x)
-            .scaleY(BEAT_SCALE.y)
-            .ease(ease::elasticOut)
-            .repeat(Tween::FOREVER, BEAT_PAUSE + BEAT_PAUSE_SPREAD * random.next())
-            .delay(BEAT_PAUSE * random.next());
-    }
     return marker;
 }
 
@@ -193,7 +212,7 @@ void MapLevelButtonFriends::onGiftReceived(Event& event) {
     for (const Icon& icon : _icons) {
         Image* marker = icon.marker;
         if (icon.user.get() == event.currentTarget() && marker->visible() && !awaitsGift(*icon.user)) {
-            Tween::stopAllOf(marker);
+            as<Heart>(marker)->stopBeating();
             tween(marker, SHRINK_TIME).scale(0).onComplete({marker, [marker] { marker->setVisible(false); }});
         }
     }
