@@ -88,6 +88,32 @@ TEST_F(Avatars, OneThatWaitsToBeDrawnFetchesNothingOutOfViewAndTheLastSourceOnce
     EXPECT_EQ(avatar->width(), PHOTO_SIDE);
 }
 
+TEST_F(Avatars, ThoseDrawnSmallShareAPageAndGiveBackTheirPlace) {
+    const auto placed = [&] {
+        auto avatar = make<AvatarLoader>();
+        avatar->loadWhenDrawn();
+        avatar->setSize(40, 40);
+        avatar->setSource("/photo.png");
+        stage.stage().addChild(avatar);
+        finishLoads();
+        const auto* image = as<Image>(avatar->getChildAt(avatar->numChildren() - 1));
+        EXPECT_TRUE(image);
+        return std::pair(avatar, image ? image->texture() : nullptr);
+    };
+    const auto [first, firstPicture] = placed();
+    const auto [second, secondPicture] = placed();
+    ASSERT_TRUE(firstPicture && secondPicture);
+    EXPECT_EQ(&firstPicture->page(), &secondPicture->page());
+    EXPECT_NE(firstPicture->region(), secondPicture->region());
+    EXPECT_EQ(first->width(), 40);
+
+    const Rectangle firstPlace = firstPicture->region();
+    first->removeFromParent(true);
+    const auto [third, thirdPicture] = placed();
+    ASSERT_TRUE(thirdPicture);
+    EXPECT_EQ(thirdPicture->region(), firstPlace) << "the place of a picture no longer shown";
+}
+
 TEST_F(Avatars, ANewSourceOrDisposalEndsTheOldPictureAndItsLoad) {
     const auto avatar = make<AvatarLoader>();
     EventCounter shown(avatar, Event::COMPLETE);

@@ -3,12 +3,66 @@
 #include "gamePlatform/ApplicationProperties.h"
 #include "runtime/assets/PictureDecoder.h"
 #include "runtime/display/Image.h"
+#include "runtime/display/TexturePage.h"
 #include "runtime/io/Fetch.h"
 
 namespace vavar {
 namespace {
 
 constexpr const char* DEFAULT_AVATAR = "img/default_avatar.png";
+
+/// The pictures of the avatars that load when drawn at a given size share pages, a slot each, so that a map with a
+/// friend at every button draws them together rather than one after the other. A slot is free
+/// again once nothing shows its picture, and a page goes with its last picture. Such avatars are
+/// small, so a slot holds as many pixels as a large screen shows; the pages have no mipmaps, which
+/// would be made again for the whole page whenever a picture came.
+class SharedPages {
+public:
+    static Ref<Texture> place(const Bitmap& picture) {
+        static SharedPages pages;
+        return pages.add(picture);
+    }
+
+private:
+    static constexpr int SIDE = 80;
+    /// Keeps a slot's edge clear of its neighbours when it is drawn smoothed.
+    static constexpr int GUTTER = 1;
+    static constexpr int CELL = SIDE + 2 * GUTTER;
+    static constexpr int PER_ROW = 12;
+    static constexpr int PAGE_SIDE = CELL * PER_ROW;
+
+    struct Page {
+        Weak<TexturePage> page;
+        std::vector<Weak<Texture>> slots = std::vector<Weak<Texture>>(PER_ROW * PER_ROW);
+    };
+
+    Ref<Texture> add(const Bitmap& picture) {
+        const Bitmap pixels =
+            picture.width() == SIDE && picture.height() == SIDE ? picture : picture.scaled(SIDE, SIDE);
+        std::erase_if(_pages, [](const Page& page) { return !page.page; });
+        for (Page& page : _pages) {
+            const auto free = std::ranges::find_if(page.slots, [](const Weak<Texture>& slot) { return !slot; });
+            if (free != page.slots.end()) {
+                return fill(*page.page.get(), *free, static_cast<int>(free - page.slots.begin()), pixels);
+            }
+        }
+        const Ref<Texture> whole = Texture::empty(PAGE_SIDE, PAGE_SIDE, {.scale = 1, .mipmaps = false});
+        Page& page = _pages.emplace_back(Page{.page = &whole->page()});
+        return fill(whole->page(), page.slots.front(), 0, pixels);
+    }
+
+    static Ref<Texture> fill(TexturePage& page, Weak<Texture>& slot, int index, const Bitmap& pixels) {
+        const int x = index % PER_ROW * CELL + GUTTER;
+        const int y = index / PER_ROW * CELL + GUTTER;
+        const Rectangle region{static_cast<double>(x), static_cast<double>(y), SIDE, SIDE};
+        auto texture = make<Texture>(&page, 1.0, region, Rectangle{0, 0, SIDE, SIDE});
+        texture->upload(pixels);
+        slot = texture;
+        return texture;
+    }
+
+    std::vector<Page> _pages;
+};
 
 } // namespace
 
@@ -107,7 +161,9 @@ void AvatarLoader::onDecoded(Result<Bitmap>& picture) {
     }
     _prepareBitmapData(*picture);
     removePicture();
-    _loadedImage = addNew<Image>(Texture::fromBitmap(std::move(*picture)));
+    // One drawn at a size of its own keeps the picture's own size.
+    const bool shared = _loadWhenDrawn && _width && _height;
+    _loadedImage = addNew<Image>(shared ? SharedPages::place(*picture) : Texture::fromBitmap(std::move(*picture)));
     applySize();
     dispatchEventWith(Event::COMPLETE);
 }
