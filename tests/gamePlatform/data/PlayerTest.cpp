@@ -190,7 +190,14 @@ TEST_F(Player, TheFriendsLongestAwayAreTheMostRelevant) {
     EXPECT_TRUE(god->isNonGifted("lapsed"));
 
     EventCounter struckOff(world->getUserById("new"), UserDataEvent::REMOVE_FROM_NON_GIFTED_LIST);
+    // A friend who hears of the gift first may ask after the others, as a heart on the map does.
+    bool askedAfterTheNext = false;
+    const Owner asker;
+    world->getUserById("regular")->addEventListener(UserDataEvent::REMOVE_FROM_NON_GIFTED_LIST,
+                                                    {&asker, [&] { askedAfterTheNext = god->isNonGifted("lapsed"); }});
     god->markAsGifted(god->nonGiftedFriendsIDs());
+    EXPECT_TRUE(askedAfterTheNext) << "not struck off yet";
+    EXPECT_FALSE(god->isNonGifted("lapsed")) << "struck off after that";
     god->markAsGifted({"new"});
     EXPECT_EQ(struckOff.take(), 1);
     EXPECT_TRUE(god->getFriendsByRelevance(3).empty());

@@ -240,13 +240,14 @@ UserData* UserData::knownUser(std::string_view id) const {
 }
 
 void UserData::strikeOff(Idents& list, const Idents& ids, std::string_view eventType) {
-    _nonGiftedLookup.reset();
     for (const std::string& id : ids) {
         const auto found = std::ranges::find(list, id);
         if (found == list.end()) {
             continue;
         }
         list.erase(found);
+        // Before each friend hears of it, since a listener may ask after the next one.
+        _nonGiftedLookup.reset();
         if (UserData* other = knownUser(id)) {
             other->dispatchUserEvent(eventType);
         }

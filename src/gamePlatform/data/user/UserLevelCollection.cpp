@@ -63,9 +63,9 @@ void UserLevelCollection::deserialize(const Value& input) {
         return;
     }
     const bool rows = keepsRows();
-    if (rows) {
+    if (rows && _rows.empty()) {
         // Rows are many in a crowd, and a vector that grows by doubling would hold half as many again.
-        _rows.reserve(_rows.size() + input["levels"].items().size());
+        _rows.reserve(input["levels"].items().size());
     }
     for (const Value& entry : input["levels"].items()) {
         const std::string ident = entry["ident"].toString();

@@ -28,13 +28,16 @@ Ref<DisplayObject> MapLayer::removeChildAt(int index, bool dispose) {
     return child;
 }
 
-// Only the layer's own elements follow the viewport. Looking through the pieces inside them too, as
-// many as a crowd of friends brings, would cost every frame of a scroll.
+// Only the layer and its own elements follow the viewport. Looking through the pieces inside them
+// too, as many as a crowd of friends brings, would cost every frame of a scroll.
 void MapLayer::setViewport(const Rectangle& viewport) {
     if (std::exchange(_viewport, viewport) == viewport) {
         return;
     }
     std::vector<Ref<EventDispatcher>> listening;
+    if (hasEventListener(MapElementEvent::VIEWPORT_CHANGE)) {
+        listening.emplace_back(this);
+    }
     for (int index = 0; index < numChildren(); ++index) {
         if (DisplayObject* element = getChildAt(index); element->hasEventListener(MapElementEvent::VIEWPORT_CHANGE)) {
             listening.emplace_back(element);
