@@ -9,8 +9,8 @@ void MapLayer::addChildAt(DisplayObject* child, int index) {
     if (child && child->parent() != this) {
         child->addEventListener(MapElementEvent::BOUNDS_CHANGE, {this, &MapLayer::onBoundsChange});
         _hash.insert(child, child->bounds());
-        if (as<IAnimatable>(child)) {
-            _animatables.emplace_back(child);
+        if (auto* animation = as<IAnimatable>(child)) {
+            _animatables.push_back({child, animation});
         }
     }
     DisplayObjectContainer::addChildAt(child, index);
@@ -20,7 +20,7 @@ Ref<DisplayObject> MapLayer::removeChildAt(int index, bool dispose) {
     const Ref self(this);
     Ref<DisplayObject> child = DisplayObjectContainer::removeChildAt(index, dispose);
     child->removeEventListenersOf(this);
-    std::erase(_animatables, child.get());
+    std::erase_if(_animatables, [&](const Animatable& animatable) { return animatable.element == child; });
     _hash.remove(child);
     _dictionary.erase(child);
     // A listener may remove an element while the frame's candidates are being drawn.
@@ -52,8 +52,8 @@ void MapLayer::advanceTime(Seconds elapsed) {
     // By index, since an element may add or remove others as it moves.
     // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t index = 0; index < _animatables.size(); ++index) {
-        const Ref<DisplayObject> element = _animatables[index];
-        as<IAnimatable>(element)->advanceTime(elapsed);
+        const Animatable animatable = _animatables[index];
+        animatable.animation->advanceTime(elapsed);
     }
 }
 

@@ -32,7 +32,12 @@ private:
     /// The elements in view, each with the `_step` of the last frame that drew it.
     std::unordered_map<DisplayObject*, int> _dictionary;
     int _step = -1;
-    std::vector<Ref<DisplayObject>> _animatables;
+    struct Animatable {
+        Ref<DisplayObject> element;
+        /// The same object, found once rather than every frame.
+        IAnimatable* animation;
+    };
+    std::vector<Animatable> _animatables;
 };
 
 } // namespace vavar
