@@ -37,8 +37,14 @@ private:
     };
 
     Ref<Texture> add(const Bitmap& picture) {
-        const Bitmap pixels =
-            picture.width() == SIDE && picture.height() == SIDE ? picture : picture.scaled(SIDE, SIDE);
+        // Halving is far quicker than scaling, and most pictures are a power of two times the slot.
+        Bitmap pixels = picture;
+        while (pixels.width() >= 2 * SIDE && pixels.height() >= 2 * SIDE) {
+            pixels = pixels.halved();
+        }
+        if (pixels.width() != SIDE || pixels.height() != SIDE) {
+            pixels = pixels.scaled(SIDE, SIDE);
+        }
         std::erase_if(_pages, [](const Page& page) { return !page.page; });
         for (Page& page : _pages) {
             const auto free = std::ranges::find_if(page.slots, [](const Weak<Texture>& slot) { return !slot; });
