@@ -149,6 +149,9 @@ void DisplayObject::onListenersChanged() {
     } else if (!_enterFrame.pending()) {
         _enterFrame = Scheduler::current().frames().everyFrame({this, &DisplayObject::onFrame});
     }
+    if (_parent) {
+        _parent->onChildListenersChanged(*this);
+    }
 }
 
 void DisplayObject::onFrame(Seconds elapsed) {

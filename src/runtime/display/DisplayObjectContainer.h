@@ -64,9 +64,13 @@ public:
 protected:
     /// Disposes the children.
     void onDispose() override;
+    /// A child has begun or stopped listening for some type of event.
+    virtual void onChildListenersChanged(DisplayObject& /*child*/) {}
     [[nodiscard]] DisplayObject* objectAt(Point point) override;
 
 private:
+    friend class DisplayObject;
+
     void collectTree(std::vector<Ref<DisplayObject>>& objects) override;
     void collectListeners(std::string_view type, std::vector<Ref<EventDispatcher>>& listeners) override;
     static void setStageOfTree(DisplayObject& root, Stage* stage);

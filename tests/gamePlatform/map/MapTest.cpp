@@ -114,6 +114,9 @@ TEST_F(MapScene, ElementsRollInAndOutOnceAndAgeWhereverTheyAre) {
     map->advanceTime(2);
     EXPECT_EQ(rollsAt(6000), std::pair(0, 0));
     EXPECT_EQ(patch->age, 2);
+    moves.take();
+    EXPECT_EQ(rollsAt(5000), std::pair(0, 0));
+    EXPECT_EQ(moves.take(), 0) << "an element that has left the layer no longer follows the viewport";
 }
 
 TEST_F(MapScene, TilesHoldTheMapUntilAllHaveComeOrFailedAndAreFetchedOnce) {

@@ -14,6 +14,7 @@ void MapLayer::addChildAt(DisplayObject* child, int index) {
         }
     }
     DisplayObjectContainer::addChildAt(child, index);
+    _followersKnown = false;
 }
 
 Ref<DisplayObject> MapLayer::removeChildAt(int index, bool dispose) {
@@ -25,24 +26,36 @@ Ref<DisplayObject> MapLayer::removeChildAt(int index, bool dispose) {
     _dictionary.erase(child);
     // A listener may remove an element while the frame's candidates are being drawn.
     std::ranges::replace(_list, child.get(), nullptr);
+    _followers.clear();
+    _followersKnown = false;
     return child;
 }
 
+void MapLayer::onChildListenersChanged(DisplayObject& /*child*/) {
+    _followersKnown = false;
+}
+
 // Only the layer and its own elements follow the viewport. Looking through the pieces inside them
-// too, as many as a crowd of friends brings, would cost every frame of a scroll.
+// too, as many as a crowd of friends brings, would cost every frame of a scroll; so would looking
+// through the elements themselves again on every frame, when only a few of them follow it.
 void MapLayer::setViewport(const Rectangle& viewport) {
     if (std::exchange(_viewport, viewport) == viewport) {
         return;
     }
+    if (!std::exchange(_followersKnown, true)) {
+        _followers.clear();
+        for (const Ref<DisplayObject>& element : children()) {
+            if (element->hasEventListener(MapElementEvent::VIEWPORT_CHANGE)) {
+                _followers.emplace_back(element);
+            }
+        }
+    }
     std::vector<Ref<EventDispatcher>> listening;
+    listening.reserve(_followers.size() + 1);
     if (hasEventListener(MapElementEvent::VIEWPORT_CHANGE)) {
         listening.emplace_back(this);
     }
-    for (int index = 0; index < numChildren(); ++index) {
-        if (DisplayObject* element = getChildAt(index); element->hasEventListener(MapElementEvent::VIEWPORT_CHANGE)) {
-            listening.emplace_back(element);
-        }
-    }
+    listening.insert(listening.end(), _followers.begin(), _followers.end());
     MapViewportEvent event(viewport);
     broadcast(event, listening);
 }

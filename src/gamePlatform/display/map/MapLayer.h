@@ -18,6 +18,9 @@ public:
     void advanceTime(Seconds elapsed) override;
     void render(Painter& painter) override;
 
+protected:
+    void onChildListenersChanged(DisplayObject& child) override;
+
 private:
     static constexpr int CELL_SIZE = 512;
     static constexpr int BUCKETS = 8192;
@@ -38,6 +41,10 @@ private:
         IAnimatable* animation;
     };
     std::vector<Animatable> _animatables;
+    /// The children that follow the viewport, in the order they had when they were last looked for;
+    /// looked for again only once the children or their listeners have changed.
+    std::vector<Ref<EventDispatcher>> _followers;
+    bool _followersKnown = false;
 };
 
 } // namespace vavar
