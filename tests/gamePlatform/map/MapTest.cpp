@@ -71,6 +71,22 @@ TEST_F(MapScene, RecordsBecomeElementsInLayersThatAreDrawnByIndex) {
     EXPECT_THAT(stage.colorAt(50, 50), isColor(0xFF0000)) << "a new layer draws without a scroll";
 }
 
+TEST_F(MapScene, ATouchFindsTheTopmostElementUnderItWhereverItHasMoved) {
+    const auto map = show(R"([{"type": "patch"}, {"type": "patch", "x": 50}])");
+    const auto patches = map->getElementsByType("patch");
+    DisplayObject& layer = *map->getLayer(0);
+    const std::pair<Point, DisplayObject*> before[] = {
+        {{75, 50}, patches[1]}, {{25, 50}, patches[0]}, {{200, 50}, nullptr}, {{2075, 50}, nullptr}};
+    for (const auto& [point, hit] : before) {
+        EXPECT_EQ(layer.hitTest(point), hit) << point.x;
+    }
+
+    patches[1]->setX(2000);
+    patches[1]->dispatchEventWith(MapElementEvent::BOUNDS_CHANGE);
+    EXPECT_EQ(layer.hitTest({75, 50}), patches[0]);
+    EXPECT_EQ(layer.hitTest({2075, 50}), patches[1]) << "found in the cell it has moved to";
+}
+
 TEST_F(MapScene, MisuseThrows) {
     const auto map = show(R"([{"type": "patch", "layer": 3}])");
     auto& layers = *as<LayerContainer>(map->getChildAt(0));

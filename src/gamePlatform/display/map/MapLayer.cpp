@@ -31,6 +31,28 @@ Ref<DisplayObject> MapLayer::removeChildAt(int index, bool dispose) {
     return child;
 }
 
+DisplayObject* MapLayer::objectAt(Point point) {
+    if (clipRect() && !clipRect()->contains(point)) {
+        return nullptr;
+    }
+    std::vector<std::pair<int, Ref<DisplayObject>>> candidates;
+    for (SpatialHash::Key key : _hash.select({point.x, point.y, 0, 0})) {
+        auto* element = static_cast<DisplayObject*>(key);
+        candidates.emplace_back(getChildIndex(element), element);
+    }
+    std::ranges::sort(candidates, std::greater{}, &std::pair<int, Ref<DisplayObject>>::first);
+    for (const auto& [index, element] : candidates) {
+        const Matrix& matrix = element->transformationMatrix();
+        if (element->parent() != this || matrix.determinant() == 0) {
+            continue;
+        }
+        if (DisplayObject* hit = element->hitTest(matrix.inverted().map(point))) {
+            return touchGroup() ? this : hit;
+        }
+    }
+    return nullptr;
+}
+
 void MapLayer::onChildListenersChanged(DisplayObject& /*child*/) {
     _followersKnown = false;
 }

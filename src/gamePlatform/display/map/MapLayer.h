@@ -19,6 +19,9 @@ public:
     void render(Painter& painter) override;
 
 protected:
+    /// The topmost element under the point, as in any container, but looked for only among those
+    /// whose boxes lie there: a touch or a hovering pointer on a crowded map would otherwise try them all.
+    [[nodiscard]] DisplayObject* objectAt(Point point) override;
     void onChildListenersChanged(DisplayObject& child) override;
 
 private:
