@@ -97,11 +97,13 @@ TEST(MapLevelButton, FourFriendsFanOutUnderThePointerAndLeaveNothingBehind) {
     MapGame game;
     addFriends(game, 6);
     const Ref fan = as<MapLevelButtonFriends>(game.map().getElementsByType("level_friends").front());
-    EXPECT_EQ(fan->numChildren(), 4);
+    EXPECT_EQ(fan->numChildren(), 1) << "the others are made when the fan first opens";
     EXPECT_FALSE(game.shows("friend2"));
 
     game.phone().touch(TouchPhase::hover, Simulator::windowBounds(fan->getChildByName("friend1")).center());
     game.run(0.4);
+    ASSERT_EQ(fan->numChildren(), 4);
+    EXPECT_EQ(fan->getChildAt(3)->name(), "friend1") << "the first stays on top";
     const DisplayObject& fourth = *fan->getChildByName("friend4");
     EXPECT_NEAR(fourth.x(), 216.5, 0.1);
     EXPECT_NEAR(fourth.y(), 125, 0.1);

@@ -97,6 +97,9 @@ void MapLevelButtonFriends::advanceTime(Seconds elapsed) {
     if (_stateDelta == 0) {
         return;
     }
+    if (_stateDelta > 0) {
+        addHiddenIcons();
+    }
     _state = std::clamp(_state + _stateDelta * elapsed, 0.0, 1.0);
     if (_state == 0 || _state == 1) {
         _stateDelta = 0;
@@ -104,9 +107,22 @@ void MapLevelButtonFriends::advanceTime(Seconds elapsed) {
     arrange();
 }
 
+// Only the first avatar shows until the fan opens, and most fans never do: the others are made
+// when it first opens, rather than for every button of a crowded map.
 void MapLevelButtonFriends::onAdded() {
-    for (UserData* user : _friends | std::views::take(SLOTS)) {
-        addIcon(user, _icons.empty());
+    if (!_friends.empty()) {
+        addIcon(_friends.front(), true);
+    }
+    arrange();
+}
+
+void MapLevelButtonFriends::addHiddenIcons() {
+    const std::size_t wanted = std::min(SLOTS, _friends.size());
+    if (_icons.size() >= wanted) {
+        return;
+    }
+    while (_icons.size() < wanted) {
+        addIcon(_friends[_icons.size()], false);
     }
     stackIcons(nullptr);
     arrange();

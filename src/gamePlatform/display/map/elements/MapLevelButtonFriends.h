@@ -30,6 +30,7 @@ private:
     void onAdded() override;
     void onDispose() override;
     void addIcon(UserData* user, bool isFirst);
+    void addHiddenIcons();
     void lift(DisplayObject* piece, const Sprite& icon, DisplayObjectContainer& layer);
     void arrange();
     void onTouch(TouchEvent& event);
