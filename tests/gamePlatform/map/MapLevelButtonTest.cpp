@@ -6,6 +6,7 @@
 #include "jiv/JivClip.h"
 #include "jiv/JivEvent.h"
 #include "mobile/social/FacebookSyncManager.h"
+#include "runtime/base/Random.h"
 #include "runtime/display/Image.h"
 #include "runtime/input/TouchEvent.h"
 #include "runtime/motion/Tween.h"
@@ -124,6 +125,32 @@ TEST(MapLevelButton, FourFriendsFanOutUnderThePointerAndLeaveNothingBehind) {
     EXPECT_THAT(game.map().getElementsByType("level_friends"), SizeIs(0));
     EXPECT_EQ(game.map().getLayer(12)->numChildren(), 1) << "the current button";
     EXPECT_EQ(game.map().getLayer(13)->numChildren(), 0);
+}
+
+TEST(MapLevelButton, AnOpenFansHeartIsTouchedWhereverItSwells) {
+    MapGame game;
+    addFriends(game, 4);
+    std::vector<Ref<UserData>> friends;
+    for (const char* id : {"friend1", "friend2", "friend3", "friend4"}) {
+        friends.emplace_back(game.world().getUserById(id));
+    }
+    Map& map = game.map();
+    const auto fan = make<MapLevelButtonFriends>(friends, map.getLayer(32, true), map.getLayer(33, true));
+    // Unswollen, the last avatar's heart ends half a unit short of the edge of a cell of the layer.
+    fan->setPosition(69, std::floor(map.viewport().y / 512) * 512 + 400);
+    map.addElement(fan, "level_friends", 31);
+
+    Random::shared() = Random(1);
+    game.phone().touch(TouchPhase::hover, Simulator::windowBounds(fan->getChildByName("friend1")).center());
+    game.run(0.4);
+    const DisplayObject& heart = *as<Sprite>(fan->getChildByName("friend4"))->getChildByName("live");
+    ASSERT_EQ(heart.scaleX(), 1) << "it beats only some time after it is first drawn";
+    for (int frame = 0; frame < 600 && heart.scaleX() < 1.15; ++frame) {
+        game.run(1.0 / 60);
+    }
+    const Rectangle swollen = heart.getBounds(map.getLayer(31));
+    ASSERT_GT(swollen.right(), 513);
+    EXPECT_EQ(map.getLayer(31)->hitTest({swollen.right() - 0.5, swollen.center().y}), fan->getChildByName("friend4"));
 }
 
 TEST(MapLevelButton, ALoneFriendStandsToTheLeftInTheCornerFrameAndAGiftedOneHasNoHeart) {

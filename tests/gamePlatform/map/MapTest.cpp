@@ -85,6 +85,11 @@ TEST_F(MapScene, ATouchFindsTheTopmostElementUnderItWhereverItHasMoved) {
     patches[1]->dispatchEventWith(MapElementEvent::BOUNDS_CHANGE);
     EXPECT_EQ(layer.hitTest({75, 50}), patches[0]);
     EXPECT_EQ(layer.hitTest({2075, 50}), patches[1]) << "found in the cell it has moved to";
+
+    patches[0]->setX(100.7);
+    patches[0]->setScaleX(4.116);
+    patches[0]->dispatchEventWith(MapElementEvent::BOUNDS_CHANGE);
+    EXPECT_EQ(layer.hitTest({512.1, 50}), patches[0]) << "found in a cell that its box reaches by a fraction";
 }
 
 TEST_F(MapScene, MisuseThrows) {

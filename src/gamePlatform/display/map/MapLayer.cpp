@@ -35,8 +35,11 @@ DisplayObject* MapLayer::objectAt(Point point) {
     if (clipRect() && !clipRect()->contains(point)) {
         return nullptr;
     }
+    // The hash cuts every box, and the point's own, to whole units, which can leave a box short of
+    // a cell that its element reaches by less than one; a few units around the point make up for it.
+    constexpr double REACH = 3;
     std::vector<std::pair<int, Ref<DisplayObject>>> candidates;
-    for (SpatialHash::Key key : _hash.select({point.x, point.y, 0, 0})) {
+    for (SpatialHash::Key key : _hash.select({point.x - REACH, point.y - REACH, 2 * REACH, 2 * REACH})) {
         auto* element = static_cast<DisplayObject*>(key);
         candidates.emplace_back(getChildIndex(element), element);
     }

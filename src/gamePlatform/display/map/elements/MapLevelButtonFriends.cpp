@@ -47,6 +47,9 @@ class Heart final : public Image {
 public:
     using Image::Image;
 
+    /// Hears every step of a beat, as the heart swells and shrinks back.
+    void onBeat(Callback<> callback) { _onBeat = std::move(callback); }
+
     void render(Painter& painter) override {
         if (std::exchange(_waitsToBeat, false)) {
             // The chance keeps the hearts of a map from beating together.
@@ -56,7 +59,8 @@ public:
                 .scaleY(BEAT_SCALE.y)
                 .ease(ease::elasticOut)
                 .repeat(Tween::FOREVER, BEAT_PAUSE + BEAT_PAUSE_SPREAD * random.next())
-                .delay(BEAT_PAUSE * random.next());
+                .delay(BEAT_PAUSE * random.next())
+                .onUpdate({this, [this] { _onBeat(); }});
         }
         Image::render(painter);
     }
@@ -68,9 +72,10 @@ public:
 
 private:
     bool _waitsToBeat = true;
+    Callback<> _onBeat;
 };
 
-Ref<Image> createMarker(const UserData& user) {
+Ref<Heart> createMarker(const UserData& user) {
     auto marker = make<Heart>(Assets::getTexture("frame_live"));
     marker->setName("live");
     marker->alignPivot();
@@ -165,6 +170,13 @@ void MapLevelButtonFriends::addIcon(UserData* user, bool isFirst) {
             icon->addChild(frame);
         }
         icon->addChild(marker);
+        // A beat swells the heart past the frame, and a touch there is one on the icon: the layer
+        // must know, while the icon shows, to find the group there.
+        marker->onBeat({this, [this, shown = icon.get()] {
+                            if (shown->visible()) {
+                                announceBounds();
+                            }
+                        }});
     }
 
     icon->addEventListener(TouchEvent::TOUCH, {this, &MapLevelButtonFriends::onIconTouch});
