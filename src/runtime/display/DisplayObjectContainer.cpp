@@ -234,15 +234,20 @@ DisplayObject* DisplayObjectContainer::objectAt(Point point) {
     }
     for (int i = numChildren() - 1; i >= 0; i = std::min(i, numChildren()) - 1) {
         const Ref<DisplayObject> child = _children[i];
-        const Matrix& matrix = child->transformationMatrix();
-        if (matrix.determinant() == 0) {
-            continue;
-        }
-        if (DisplayObject* hit = child->hitTest(matrix.inverted().map(point))) {
-            return _touchGroup ? this : hit;
+        if (DisplayObject* hit = childAt(*child, point)) {
+            return hit;
         }
     }
     return nullptr;
+}
+
+DisplayObject* DisplayObjectContainer::childAt(DisplayObject& child, Point point) {
+    const Matrix& matrix = child.transformationMatrix();
+    if (matrix.determinant() == 0) {
+        return nullptr;
+    }
+    DisplayObject* hit = child.hitTest(matrix.inverted().map(point));
+    return hit && _touchGroup ? this : hit;
 }
 
 void DisplayObjectContainer::render(Painter& painter) {

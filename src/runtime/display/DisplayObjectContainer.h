@@ -67,6 +67,9 @@ protected:
     /// A child has begun or stopped listening for some type of event.
     virtual void onChildListenersChanged(DisplayObject& /*child*/) {}
     [[nodiscard]] DisplayObject* objectAt(Point point) override;
+    /// What a touch at that point of the container meets of this child, or the container itself
+    /// if it is a touch group; null if it meets nothing.
+    [[nodiscard]] DisplayObject* childAt(DisplayObject& child, Point point);
 
 private:
     friend class DisplayObject;

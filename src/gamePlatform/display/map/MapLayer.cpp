@@ -45,12 +45,11 @@ DisplayObject* MapLayer::objectAt(Point point) {
     }
     std::ranges::sort(candidates, std::greater{}, &std::pair<int, Ref<DisplayObject>>::first);
     for (const auto& [index, element] : candidates) {
-        const Matrix& matrix = element->transformationMatrix();
-        if (element->parent() != this || matrix.determinant() == 0) {
+        if (element->parent() != this) {
             continue;
         }
-        if (DisplayObject* hit = element->hitTest(matrix.inverted().map(point))) {
-            return touchGroup() ? this : hit;
+        if (DisplayObject* hit = childAt(*element, point)) {
+            return hit;
         }
     }
     return nullptr;
