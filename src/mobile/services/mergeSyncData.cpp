@@ -9,13 +9,27 @@ namespace vavar {
 
 namespace {
 
-/// Adds to the list those of the ids that it lacks.
-void keepAll(Idents& list, const Idents& ids) {
-    for (const std::string& id : ids) {
-        if (std::ranges::count(list, id) == 0) {
-            list.push_back(id);
+/// Adds to the list those of the ids that it lacks, in one pass over each.
+void keepAll(Idents& list, const Value& ids) {
+    std::unordered_set<std::string> known(list.begin(), list.end());
+    for (const Value& id : ids.items()) {
+        if (std::string text = id.toString(); !text.empty() && known.insert(text).second) {
+            list.push_back(std::move(text));
         }
     }
+}
+
+/// The server may hold an older record of the player than this device has, one that lags behind or
+/// that another device of the account sent: what either of them has credited stays credited.
+void readServerRecord(UserData& player, const Value& record) {
+    if (record.has("id")) {
+        player.readExternal(Value::object({{"id", record["id"]}}));
+    }
+    if (record.has("levels")) {
+        player.readExternal(Value::object({{"levels", record["levels"]}}));
+    }
+    keepAll(player.creditedPurchases(), record["creditedPurchases"]);
+    keepAll(player.creditedMails(), record["creditedMails"]);
 }
 
 /// The records by id. The server client hands over the records of earlier loads too, so the last is
@@ -82,12 +96,7 @@ void SyncMerge::finish() {
     std::erase_if(nonGifted, [&](const auto& id) { return gifted.contains(id); });
 
     const Ref<UserData> player = _world.god();
-    // The server may hold an older record: what this device has credited stays credited.
-    const Idents creditedPurchases = player->creditedPurchases();
-    const Idents creditedMails = player->creditedMails();
-    player->readExternal(_data.godServerState.value());
-    keepAll(player->creditedPurchases(), creditedPurchases);
-    keepAll(player->creditedMails(), creditedMails);
+    readServerRecord(*player, _data.godServerState.value());
     player->readExternal(*_data.godSocialState);
     player->readExternal(Value::object({{"appFriends", listOf(_appFriends)},
                                         {"nonAppFriends", listOf(_nonAppFriends)},

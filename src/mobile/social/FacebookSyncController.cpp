@@ -162,7 +162,8 @@ void FacebookSyncController::handler_serverSyncSuccess(const std::string& text) 
     }
     log("Server call facebookSync() success");
     _data.godServerState = Value::object();
-    for (const char* key : {"id", "levels"}) {
+    // What a device of the account has credited, so that no other credits it again.
+    for (const char* key : {"id", "levels", "creditedPurchases", "creditedMails"}) {
         if ((*answer)[key].toBool()) {
             _data.godServerState->set(key, (*answer)[key]);
         }
