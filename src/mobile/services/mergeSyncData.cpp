@@ -22,9 +22,11 @@ void keepAll(Idents& list, const Value& ids) {
 /// The server may hold an older record of the player than this device has, one that lags behind or
 /// that another device of the account sent: what either of them has credited stays credited.
 void readServerRecord(UserData& player, const Value& record) {
-    if (record.has("id")) {
-        player.readExternal(Value::object({{"id", record["id"]}}));
+    Value rest = record;
+    for (const char* kept : {"levels", "creditedPurchases", "creditedMails"}) {
+        rest.erase(kept);
     }
+    player.readExternal(rest);
     if (record.has("levels")) {
         player.readExternal(Value::object({{"levels", record["levels"]}}));
     }
