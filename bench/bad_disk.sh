@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A data directory that is read-only or full is logged, the game plays on, and the old save stays.
+# A data directory that is full is logged and the game plays on; on one that is read-only the start
+# ends in one line that says why. Either way the old save stays.
 # The directory is a small file system in a mount namespace of this script's own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,10 +24,16 @@ for fault in read-only full; do
         full) cat /dev/zero >"$disk/filler" 2>/dev/null || true ;;
         esac
 
-        log=$(play 'travel 3' 'expect buttonCurrent 4' 'monkey 500') || fail "$fault, $player player: the game stopped"
-        [[ $log == *'The player was not saved'* ]] || fail "$fault, $player player: nothing was logged"
+        if [[ $fault == read-only ]]; then
+            log=$(play 'travel 3') && fail "$fault, $player player: the game ran"
+            said="Cannot keep the game's data in $disk: it cannot be written"
+            [[ $log == *"$said"* && $(wc -l <<<"$log") == 1 ]] || fail "$fault, $player player: no one line said why"
+        else
+            log=$(play 'travel 3' 'expect buttonCurrent 4' 'monkey 500') || fail "$fault, $player player: the game stopped"
+            [[ $log == *'The player was not saved'* ]] || fail "$fault, $player player: nothing was logged"
+        fi
         [[ $(saved_state) == "$before" ]] || fail "$fault, $player player: the old save changed"
-        echo "ok      $fault, $player player: $(grep -m1 -o 'The player was not saved.*' <<<"$log")"
+        echo "ok      $fault, $player player: $(grep -m1 -o -e 'The player was not saved.*' -e 'it cannot be written.*' <<<"$log")"
         umount "$disk"
     done
 done

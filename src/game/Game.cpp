@@ -37,7 +37,8 @@ struct Game::Parts : Owner {
           sandbox(options.offline ? nullptr : std::make_unique<Sandbox>()),
           sound(openSound(mode)) {}
 
-    /// Taken before anything is read, so that a second copy on the same data leaves it alone.
+    /// Taken before anything is read, so that a second copy on the same data leaves it alone, and a
+    /// directory that cannot be held or written ends the start before a game is played unsaved.
     FolderLock lock;
     FileSystem files;
     std::unique_ptr<HttpClient> network;

@@ -8,9 +8,10 @@ namespace vavar {
 /// system lets go of it when the process ends, however it ends.
 class FolderLock {
 public:
-    /// Makes the folder if it is missing. Throws a `FatalError` that says so if another process
-    /// holds it. Where no lock can be taken at all, as on a folder that cannot be written, it holds
-    /// nothing and logs why.
+    /// Makes the folder if it is missing. Throws a `FatalError` that names the folder and the reason
+    /// when it is not held: another process holds it, the folder cannot be made or written, or its
+    /// lock file cannot be taken (a directory or a link in its place, no permission). A link there is
+    /// never followed, so nothing else is opened or made through it.
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

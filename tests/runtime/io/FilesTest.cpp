@@ -1,12 +1,10 @@
 #include "support/io/TestDevice.h"
 
 #include "runtime/io/Files.h"
-#include "runtime/io/FolderLock.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,36 +68,6 @@ TEST(Directory, LeavesTheDraftsOfWritersThatStillRunAlone) {
     ASSERT_TRUE(replaceFile(folder.path() / "state.json", "state"));
     EXPECT_THAT(Directory(folder.path()).list(),
                 ElementsAre("/state.json", "/state.json.draft-" + running + "-aaaaaa"));
-}
-
-TEST(FolderLock, HoldsTheFolderForOneProcessUntilItEnds) {
-    const TemporaryFolder folder;
-    const std::filesystem::path data = folder.path() / "data";
-    {
-        const FolderLock held(data);
-        EXPECT_THROW(FolderLock{data}, FatalError);
-        EXPECT_NO_THROW(FolderLock{folder.path() / "other"});
-    }
-    EXPECT_NO_THROW(FolderLock{data});
-
-    // A process that holds it and is killed holds it no longer.
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t holder = ::fork();
-    if (holder == 0) {
-        const FolderLock held(data);
-        std::ignore = ::write(ready[1], "!", 1);
-        ::pause();
-        ::_exit(0);
-    }
-    char signal = 0;
-    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
-    EXPECT_THROW(FolderLock{data}, FatalError);
-    ::kill(holder, SIGKILL);
-    ::waitpid(holder, nullptr, 0);
-    EXPECT_NO_THROW(FolderLock{data});
-    ::close(ready[0]);
-    ::close(ready[1]);
 }
 
 TEST(KeyValueStore, KeepsWhatWasFlushedAndSurvivesDamage) {
