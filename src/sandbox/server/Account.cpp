@@ -47,7 +47,7 @@ Value Account::keepBest(const Value& levels) {
     }
     store("levels", byIdent);
 
-    if (Value older = _state.get("laggingLevels"); older.isArray()) {
+    if (const Value& older = _state.get("laggingLevels"); older.isArray()) {
         return older;
     }
     ValueArray merged;
