@@ -90,6 +90,10 @@ void promote(Driver& driver, Arguments& arguments) {
     sandboxOf(driver).server.promote(arguments.word());
 }
 
+void lagging(Driver& driver, Arguments& arguments) {
+    sandboxOf(driver).server.lagBehind(*parseJson(arguments.rest()));
+}
+
 void owe(Driver& driver, Arguments& arguments) {
     sandboxOf(driver).store.owe(arguments.word());
 }
@@ -120,6 +124,8 @@ constexpr Command COMMANDS[]{
     {"mail JSON", "puts a mail into the player's mailbox on the server", mail},
     {"promote TRIGGER", "the server offers a promotion at that trigger", promote},
     {"newdevice", "after 'restart': empties the data directory but for the server's account", newDevice},
+    {"lagging JSON", "the server answers every upload with these levels, in this run and the next (null ends it)",
+     lagging},
     {"owe PRODUCT_ID", "the store delivers a paid purchase before its next details", owe},
 };
 

@@ -20,16 +20,14 @@ void keepAll(Idents& list, const Value& ids) {
 }
 
 /// The server may hold an older record of the player than this device has, one that lags behind or
-/// that another device of the account sent: what either of them has credited stays credited.
+/// that another device of the account sent: what either of them has won or credited stays so.
 void readServerRecord(UserData& player, const Value& record) {
-    Value rest = record;
-    for (const char* kept : {"levels", "creditedPurchases", "creditedMails"}) {
-        rest.erase(kept);
+    // Of the rest, only who the player is: the upload's answer carries nothing more that the device
+    // does not hold better.
+    if (record.has("id")) {
+        player.readExternal(Value::object({{"id", record["id"]}}));
     }
-    player.readExternal(rest);
-    if (record.has("levels")) {
-        player.readExternal(Value::object({{"levels", record["levels"]}}));
-    }
+    player.levels()->readBest(record["levels"]);
     keepAll(player.creditedPurchases(), record["creditedPurchases"]);
     keepAll(player.creditedMails(), record["creditedMails"]);
 }

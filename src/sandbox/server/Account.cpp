@@ -47,11 +47,18 @@ Value Account::keepBest(const Value& levels) {
     }
     store("levels", byIdent);
 
+    if (const Value& older = _state.get("laggingLevels"); older.isArray()) {
+        return older;
+    }
     ValueArray merged;
     for (const Member& level : byIdent.members()) {
         merged.push_back(level.value);
     }
     return merged;
+}
+
+void Account::lagBehind(Value levels) {
+    store("laggingLevels", std::move(levels));
 }
 
 void Account::post(Value mail) {

@@ -17,8 +17,13 @@ public:
 
     /// The first visit earns the reward for connecting, and the first of each day brings mail.
     void visit(Milliseconds now);
-    /// Merges the uploaded levels with those held, and gives the result.
+    /// Merges the uploaded levels with those held, and gives the result; a lagging account gives
+    /// its older record instead.
     Value keepBest(const Value& levels);
+    /// Has the account answer every upload with this older record of the levels, as a server that
+    /// lags behind, or that holds another device's last upload, would; it still keeps the best of
+    /// each upload. It lasts across runs; null ends it.
+    void lagBehind(Value levels);
 
     [[nodiscard]] Value mail() const { return _state.get("mail").items(); }
     void post(Value mail);

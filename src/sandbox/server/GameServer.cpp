@@ -74,6 +74,11 @@ void GameServer::promote(const std::string& trigger) {
     }
 }
 
+void GameServer::lagBehind(Value levels) {
+    const std::scoped_lock lock(_mutex);
+    _account.lagBehind(std::move(levels));
+}
+
 ServerAnswer GameServer::handle(const ServerRequest& request) {
     switch (_journal.note(describe(request))) {
     case Fault::none:

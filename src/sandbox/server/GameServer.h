@@ -22,6 +22,8 @@ public:
     void postMail(Value mail);
     /// Has a promotion shown at "game_start", "level_end" or "lives_end".
     void promote(const std::string& trigger);
+    /// Answers every upload with this older record of the player's levels (null: with the best).
+    void lagBehind(Value levels);
 
 private:
     /// A request, with the steps of its path that follow the route's own.

@@ -351,9 +351,58 @@ TEST_F(Player, OddValuesInAStateBecomeSoundOnes) {
         {"boosters", R"([{"ident": "12", "num": -4, "level": 0}])", R"([{"ident": "12", "num": 0, "level": 0}])"},
     };
     for (const auto& [key, given, kept] : cases) {
-        god->readExternal(Value::object({{key, json(given)}}));
-        EXPECT_EQ(god->toExternal()[key], json(kept)) << key;
+        // Each on a new player: the player's own levels never go down, so one case would hide the next.
+        const TestWorld fresh(CONFIG);
+        fresh.god->readExternal(Value::object({{key, json(given)}}));
+        EXPECT_EQ(fresh.god->toExternal()[key], json(kept)) << key << " " << given;
     }
+}
+
+TEST_F(Player, TheOwnLevelsReadTheBestOfWhatTheyHoldAndWhatTheyAreGiven) {
+    struct Case {
+        const char* what;
+        const char* held;
+        const char* given;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"an older record takes no win, score or star away",
+         R"([{"ident": "1", "points": 9000, "starsNum": 3}, {"ident": "2", "points": 7000, "starsNum": 2},
+             {"ident": "3", "points": 6000, "starsNum": 1}])",
+         R"([{"ident": "1", "points": 3060, "starsNum": 1}, {"ident": "2", "points": 0, "starsNum": 0}])",
+         R"([{"ident": "1", "points": 9000, "starsNum": 3, "attempts": 0}, {"ident": "2", "points": 7000, "starsNum": 2, "attempts": 0},
+             {"ident": "3", "points": 6000, "starsNum": 1, "attempts": 0}, {"ident": "4", "points": 0, "starsNum": 0, "attempts": 0}])"},
+        {"a newer record adds what it has won, with its own losses",
+         R"([{"ident": "1", "points": 100, "starsNum": 1, "attempts": 2}, {"ident": "2", "attempts": 4}])",
+         R"([{"ident": "1", "points": 500, "starsNum": 2, "attempts": 0}, {"ident": "2", "points": 800, "starsNum": 1, "attempts": 0}])",
+         R"([{"ident": "1", "points": 500, "starsNum": 2, "attempts": 0}, {"ident": "2", "points": 800, "starsNum": 1, "attempts": 0},
+             {"ident": "3", "points": 0, "starsNum": 0, "attempts": 0}])"},
+        {"the better score and the better stars are each kept, and the losses go with the score",
+         R"([{"ident": "1", "points": 9000, "starsNum": 1, "attempts": 3}, {"ident": "2", "attempts": 1}])",
+         R"([{"ident": "1", "points": 3000, "starsNum": 3, "attempts": 0}, {"ident": "2", "attempts": 5}])",
+         R"([{"ident": "1", "points": 9000, "starsNum": 3, "attempts": 3}, {"ident": "2", "points": 0, "starsNum": 0, "attempts": 5}])"},
+        {"a level named twice is read as its best", "[]",
+         R"([{"ident": "1", "points": 9000, "starsNum": 3}, {"ident": "1", "points": 0, "starsNum": 0},
+             {"ident": "2", "points": 5000, "starsNum": 1}, {"ident": "2", "points": 100, "starsNum": 3}])",
+         R"([{"ident": "1", "points": 9000, "starsNum": 3, "attempts": 0}, {"ident": "2", "points": 5000, "starsNum": 3, "attempts": 0},
+             {"ident": "3", "points": 0, "starsNum": 0, "attempts": 0}])"},
+        {"keys left out, amounts out of range and unknown levels change nothing",
+         R"([{"ident": "1", "points": 900, "starsNum": 2, "attempts": 1}])",
+         R"([{"ident": "1"}, {"ident": "1", "points": -5, "starsNum": -1, "attempts": -2}, {"ident": "nowhere", "points": 1}])",
+         R"([{"ident": "1", "points": 900, "starsNum": 2, "attempts": 1}, {"ident": "2", "points": 0, "starsNum": 0, "attempts": 0}])"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const TestWorld fresh(CONFIG);
+        fresh.god->readExternal(Value::object({{"levels", json(test.held)}}));
+        fresh.god->readExternal(Value::object({{"levels", json(test.given)}}));
+        EXPECT_EQ(fresh.god->toExternal()["levels"], json(test.kept));
+    }
+
+    // A friend's list says where the friend stands now.
+    UserData* ann = addUser("ann", R"({"levels": [{"ident": "1", "points": 900, "starsNum": 2}]})");
+    ann->readExternal(json(R"({"levels": [{"ident": "1", "points": 300, "starsNum": 1}]})"));
+    EXPECT_EQ(ann->levels()->pointsOn(*level(1)->proto()), 300);
 }
 
 } // namespace

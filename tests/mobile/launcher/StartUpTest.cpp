@@ -93,5 +93,17 @@ TEST(StartUp, ARecordWithoutItsIdentIsPassedOverAndTheRestOfThePlayerKept) {
     EXPECT_EQ(warningsOf(log).size(), 4U);
 }
 
+TEST(StartUp, ASavedStateThatNamesALevelTwiceKeepsTheBestOfItAndOpensOnTheMap) {
+    const Value player = *parseJson(R"({"lives": 5, "levels": [
+        {"ident": "1", "points": 9000, "starsNum": 3}, {"ident": "1", "points": 0, "starsNum": 0},
+        {"ident": "2", "points": 5000, "starsNum": 1}, {"ident": "2", "points": 100, "starsNum": 3}]})");
+    BootedGame game({.player = player, .stop = Stop::inGame});
+    EXPECT_TRUE(game.shows("map")) << "not inside level 1";
+    game.quit();
+    EXPECT_EQ(game.saved()["levels"], *parseJson(R"([{"ident": "1", "points": 9000, "starsNum": 3, "attempts": 0},
+                                                     {"ident": "2", "points": 5000, "starsNum": 3, "attempts": 0},
+                                                     {"ident": "3", "points": 0, "starsNum": 0, "attempts": 0}])"));
+}
+
 } // namespace
 } // namespace vavar

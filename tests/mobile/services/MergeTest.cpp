@@ -80,20 +80,24 @@ TEST(Merge, NoFriendsGiveEmptyLists) {
     EXPECT_EQ(test.world->getUserById("me"), test.god);
 }
 
-TEST(Merge, TheServersRecordWinsButCannotWrapOrGoBelowZero) {
+TEST(Merge, TheServersRecordTakesNoProgressOrMoneyAwayAndCannotWrap) {
     const TestWorld test;
-    test.god->readExternal(json(R"({"cash": 40, "levels": [{"ident": "1", "points": 900, "starsNum": 1}]})"));
+    test.god->readExternal(json(R"({"cash": 40, "levels": [{"ident": "1", "points": 900, "starsNum": 2},
+                                                           {"ident": "2", "points": 700, "starsNum": 3}]})"));
+    const Value before = test.god->toExternal();
     mergeSyncData(*test.world, {.godServerState = json(R"({"id": "me", "cash": -5, "coin": 1e12,
-                                              "levels": [{"ident": "1", "points": 3000000000, "starsNum": -2}]})"),
+                                              "levels": [{"ident": "1", "points": 3000000000, "starsNum": -2},
+                                                         {"ident": "2", "points": 0, "starsNum": 1}]})"),
                                 .godSocialState = json(R"({"id": "me"})"),
                                 .appFriendsServerState = ValueArray{},
                                 .appFriendsSocialState = ValueArray{},
                                 .invitableFriendsSocialState = ValueArray{},
                                 .giftedFriendsId = std::vector<std::string>{}});
     const Value saved = test.god->toExternal();
-    EXPECT_EQ(std::tuple(saved["cash"].toInt(), saved["coin"].toInt()), std::tuple(0, 2147483647));
-    EXPECT_EQ(saved["levels"][0]["points"].toInt(), 2147483647);
-    EXPECT_EQ(saved["levels"][0]["starsNum"].toInt(), 0);
+    EXPECT_EQ(std::tuple(saved["cash"], saved["coin"]), std::tuple(before["cash"], before["coin"]));
+    EXPECT_EQ(saved["levels"], json(R"([{"ident": "1", "points": 2147483647, "starsNum": 2, "attempts": 0},
+                                        {"ident": "2", "points": 700, "starsNum": 3, "attempts": 0},
+                                        {"ident": "3", "points": 0, "starsNum": 0, "attempts": 0}])"));
 }
 
 TEST(Merge, TheServersRecordAddsToWhatWasCreditedAndTakesNoneAway) {

@@ -62,6 +62,10 @@ void UserLevelCollection::deserialize(const Value& input) {
     if (!input.has("levels")) {
         return;
     }
+    if (keepsBest()) {
+        readBest(input["levels"]);
+        return;
+    }
     const bool rows = keepsRows();
     if (rows && _rows.empty()) {
         // Rows are many in a crowd, and a vector that grows by doubling would hold half as many again.
@@ -76,6 +80,15 @@ void UserLevelCollection::deserialize(const Value& input) {
             readRow(*proto, entry);
         } else if (UserLevelData* level = getLevelByIdent(ident)) {
             level->readExternal(entry);
+        }
+    }
+    forgetProgress();
+}
+
+void UserLevelCollection::readBest(const Value& levels) {
+    for (const Value& entry : levels.items()) {
+        if (UserLevelData* level = getLevelByIdent(entry["ident"].toString())) {
+            level->readBest(entry);
         }
     }
     forgetProgress();
@@ -143,6 +156,10 @@ const LevelPrototypeData& UserLevelCollection::frontier() {
 
 bool UserLevelCollection::keepsRows() const {
     return user() && !user()->isGod() && ownersWorld();
+}
+
+bool UserLevelCollection::keepsBest() const {
+    return user() && user()->isGod();
 }
 
 // As a record reads its entry: only the keys present, amounts within their range, stars within the

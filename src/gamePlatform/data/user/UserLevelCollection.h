@@ -7,6 +7,11 @@ namespace vavar {
 /// A player's records of the levels. A record is made for any level that is asked about, but only
 /// the unlocked ones count and are saved.
 ///
+/// What the local player has won is theirs: a saved state and the game server's record of them are
+/// read keeping the best of each level (`readBest`), so that an older record, or a list that names
+/// a level twice, takes no win, score or star away. A friend's list is read as it stands, the later
+/// entry over the earlier.
+///
 /// A friend's results arrive for every level they have played, and a player may have thousands of
 /// friends, of whom the screens ask about a level or two at a time. So a friend's results are kept in a
 /// flat table, and a level's record is made from its row when it is first asked for.
@@ -44,6 +49,10 @@ public:
     /// The level of `last()`, found without making a record of each level.
     [[nodiscard]] const LevelPrototypeData& frontier();
 
+    /// Reads a list of level entries into the records of their levels, each keeping the best of
+    /// what it held and what the entry gives. Entries whose ident names no level are passed over.
+    void readBest(const Value& levels);
+
     void clear() override;
 
 protected:
@@ -70,6 +79,8 @@ private:
 
     /// A friend's results go to rows; the player's own, which the game changes and saves, to records.
     [[nodiscard]] bool keepsRows() const;
+    /// The local player's list never lowers what they have; a friend's says where the friend stands now.
+    [[nodiscard]] bool keepsBest() const;
     void readRow(LevelPrototypeData& level, const Value& entry);
     [[nodiscard]] std::vector<Row>::iterator rowOf(const LevelPrototypeData& level);
     [[nodiscard]] std::vector<Row>::const_iterator rowOf(const LevelPrototypeData& level) const;

@@ -27,6 +27,29 @@ void UserLevelData::writeLose() {
     readExternal(Value::object({{"attempts", saturate(std::int64_t{_attempts} + 1)}}));
 }
 
+void UserLevelData::readBest(const Value& entry) {
+    int points = 0;
+    int stars = 0;
+    int attempts = _attempts;
+    readAmount(entry, "points", points);
+    readAmount(entry, "starsNum", stars);
+    readAmount(entry, "attempts", attempts);
+    if (points < _points) {
+        attempts = _attempts;
+    } else if (points == _points) {
+        attempts = std::max(attempts, _attempts);
+    }
+    Value best = Value::object({
+        {"points", std::max(points, _points)},
+        {"starsNum", std::max(stars, _starsNum)},
+        {"attempts", attempts},
+    });
+    if (entry.has("ident")) {
+        best.set("ident", entry["ident"]);
+    }
+    readExternal(best);
+}
+
 bool UserLevelData::isUnlocked() const {
     const UserLevelData* before = prev();
     return !before || before->isPassed();

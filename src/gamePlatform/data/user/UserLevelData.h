@@ -28,6 +28,11 @@ public:
     /// Keeps the higher points and stars of a win that has not ended yet, without counting a play.
     void writeReached(int points, int stars);
     void writeLose();
+    /// Reads a record of the level from elsewhere (a saved state, the game server) without losing
+    /// what this one holds: the better score and the better stars, each on its own, as a pass keeps
+    /// them. The losses since the last win go with the better score, and are the more where the
+    /// scores are the same.
+    void readBest(const Value& entry);
 
     [[nodiscard]] bool isPassed() const { return _points > 0; }
     [[nodiscard]] bool isUnlocked() const;
