@@ -53,7 +53,6 @@ std::optional<std::string> returnGiftFor(const UserGiftData& mail) {
     }
 }
 
-
 } // namespace
 
 MailController::MailController(SystemController& system, UserGiftsCollection* mailbox, Milliseconds checkInterval)

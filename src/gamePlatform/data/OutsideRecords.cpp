@@ -36,8 +36,7 @@ bool OutsideRecords::isNamed(const Value& record) const {
 bool OutsideRecords::canPlace(const Value& record) const {
     const bool placed = isNamed(record);
     if (!placed) {
-        logWarning("WARNING! A record of \"{}\" without its \"{}\" is passed over: {}", name, identKey,
-                   shown(record));
+        logWarning("WARNING! A record of \"{}\" without its \"{}\" is passed over: {}", name, identKey, shown(record));
     }
     return placed;
 }

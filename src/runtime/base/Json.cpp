@@ -109,8 +109,12 @@ std::optional<unsigned> escapedUnit(std::string_view text, std::size_t at) {
     return unit;
 }
 
-bool isHighSurrogate(std::optional<unsigned> unit) { return unit && *unit >= 0xD800 && *unit <= 0xDBFF; }
-bool isLowSurrogate(std::optional<unsigned> unit) { return unit && *unit >= 0xDC00 && *unit <= 0xDFFF; }
+bool isHighSurrogate(std::optional<unsigned> unit) {
+    return unit && *unit >= 0xD800 && *unit <= 0xDBFF;
+}
+bool isLowSurrogate(std::optional<unsigned> unit) {
+    return unit && *unit >= 0xDC00 && *unit <= 0xDFFF;
+}
 
 /// The text with U+FFFD for each surrogate escape that is not half of a pair and each malformed
 /// UTF-8 sequence inside its strings, or nothing when it has none. Servers that cut names in

@@ -134,7 +134,9 @@ TEST_F(Post, ALetterThatCannotBeReadIsPassedOverWithAWarningAndNeverCreditedNorI
         R"({"mid": {"id": 3}, "messid": "100", "cash": 1000})",
         R"("a letter")",
     };
-    std::string list = R"([{"mid": 7, "messid": "100", "cash": 33, "from": "\ud83d)" "\xff" R"("})";
+    std::string list = R"([{"mid": 7, "messid": "100", "cash": 33, "from": "\ud83d)"
+                       "\xff"
+                       R"("})";
     for (const std::string& letter : unreadable) {
         list += "," + letter;
     }

@@ -104,9 +104,11 @@ TEST_F(Leaderboard, AFriendWhoseNameWasCutInsideACharacterCostsTheOthersNothing)
                                  .giftedFriendsId = Idents{}});
     open(UPRIGHT);
     EXPECT_THAT(textsOf("nameTf"), ElementsAre("Ana \uFFFD", "Bo", "Cy"));
-    EXPECT_EQ(std::ranges::count_if(ids, [&](const std::string& id) {
-                  return game.world().getUserById(id)->levels()->getLevelByIdent("1")->points() > 0;
-              }),
+    EXPECT_EQ(std::ranges::count_if(ids,
+                                    [&](const std::string& id) {
+                                        return game.world().getUserById(id)->levels()->getLevelByIdent("1")->points() >
+                                               0;
+                                    }),
               8);
 }
 

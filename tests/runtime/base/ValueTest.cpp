@@ -77,7 +77,9 @@ TEST(Json, ReadsABrokenCharacterInAStringAsAReplacementAndKeepsTheRest) {
         {R"("\ud83d\u0041")", "\uFFFDA"},
         {R"("\ud83d\ud83d\ude00")", "\uFFFD😀"},
         {R"("\ud83d\ude00 \\ud800 \udc00")", "😀 \\ud800 \uFFFD"},
-        {"\"a\xff\xC0\x80" "b\"", "a\uFFFD\uFFFDb"},
+        {"\"a\xff\xC0\x80"
+         "b\"",
+         "a\uFFFD\uFFFDb"},
         {"\"\xE2\x82\"", "\uFFFD"},
         {"\"\xED\xA0\x80\"", "\uFFFD"},
     };
@@ -91,8 +93,9 @@ TEST(Json, ReadsABrokenCharacterInAStringAsAReplacementAndKeepsTheRest) {
 
     // The mended text is held to the same rules.
     const std::string bad = R"("\ud800")";
-    for (const std::string& text : {"[" + bad + ",]", std::string(200, '[') + bad + std::string(200, ']'),
-                                    "[" + bad + "," + replaceAll(std::string(1'000'000, '0'), "0", "0,") + "0]"}) {
+    for (const std::string& text :
+         {"[" + bad + ",]", "[" + bad + ",1e400]", std::string(200, '[') + bad + std::string(200, ']'),
+          "[" + bad + "," + replaceAll(std::string(1'000'000, '0'), "0", "0,") + "0]"}) {
         EXPECT_FALSE(parseJson(text)) << text.substr(0, 20);
     }
 }

@@ -132,7 +132,6 @@ TEST(KeyValueStore, SetsADamagedFileAsideWhenItIsFirstWrittenAndNeverOverwritesI
         EXPECT_EQ(device.storage.read(fmt::format("stores/tuft_uid.json.damaged-{}", index + 1)), damaged[index]);
     }
     EXPECT_EQ(device.files.storage().list("stores").size(), std::size(damaged) + 1);
-
 }
 
 TEST(FileSystem, FindsThePackageFromTheExecutable) {
