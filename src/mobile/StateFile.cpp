@@ -3,12 +3,11 @@
 #include "gamePlatform/data/user/SavedState.h"
 #include "runtime/base/Log.h"
 #include "runtime/io/FileSystem.h"
+#include "runtime/io/Files.h"
 
 namespace vavar {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 Result<std::string> readState(const Directory& folder, std::string_view address) {
     Result<std::string> text = folder.read(address);
@@ -64,23 +63,8 @@ std::string StateFile::startAfresh() {
     return *std::move(text);
 }
 
-Result<void> StateFile::setAside() const {
-    const fs::path file = *FileSystem::current().storage().resolve(_address);
-    std::error_code error;
-    fs::path kept;
-    for (int number = 1; kept.empty() || fs::exists(kept, error); ++number) {
-        kept = fmt::format("{}.damaged-{}", file.string(), number);
-    }
-    fs::rename(file, kept, error);
-    if (error && error != std::errc::no_such_file_or_directory) {
-        return Failure{"the damaged file cannot be set aside: " + error.message()};
-    }
-    logWarning("StateFile WARNING! The damaged file is kept as {}", kept.string());
-    return {};
-}
-
 void StateFile::write(std::string text) {
-    if (_blocked && !succeeded(setAside())) {
+    if (_blocked && !succeeded(setAsideDamaged(*FileSystem::current().storage().resolve(_address)))) {
         finishSaving();
         _lastWriteSucceeded = false;
         return;

@@ -29,7 +29,6 @@ public:
 
 private:
     [[nodiscard]] std::string startAfresh();
-    Result<void> setAside() const;
     void write(std::string text);
 
     std::string _address;

@@ -53,11 +53,6 @@ std::optional<std::string> returnGiftFor(const UserGiftData& mail) {
     }
 }
 
-bool isMailList(const Value& list) {
-    return list.isArray() &&
-           std::ranges::all_of(list.items(), [](const Value& mail) { return mail["mid"].hasValue(); });
-}
-
 } // namespace
 
 MailController::MailController(SystemController& system, UserGiftsCollection* mailbox, Milliseconds checkInterval)
@@ -90,7 +85,8 @@ void MailController::onServerAnswer(ServerControllerEvent& answer) {
 }
 
 void MailController::onMailList(const Value& list) {
-    if (!isMailList(list)) {
+    // A letter that cannot be read is passed over by the mailbox; it costs none of the others.
+    if (!list.isArray()) {
         logDebug("[MailController] Bad mail data");
         return;
     }

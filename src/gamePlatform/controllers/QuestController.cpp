@@ -15,7 +15,9 @@ Value objectIn(const Value& answer) {
 std::vector<int> questIdsIn(const Value& answer) {
     std::vector<int> ids;
     for (const Value& quest : answer["quests"].items()) {
-        ids.push_back(parseInteger(quest["id"]));
+        if (UserQuestCollection::RECORDS.isNamed(quest)) {
+            ids.push_back(parseInteger(quest["id"]));
+        }
     }
     return ids;
 }

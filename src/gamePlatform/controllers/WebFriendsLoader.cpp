@@ -2,6 +2,7 @@
 
 #include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/controllers/Controllers.h"
+#include "gamePlatform/data/OutsideRecords.h"
 #include "runtime/base/Scheduler.h"
 
 namespace vavar {
@@ -9,6 +10,7 @@ namespace vavar {
 namespace {
 
 constexpr int NETWORK_PATIENCE_FRAMES = 900;
+constexpr OutsideRecords FRIENDS{"friends", "id"};
 
 } // namespace
 
@@ -30,11 +32,13 @@ void WebFriendsLoader::onFriends(const SocialAnswer& answer) {
     Idents playing;
     Idents others;
     for (const Value& profile : answer.friends) {
-        const auto user = make<UserData>();
-        user->readExternal(profile);
-        world().addChild(user);
-        all.push_back(user->id());
-        (user->isAppUser() ? playing : others).push_back(user->id());
+        FRIENDS.read(profile, [&](const Value& readable) {
+            const auto user = make<UserData>();
+            user->readExternal(readable);
+            world().addChild(user);
+            all.push_back(user->id());
+            (user->isAppUser() ? playing : others).push_back(user->id());
+        });
     }
     player().readExternal(
         Value::object({{"friends", listOf(all)}, {"appFriends", listOf(playing)}, {"nonAppFriends", listOf(others)}}));
@@ -48,11 +52,11 @@ void WebFriendsLoader::onFriends(const SocialAnswer& answer) {
 }
 
 void WebFriendsLoader::onFriendsStates(const Value& records) {
-    for (const Value& record : records.items()) {
+    FRIENDS.readEach(records, [this](const Value& record) {
         if (UserData* user = world().getUserById(record["id"].toString())) {
             user->readExternal(record);
         }
-    }
+    });
     _answers.await(server().getGiftsFriends(), {this, &WebFriendsLoader::onGiftedFriends});
 }
 

@@ -1,5 +1,6 @@
 #include "mobile/services/mergeSyncData.h"
 
+#include "gamePlatform/data/OutsideRecords.h"
 #include "gamePlatform/data/WorldData.h"
 
 #include <limits>
@@ -32,6 +33,8 @@ void readServerRecord(UserData& player, const Value& record) {
     keepAll(player.creditedMails(), record["creditedMails"]);
 }
 
+constexpr OutsideRecords FRIENDS{"friends", "id"};
+
 /// The records by id. The server client hands over the records of earlier loads too, so the last is
 /// the newest.
 std::unordered_map<std::string, Value*> recordsById(ValueArray& records) {
@@ -42,6 +45,8 @@ std::unordered_map<std::string, Value*> recordsById(ValueArray& records) {
     return byId;
 }
 
+/// A friend whose record the server holds but cannot be read is still a friend, with the profile
+/// alone.
 void addFriend(WorldData& world, const std::string& id, const Value& socialRecord, const Value& serverRecord) {
     Ref<UserData> user = world.getUserById(id);
     if (!user) {
@@ -50,7 +55,7 @@ void addFriend(WorldData& world, const std::string& id, const Value& socialRecor
         world.addChild(user);
     }
     if (serverRecord.hasValue()) {
-        user->readExternal(serverRecord);
+        FRIENDS.read(serverRecord, [&](const Value& record) { user->readExternal(record); });
     }
     user->readExternal(socialRecord);
 }
@@ -72,16 +77,17 @@ bool SyncMerge::addFriends(std::size_t most) {
     for (; most > 0 && _nextPlaying + _nextInvitable < playing.size() + invitable.size(); --most) {
         const bool plays = _nextPlaying < playing.size();
         Value& profile = plays ? playing[_nextPlaying++] : invitable[_nextInvitable++];
-        const std::string id = profile["id"].toString();
-        if (!id.empty() && id != _ownId) {
-            const auto record = plays ? _serverRecords.find(id) : _serverRecords.end();
-            addFriend(_world, id, profile, record == _serverRecords.end() ? NONE : *record->second);
-            (plays ? _appFriends : _nonAppFriends).push_back(id);
-            // Read, it goes; a friend listed twice has it already, and reads the profile again.
-            if (record != _serverRecords.end()) {
-                *record->second = Value();
-                _serverRecords.erase(record);
-            }
+        if (const std::string id = profile["id"].toString(); id != _ownId) {
+            FRIENDS.read(profile, [&](const Value& /*profile*/) {
+                const auto record = plays ? _serverRecords.find(id) : _serverRecords.end();
+                // Read, it goes; a friend listed twice has it already, and reads the profile again.
+                const Value server = record == _serverRecords.end() ? NONE : std::exchange(*record->second, {});
+                if (record != _serverRecords.end()) {
+                    _serverRecords.erase(record);
+                }
+                addFriend(_world, id, profile, server);
+                (plays ? _appFriends : _nonAppFriends).push_back(id);
+            });
         }
         profile = Value();
     }

@@ -1,8 +1,11 @@
 #include "runtime/base/Json.h"
 
+#include "runtime/base/Strings.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <optional>
 
 namespace vavar {
 namespace {
@@ -18,6 +21,8 @@ class ValueReader final : public Json::json_sax_t {
 public:
     Value result;
     std::string problem;
+    /// The text broke off inside a string, which may be one that can be mended.
+    bool brokeInString = false;
 
     bool null() override { return add(nullptr); }
     bool boolean(bool flag) override { return add(flag); }
@@ -36,9 +41,10 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t position, const std::string& /*token*/, const Json::exception& /*error*/) override {
+    bool parse_error(std::size_t position, const std::string& token, const Json::exception& /*error*/) override {
         // The library's own message quotes the text, which may hold a token.
         problem = "malformed JSON at byte " + std::to_string(position);
+        brokeInString = token.starts_with('"');
         return false;
     }
 
@@ -82,6 +88,86 @@ private:
     std::size_t _values = 0;
 };
 
+constexpr std::string_view REPLACEMENT_ESCAPE = "\\ufffd";
+
+/// The UTF-16 unit of the escape "\\uXXXX" at that place, if there is one.
+std::optional<unsigned> escapedUnit(std::string_view text, std::size_t at) {
+    if (text.substr(at, 2) != "\\u" || text.size() < at + 6) {
+        return std::nullopt;
+    }
+    unsigned unit = 0;
+    for (const char digit : text.substr(at + 2, 4)) {
+        const int value = digit >= '0' && digit <= '9'   ? digit - '0'
+                          : digit >= 'a' && digit <= 'f' ? digit - 'a' + 10
+                          : digit >= 'A' && digit <= 'F' ? digit - 'A' + 10
+                                                         : -1;
+        if (value < 0) {
+            return std::nullopt;
+        }
+        unit = unit * 16 + static_cast<unsigned>(value);
+    }
+    return unit;
+}
+
+bool isHighSurrogate(std::optional<unsigned> unit) {
+    return unit && *unit >= 0xD800 && *unit <= 0xDBFF;
+}
+bool isLowSurrogate(std::optional<unsigned> unit) {
+    return unit && *unit >= 0xDC00 && *unit <= 0xDFFF;
+}
+
+/// The text with U+FFFD for each surrogate escape that is not half of a pair and each malformed
+/// UTF-8 sequence inside its strings, or nothing when it has none. Servers that cut names in
+/// UTF-16, or byte by byte, send such strings, and one of them must not cost the whole answer.
+std::optional<std::string> withReplacements(std::string_view text) {
+    std::string mended;
+    mended.reserve(text.size());
+    bool changed = false;
+    bool inString = false;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const char byte = text[at];
+        if (!inString || byte == '"') {
+            inString = inString != (byte == '"');
+            mended += byte;
+            ++at;
+        } else if (const auto unit = escapedUnit(text, at); isHighSurrogate(unit) || isLowSurrogate(unit)) {
+            const bool paired = isHighSurrogate(unit) && isLowSurrogate(escapedUnit(text, at + 6));
+            mended += paired ? text.substr(at, 12) : REPLACEMENT_ESCAPE;
+            changed = changed || !paired;
+            at += paired ? 12 : 6;
+        } else if (byte == '\\') {
+            mended += text.substr(at, 2);
+            at += 2;
+        } else if (static_cast<unsigned char>(byte) < 0x80) {
+            mended += byte;
+            ++at;
+        } else {
+            // ASCII bytes are never part of a longer sequence, so a run of the others can be
+            // mended on its own.
+            std::size_t end = at;
+            while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80) {
+                ++end;
+            }
+            const std::string_view run = text.substr(at, end - at);
+            const std::string readable = encodeUtf8(decodeUtf8(run));
+            changed = changed || readable != run;
+            mended += readable;
+            at = end;
+        }
+    }
+    return changed ? std::optional(std::move(mended)) : std::nullopt;
+}
+
+Result<Value> parseStrictly(std::string_view text, bool& brokeInString) {
+    ValueReader reader;
+    if (!Json::sax_parse(text, &reader)) {
+        brokeInString = reader.brokeInString;
+        return Failure{reader.problem};
+    }
+    return std::move(reader.result);
+}
+
 Json convert(const Value& value) {
     if (value.isObject()) {
         Json::object_t members;
@@ -111,11 +197,15 @@ Json convert(const Value& value) {
 } // namespace
 
 Result<Value> parseJson(std::string_view text) {
-    ValueReader reader;
-    if (!Json::sax_parse(text, &reader)) {
-        return Failure{reader.problem};
+    bool brokeInString = false;
+    Result<Value> value = parseStrictly(text, brokeInString);
+    // Only a text that fails is looked at again, so a sound one costs no copy.
+    if (!value && brokeInString) {
+        if (const std::optional<std::string> mended = withReplacements(text)) {
+            return parseStrictly(*mended, brokeInString);
+        }
     }
-    return std::move(reader.result);
+    return value;
 }
 
 std::string toJson(const Value& value, int indent) {

@@ -1,5 +1,7 @@
 #include "runtime/io/Files.h"
 
+#include "runtime/base/Log.h"
+
 #include <fmt/core.h>
 
 #include <cerrno>
@@ -118,6 +120,23 @@ Result<void> replaceFile(const fs::path& path, std::string_view bytes) {
         return failure("write", path, error);
     }
     syncFolder(folder);
+    return {};
+}
+
+Result<void> setAsideDamaged(const fs::path& path) {
+    std::error_code error;
+    fs::path kept;
+    for (int number = 1; kept.empty() || fs::exists(kept, error); ++number) {
+        kept = fmt::format("{}.damaged-{}", path.string(), number);
+    }
+    fs::rename(path, kept, error);
+    if (error == std::errc::no_such_file_or_directory) {
+        return {};
+    }
+    if (error) {
+        return Failure{fmt::format("the damaged {} cannot be set aside: {}", path.string(), error.message())};
+    }
+    logWarning("WARNING! The damaged file is kept as {}", kept.string());
     return {};
 }
 

@@ -16,4 +16,8 @@ Result<std::string> readFile(const std::filesystem::path& path);
 /// new ones. Makes the folders that lead to it.
 Result<void> replaceFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// Renames a file that cannot be used to "NAME.damaged-N", with the first N that is free, so that
+/// whoever can mend it still finds it, and logs where it is. A file that is not there is no failure.
+Result<void> setAsideDamaged(const std::filesystem::path& path);
+
 } // namespace vavar

@@ -1,4 +1,6 @@
 #include "ControllerTest.h"
+#include "runtime/base/Log.h"
+#include "runtime/base/Strings.h"
 
 namespace vavar {
 namespace {
@@ -42,6 +44,16 @@ TEST_F(Promotions, ABadAnswerIsAskedForAgainButNotWithoutANetwork) {
     EXPECT_EQ(fire({"level_end"}), 0U);
     server->online = true;
     EXPECT_EQ(fire({"level_end"}), 0U);
+    EXPECT_EQ(fire({"level_end"}), 1U);
+}
+
+TEST_F(Promotions, OneThatCannotBeReadIsPassedOverAndTheOthersAreKept) {
+    const LogCapture log;
+    web.promotions = R"({"items": [{"chance": 1}, "ios_lives_end", {"item_id": "ios_\ud83d", "chance": 1},
+                                   {"item_id": "ios_level_end", "chance": 1, "title": "\udc00"}]})";
+    startQuietly();
+    EXPECT_EQ(player().crossPromo()->items().size(), 1U);
+    EXPECT_EQ(std::ranges::count_if(log.lines(), [](const auto& line) { return contains(line, "WARNING!"); }), 3);
     EXPECT_EQ(fire({"level_end"}), 1U);
 }
 

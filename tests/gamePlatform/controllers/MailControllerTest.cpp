@@ -2,6 +2,7 @@
 #include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/data/mailbox/Gift.h"
 #include "runtime/base/Log.h"
+#include "runtime/base/Strings.h"
 
 namespace vavar {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(Post, ASendBackThatIsNeverAnsweredFailsAfterThirtySeconds) {
 
 TEST_F(Post, BadListsChangeNothingAndStillEndTheCheck) {
     receiveMail(R"([{"mid": 1, "lives": 1}])");
-    for (const char* list : {"", "<html>", "{}", R"([{"mid": 2}, {"lives": 1}])"}) {
+    for (const char* list : {"", "<html>", "{}", R"({"mid": 2})"}) {
         const LogCapture log;
         bool ended = false;
         mail().check({system, [&] { ended = true; }});
@@ -123,6 +124,32 @@ TEST_F(Post, BadListsChangeNothingAndStillEndTheCheck) {
         EXPECT_TRUE(ended && log.contains("Bad mail data")) << list;
         EXPECT_TRUE(waiting() == 1 && player().gifts()->getById("1")) << list;
     }
+}
+
+TEST_F(Post, ALetterThatCannotBeReadIsPassedOverWithAWarningAndNeverCreditedNorInTheWay) {
+    const std::string unreadable[] = {
+        R"({"mid": "\ud800", "messid": "100", "cash": 1000})",
+        R"({"messid": "100", "cash": 1000})",
+        R"({"mid": "", "messid": "100", "cash": 1000})",
+        R"({"mid": {"id": 3}, "messid": "100", "cash": 1000})",
+        R"("a letter")",
+    };
+    std::string list = R"([{"mid": 7, "messid": "100", "cash": 33, "from": "\ud83d)"
+                       "\xff"
+                       R"("})";
+    for (const std::string& letter : unreadable) {
+        list += "," + letter;
+    }
+    list += "]";
+    for (int check = 1; check <= 3; ++check) {
+        const LogCapture log;
+        receiveMail(list);
+        EXPECT_EQ(money("cash"), 133) << check;
+        EXPECT_EQ(std::ranges::count_if(log.lines(), [](const auto& line) { return contains(line, "WARNING!"); }),
+                  std::size(unreadable));
+    }
+    EXPECT_THAT(server->calls, ElementsAre("takeGiftsById 7", "takeGiftsById 7", "takeGiftsById 7"));
+    EXPECT_THAT(happened, ElementsAre("rewardDialog"));
 }
 
 TEST_F(Post, ItIsCheckedEveryThreeMinutesAndAfterAnUnlockReward) {

@@ -1,4 +1,6 @@
 #include "ControllerTest.h"
+#include "runtime/base/Log.h"
+#include "runtime/base/Strings.h"
 
 namespace vavar {
 namespace {
@@ -42,6 +44,17 @@ TEST_F(Quests, OnlyThoseThatAppearAfterTheStartAreNew) {
                 ElementsAre("questGetAvailable", "questGetInfos 7", "questGetAvailable", "questGetInfos 7,8"));
     EXPECT_EQ(std::tuple(quest(7).isNew(), quest(8).isNew(), quest(9).isNew()), std::tuple(false, true, false));
     EXPECT_THAT(announced, ElementsAre(8, 9));
+}
+
+TEST_F(Quests, OneThatCannotBeReadIsPassedOverAndTheOthersAreKept) {
+    const LogCapture log;
+    server->answer("questCheckUser");
+    server->answer("questGetAvailable", R"({"quests": [{"id": 7, "title": "Ten \ud83d"}, {"title": "none"},
+                                                      {"id": "\udc00"}, {"id": 8}]})");
+    EXPECT_THAT(server->calls, ElementsAre("questGetAvailable", "questGetInfos 7,8"));
+    EXPECT_EQ(quest(7).title(), "Ten \uFFFD");
+    EXPECT_EQ(std::ranges::count_if(log.lines(), [](const auto& line) { return contains(line, "WARNING!"); }), 2);
+    EXPECT_EQ(player().quests()->toArray().size(), 2U);
 }
 
 TEST_F(Quests, ACompletedOneFetchesTheListAndTheMail) {

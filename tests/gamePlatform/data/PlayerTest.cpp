@@ -274,9 +274,12 @@ TEST_F(Player, AListReplacesTheMailboxButKeepsKnownMails) {
     box->removeGifts({eighth, eighth});
     EXPECT_EQ(changes.take(), 1);
 
-    EXPECT_THROW(box->readExternal(json(R"({"gifts": [{"mid": 1}, {}]})")), Error);
-    box->clear();
+    // A mail without its id is passed over, and costs none of the others.
+    box->readExternal(json(R"({"gifts": [{"mid": 1}, {}, {"mid": 2}]})"));
+    EXPECT_THAT(idsOf(box->toArray()), ElementsAre("2", "1"));
     EXPECT_EQ(changes.take(), 1);
+    box->clear();
+    EXPECT_EQ(changes.take(), 2) << "one for each mail that it takes out";
 }
 
 TEST_F(Player, AMailKnowsItsAttachmentAndWhetherItCanBeReturned) {

@@ -3,7 +3,13 @@
 #include "gamePlatform/display/extension/ScrollContainer.h"
 #include "gamePlatform/display/windows/askfriends/FriendLeaderboard.h"
 #include "gamePlatform/display/windows/askfriends/FriendList.h"
+#include "mobile/ServerControllerMobile.h"
+#include "mobile/services/mergeSyncData.h"
+#include "mobile/social/FacebookSyncData.h"
 #include "mobile/social/FacebookSyncManager.h"
+#include "runtime/io/HttpClient.h"
+
+#include <fmt/core.h>
 
 namespace vavar {
 
@@ -52,6 +58,58 @@ TEST_F(Leaderboard, TheStripRanksTheBestThreeAndLeavesOutThoseWithoutAScore) {
 
     auto& strip = element<FriendLeaderboard>("friendListMobile");
     EXPECT_THROW(strip.initializeBy(game.level(1)->proto()), Error);
+}
+
+/// A game server that answers every request with one text.
+class OneAnswer final : public HttpClient {
+public:
+    explicit OneAnswer(std::string body) : _body(std::move(body)) {}
+
+    [[nodiscard]] bool isOnline() const override { return true; }
+
+    void send(const HttpRequest& /*request*/, Completion completion) override {
+        const HttpResponse response{.status = 200, .body = _body};
+        Scheduler::current().post(Callback<>::unowned([completion, response] { completion(response); }));
+    }
+
+private:
+    std::string _body;
+};
+
+TEST_F(Leaderboard, AFriendWhoseNameWasCutInsideACharacterCostsTheOthersNothing) {
+    // A server that cuts names in UTF-16 leaves half of an emoji behind.
+    const std::string names[] = {"Ana \\ud83d", "Bo", "Cy", "Di", "Ed", "Fe", "Gu", "Hu"};
+    Idents ids;
+    ValueArray profiles;
+    std::string states = "[";
+    for (std::size_t rank = 0; rank < std::size(names); ++rank) {
+        ids.push_back(std::to_string(200 + rank));
+        profiles.push_back(Value::object({{"id", ids.back()}, {"installed", true}}));
+        states += fmt::format(R"({}{{"id": "{}", "firstName": "{}", "levels": [{{"ident": "1", "points": {}}}]}})",
+                              rank == 0 ? "" : ",", ids.back(), names[rank], 2'000'000 - rank);
+    }
+    const OneAnswer server(states + "]");
+    const Ref<ServerControllerMobile> client = make<ServerControllerMobile>();
+    Value records;
+    client->addEventListener(ServerControllerEvent::REQUEST_COMPLETE,
+                             {client, [&](ServerControllerEvent& answer) { records = answer.data(); }});
+    client->loadFriendsInfo(ids);
+    game.run(0.1);
+
+    mergeSyncData(game.world(), {.godServerState = Value::object(),
+                                 .godSocialState = Value::object({{"id", "own"}}),
+                                 .appFriendsServerState = records.items(),
+                                 .appFriendsSocialState = profiles,
+                                 .invitableFriendsSocialState = ValueArray{},
+                                 .giftedFriendsId = Idents{}});
+    open(UPRIGHT);
+    EXPECT_THAT(textsOf("nameTf"), ElementsAre("Ana \uFFFD", "Bo", "Cy"));
+    EXPECT_EQ(std::ranges::count_if(ids,
+                                    [&](const std::string& id) {
+                                        return game.world().getUserById(id)->levels()->getLevelByIdent("1")->points() >
+                                               0;
+                                    }),
+              8);
 }
 
 TEST_F(Leaderboard, TheListIsFilledUpToSevenWithDifferentStrangersAndHidesRowsOutOfView) {

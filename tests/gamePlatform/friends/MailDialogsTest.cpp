@@ -60,8 +60,15 @@ TEST_F(Mailbox, ItStaysOpenWhenOpenedEmptyAndClosesWithTheLastMail) {
     EXPECT_TRUE(game.shows("connectBtn"));
     EXPECT_FALSE(game.shows("acceptBtn"));
 
+    // Checks that find the box as empty as it was leave it open.
+    for (int check = 0; check < 3; ++check) {
+        server->answer("checkGifts", "[]");
+        game.run(1);
+        EXPECT_TRUE(game.shows("sadAnimation")) << check;
+    }
     const int cash = game.cash();
-    deliverMail(game, json(R"([{"from": "0", "cash": 1}, {"from": "0", "cash": 10}])"));
+    server->answer("checkGifts", R"([{"mid": "1", "from": "0", "cash": 1}, {"mid": "2", "from": "0", "cash": 10}])");
+    game.run(1);
     EXPECT_FALSE(game.shows("sadAnimation"));
     game.tap("accept");
     EXPECT_EQ(game.cash(), cash + 1) << "the lowest row is the oldest mail";

@@ -1,5 +1,7 @@
 #include "mobile/services/mergeSyncData.h"
 #include "mobile/social/FacebookSyncData.h"
+#include "runtime/base/Log.h"
+#include "runtime/base/Strings.h"
 #include "support/data/TestWorld.h"
 
 #include <gmock/gmock.h>
@@ -35,6 +37,24 @@ TEST(Merge, FriendsJoinTheWorldOnceAndTheListsLeaveOutThePlayerAndTheGifted) {
     EXPECT_THAT(test.god->appFriendsIDs(), ElementsAre("2", "3"));
     EXPECT_THAT(test.god->nonAppFriendsIDs(), ElementsAre("4", "5"));
     EXPECT_THAT(test.god->nonGiftedFriendsIDs(), ElementsAre("2", "5"));
+}
+
+TEST(Merge, AFriendWithoutAnIdThatCameThroughWholeIsPassedOverWithAWarning) {
+    const TestWorld test;
+    const LogCapture log;
+    const std::size_t users = test.world->numChildren();
+    mergeSyncData(*test.world,
+                  {.godServerState = json(R"({"id": "me"})"),
+                   .godSocialState = json(R"({"id": "me"})"),
+                   .appFriendsServerState = records(R"([{"id": "3", "levels": [{"ident": "1", "points": 5}]}])"),
+                   .appFriendsSocialState = records(R"([{"firstName": "Nobody"}, {"id": "\ud83d"}, "2", {"id": "3"}])"),
+                   .invitableFriendsSocialState = records(R"([{"id": ""}, {"id": 4}])"),
+                   .giftedFriendsId = std::vector<std::string>{}});
+    EXPECT_THAT(test.god->appFriendsIDs(), ElementsAre("3"));
+    EXPECT_THAT(test.god->nonAppFriendsIDs(), ElementsAre("4"));
+    EXPECT_EQ(test.world->numChildren(), users + 2);
+    EXPECT_EQ(test.world->getUserById("3")->levels()->pointsOn(*test.level(1)->proto()), 5);
+    EXPECT_EQ(std::ranges::count_if(log.lines(), [](const auto& line) { return contains(line, "WARNING!"); }), 4);
 }
 
 TEST(Merge, InPartsOfAnySizeTheOutcomeAndTheOrderAreThoseOfOneGo) {

@@ -60,10 +60,44 @@ TEST(Json, KeepsOrderWithNumericKeysFirstAndWritesWholeNumbersPlainly) {
 
 TEST(Json, RefusesBadText) {
     for (const std::string& text :
-         std::vector<std::string>{"", "{\"a\":", "[1,]", "1 2", "\"\xff\"", std::string(100000, '[')}) {
+         std::vector<std::string>{"", "{\"a\":", "[1,]", "1 2", "\xff", "[\"\xff", std::string(100000, '[')}) {
         EXPECT_FALSE(parseJson(text)) << text.substr(0, 20);
     }
     EXPECT_FALSE(parseJson("[" + replaceAll(std::string(1'000'000, '0'), "0", "0,") + "0]"));
+}
+
+TEST(Json, ReadsABrokenCharacterInAStringAsAReplacementAndKeepsTheRest) {
+    const struct {
+        std::string text;
+        std::string read;
+    } cases[] = {
+        {R"("\ud83d")", "\uFFFD"},
+        {R"("a\ud800b")", "a\uFFFDb"},
+        {R"("\udc00\ude00")", "\uFFFD\uFFFD"},
+        {R"("\ud83d\u0041")", "\uFFFDA"},
+        {R"("\ud83d\ud83d\ude00")", "\uFFFD😀"},
+        {R"("\ud83d\ude00 \\ud800 \udc00")", "😀 \\ud800 \uFFFD"},
+        {"\"a\xff\xC0\x80"
+         "b\"",
+         "a\uFFFD\uFFFDb"},
+        {"\"\xE2\x82\"", "\uFFFD"},
+        {"\"\xED\xA0\x80\"", "\uFFFD"},
+    };
+    for (const auto& [text, read] : cases) {
+        const Result<Value> value = parseJson(R"([1,{"name":)" + text + R"(,"score":7}])");
+        ASSERT_TRUE(value) << text;
+        EXPECT_EQ((*value)[1]["name"].toString(), read) << text;
+        EXPECT_EQ((*value)[1]["score"], Value(7)) << text;
+    }
+    EXPECT_EQ((*parseJson(R"({"\udbff":1})"))["\uFFFD"], Value(1));
+
+    // The mended text is held to the same rules.
+    const std::string bad = R"("\ud800")";
+    for (const std::string& text :
+         {"[" + bad + ",]", "[" + bad + ",1e400]", std::string(200, '[') + bad + std::string(200, ']'),
+          "[" + bad + "," + replaceAll(std::string(1'000'000, '0'), "0", "0,") + "0]"}) {
+        EXPECT_FALSE(parseJson(text)) << text.substr(0, 20);
+    }
 }
 
 TEST(Strings, CaseAndMalformedUtf8) {

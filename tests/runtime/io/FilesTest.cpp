@@ -83,6 +83,25 @@ TEST(KeyValueStore, KeepsWhatWasFlushedAndSurvivesDamage) {
     EXPECT_EQ(nextRun.storage().list("stores").size(), 2);
 }
 
+TEST(KeyValueStore, SetsADamagedFileAsideWhenItIsFirstWrittenAndNeverOverwritesIt) {
+    TestDevice device;
+    const std::string damaged[] = {R"({"uid": "7f3)", "", "[\"7f3\"]", std::string(5, '\0')};
+    for (const std::string& bytes : damaged) {
+        device.storage.write("stores/tuft_uid.json", bytes);
+        FileSystem run(device.package.path(), device.storage.path());
+        KeyValueStore& store = run.store("tuft_uid");
+        EXPECT_TRUE(store.get("uid").isAbsent());
+        store.set("uid", "new");
+        EXPECT_TRUE(store.flush());
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(device.storage.read("stores/tuft_uid.json"), R"({"uid":"new"})");
+    }
+    for (std::size_t index = 0; index < std::size(damaged); ++index) {
+        EXPECT_EQ(device.storage.read(fmt::format("stores/tuft_uid.json.damaged-{}", index + 1)), damaged[index]);
+    }
+    EXPECT_EQ(device.files.storage().list("stores").size(), std::size(damaged) + 1);
+}
+
 TEST(FileSystem, FindsThePackageFromTheExecutable) {
     std::filesystem::current_path("/");
     EXPECT_TRUE(std::filesystem::equivalent(FileSystem::defaultPackage(), builtPackage()));

@@ -1,6 +1,7 @@
 #include "gamePlatform/data/quests/UserQuestCollection.h"
 
 #include "gamePlatform/data/Fields.h"
+#include "runtime/base/Errors.h"
 
 #include <algorithm>
 
@@ -28,9 +29,19 @@ void UserQuestCollection::deserialize(const Value& input) {
     if (!input.has("quests")) {
         return;
     }
-    for (const Value& record : input["quests"].items()) {
-        getOrCreateQuestById(parseInteger(record["id"]), _markAddedQuestsAsNew)->readExternal(record);
-    }
+    RECORDS.readEach(input["quests"], [this](const Value& record) {
+        const int id = parseInteger(record["id"]);
+        const bool known = _questById.contains(id);
+        try {
+            getOrCreateQuestById(id, _markAddedQuestsAsNew)->readExternal(record);
+        } catch (const Error&) {
+            // Half read, a quest of its own would show what it cannot be.
+            if (!known) {
+                _questById.erase(id);
+            }
+            throw;
+        }
+    });
     dispatchEvent(DataBaseEvent(DataBaseEvent::CHANGE));
 }
 

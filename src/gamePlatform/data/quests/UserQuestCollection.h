@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamePlatform/data/OutsideRecords.h"
 #include "gamePlatform/data/quests/UserQuestData.h"
 
 #include <map>
@@ -11,6 +12,9 @@ namespace vavar {
 class UserQuestCollection final : public DataValueObjectContainer {
 public:
     using Filter = bool (*)(const UserQuestData* quest);
+
+    /// The quests of a service's answer.
+    static constexpr OutsideRecords RECORDS{"quests", "id"};
 
     [[nodiscard]] static bool isNew(const UserQuestData* quest) { return quest->isNew(); }
     [[nodiscard]] static bool isCompleted(const UserQuestData* quest) {

@@ -1,6 +1,7 @@
 #include "gamePlatform/data/user/SavedState.h"
 
 #include "gamePlatform/ApplicationProperties.h"
+#include "gamePlatform/data/OutsideRecords.h"
 #include "runtime/base/Json.h"
 #include "runtime/base/Log.h"
 
@@ -22,13 +23,7 @@ DeviceFacts askSystem() {
     };
 }
 
-struct RecordList {
-    std::string_view key;
-    /// What each of its records is known by.
-    std::string_view identKey;
-};
-
-constexpr RecordList RECORD_LISTS[] = {
+constexpr OutsideRecords RECORD_LISTS[] = {
     {"levels", "ident"}, {"boosters", "ident"}, {"amulets", "ident"}, {"gifts", "mid"}};
 
 /// The player object of a state file's text, or why there is none. A list that is not one would be
@@ -42,9 +37,9 @@ Result<Value> findPlayer(std::string_view text) {
     if (player.members().empty()) {
         return Failure{"it holds no player"};
     }
-    for (const RecordList& list : RECORD_LISTS) {
-        if (const Value& records = player[list.key]; records.hasValue() && !records.isArray()) {
-            return Failure{fmt::format("its \"{}\" is not a list", list.key)};
+    for (const OutsideRecords& list : RECORD_LISTS) {
+        if (const Value& records = player[list.name]; records.hasValue() && !records.isArray()) {
+            return Failure{fmt::format("its \"{}\" is not a list", list.name)};
         }
     }
     return player;
@@ -52,18 +47,11 @@ Result<Value> findPlayer(std::string_view text) {
 
 /// A record without its ident cannot be placed; the rest of the player can.
 void passOverUnnamedRecords(Value& player) {
-    for (const RecordList& list : RECORD_LISTS) {
-        if (!player[list.key].isArray()) {
-            continue;
+    for (const OutsideRecords& list : RECORD_LISTS) {
+        if (player[list.name].isArray()) {
+            std::erase_if(player.at(list.name).editItems(),
+                          [&](const Value& record) { return !list.canPlace(record); });
         }
-        std::erase_if(player.at(list.key).editItems(), [&](const Value& record) {
-            if (record[list.identKey].hasValue()) {
-                return false;
-            }
-            logWarning("SavedState WARNING! A record of \"{}\" without its \"{}\" is passed over: {}", list.key,
-                       list.identKey, toJson(record));
-            return true;
-        });
     }
 }
 

@@ -1,6 +1,6 @@
 #include "gamePlatform/data/user/UserGiftsCollection.h"
 
-#include "runtime/base/Errors.h"
+#include "gamePlatform/data/OutsideRecords.h"
 
 #include <algorithm>
 #include <utility>
@@ -48,17 +48,17 @@ void UserGiftsCollection::updateAsOne(const std::function<void()>& update) {
 }
 
 void UserGiftsCollection::replaceWith(const ValueArray& entries) {
+    static constexpr OutsideRecords LETTERS{FIELD, "mid"};
     auto earlier = _byIdent;
     clear();
     for (const Value& entry : entries) {
-        if (!entry["mid"].hasValue()) {
-            throw Error("Gift must have MID field");
-        }
-        const std::string id = entry["mid"].toString();
-        if (!find(id)) {
-            file(id, earlier.contains(id) ? earlier[id] : make<UserGiftData>());
-        }
-        find(id)->readExternal(entry);
+        LETTERS.read(entry, [&](const Value& letter) {
+            const std::string id = letter["mid"].toString();
+            if (!find(id)) {
+                file(id, earlier.contains(id) ? earlier[id] : make<UserGiftData>());
+            }
+            find(id)->readExternal(letter);
+        });
     }
 }
 

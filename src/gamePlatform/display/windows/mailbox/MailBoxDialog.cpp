@@ -46,7 +46,8 @@ void MailBoxDialog::destruct() {
 }
 
 void MailBoxDialog::onMailboxChange() {
-    if (user()->gifts()->toArray().empty()) {
+    // Every check sends a change, also one that finds the box as empty as it was.
+    if (_showedMail && user()->gifts()->toArray().empty()) {
         close();
     } else {
         refresh();
@@ -57,6 +58,7 @@ void MailBoxDialog::refresh() {
     const auto mails = user()->gifts()->toArray();
     const bool connected = FacebookSyncManager::instance().isSynchronized();
     list()->setDataProvider(mails);
+    _showedMail = !mails.empty();
 
     // The rows have an element of this name too, but they lie inside the list, where no search goes.
     layout()->setPlainLabelText("tfAmount",

@@ -8,7 +8,8 @@ class MailController;
 class UserData;
 
 /// Lists the player's mail, to be accepted one by one or all at once, and closes when the last has gone.
-/// Opened empty, it suggests connecting or inviting friends.
+/// Opened empty, it suggests connecting or inviting friends, and stays until the player closes it:
+/// a mail check that finds the box still empty changes nothing, and one that brings mail shows it.
 class MailBoxDialog final : public ListDialog {
 public:
     MailBoxDialog() : ListDialog("layout^mailboxWindow") {}
@@ -25,6 +26,9 @@ private:
     /// A hidden button gives up its room, so that the others stay centred.
     void offer(std::string_view buttonPattern, bool offered);
     void invite();
+
+    /// The list showed mail when it was last filled.
+    bool _showedMail = false;
 };
 
 } // namespace vavar

@@ -1,0 +1,64 @@
+#include "gamePlatform/data/OutsideRecords.h"
+
+#include "runtime/base/Errors.h"
+#include "runtime/base/Json.h"
+#include "runtime/base/Log.h"
+
+namespace vavar {
+
+namespace {
+
+/// Enough of a record to find it; a name of 100 KB would drown the log.
+constexpr std::size_t MOST_SHOWN = 300;
+constexpr std::string_view REPLACEMENT = "\uFFFD";
+
+std::string shown(const Value& record) {
+    std::string text = toJson(record);
+    if (text.size() > MOST_SHOWN) {
+        std::size_t end = MOST_SHOWN;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) {
+            --end;
+        }
+        text.resize(end);
+        text += "…";
+    }
+    return text;
+}
+
+} // namespace
+
+bool OutsideRecords::isNamed(const Value& record) const {
+    const Value& ident = record[identKey];
+    return record.isObject() && (ident.isNumber() || (ident.isString() && !ident.toString().empty() &&
+                                                      ident.toString().find(REPLACEMENT) == std::string::npos));
+}
+
+bool OutsideRecords::canPlace(const Value& record) const {
+    const bool placed = isNamed(record);
+    if (!placed) {
+        logWarning("WARNING! A record of \"{}\" without its \"{}\" is passed over: {}", name, identKey, shown(record));
+    }
+    return placed;
+}
+
+bool OutsideRecords::read(const Value& record, const std::function<void(const Value&)>& reading) const {
+    if (!canPlace(record)) {
+        return false;
+    }
+    try {
+        reading(record);
+        return true;
+    } catch (const Error& error) {
+        logWarning("WARNING! A record of \"{}\" that cannot be read ({}) is passed over: {}", name, error.what(),
+                   shown(record));
+        return false;
+    }
+}
+
+void OutsideRecords::readEach(const Value& records, const std::function<void(const Value&)>& reading) const {
+    for (const Value& record : records.items()) {
+        read(record, reading);
+    }
+}
+
+} // namespace vavar
