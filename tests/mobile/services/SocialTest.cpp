@@ -290,7 +290,7 @@ TEST_F(Social, APlayerWhoTakesTheirTimeInTheNetworksWindowsIsNotCutShort) {
 }
 
 TEST_F(Social, APostThatNeverComesBackEndsAfterThirtySeconds) {
-    constexpr Milliseconds LIMIT = FacebookMobileEnvironmentMediator::ANSWER_LIMIT;
+    constexpr Milliseconds LIMIT = Deadline::OUTSIDE_WORLD;
     ASSERT_EQ(synchronize(), "success");
     sandbox->journal.inject(Fault::stall, {"social POST /me/feed", "first"}, 1);
     mediator.setStatus("first", noteAnswer());
