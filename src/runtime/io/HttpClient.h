@@ -39,9 +39,10 @@ struct HttpRequest {
     static constexpr Milliseconds DEFAULT_TIMEOUT = 20'000;
     static constexpr Milliseconds DEFAULT_LIMIT = Deadline::OUTSIDE_WORLD;
     /// The largest answer that the game can use. The largest that it asks for are the batches of
-    /// fifty friends' records, about 0.6 MiB each, and the pictures of the remote asset folder, of
-    /// at most about 2.5 MiB: a limit of 8 MiB leaves room to grow, and stops a hostile or broken
-    /// server from filling the memory of a phone before anyone reads what it sent.
+    /// fifty friends' records: with 5,000 friends the largest is 0.27 MB, and fifty friends who have
+    /// all reached the last level would make under 1 MB. The pictures of the remote asset folder are
+    /// at most about 2.3 MB. A limit of 8 MiB leaves room to grow, and keeps a hostile or broken
+    /// server from filling a phone's memory before anything reads what it sent.
     static constexpr std::size_t LARGEST_ANSWER = std::size_t{8} << 20;
 
     std::string url;
