@@ -168,6 +168,8 @@ public:
                                                       return sink.write(_body.data() + offset, length);
                                                   });
         });
+        // A connection kept open for another request would hold up the server's end.
+        _server.set_keep_alive_max_count(1);
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
         while (!_server.is_running()) {

@@ -13,6 +13,7 @@ namespace {
 constexpr long MOST_REDIRECTS = 5;
 constexpr long FIRST_UNSUCCESSFUL_STATUS = 300;
 constexpr const char* WEB_PROTOCOLS = "http,https";
+constexpr std::string_view TOO_LARGE = "The answer is larger than the game can use";
 
 // Callers join addresses from unescaped pieces; what they did escape must stay as it is.
 std::string escapeStrays(std::string_view url) {
@@ -142,18 +143,19 @@ void CurlTransfer::finish(CURLcode outcome) {
         return;
     }
     _response.status = static_cast<int>(status);
+    if (outcome == CURLE_FILESIZE_EXCEEDED) {
+        _refusal = TOO_LARGE;
+    }
+    if (_refusal == TOO_LARGE) {
+        // Whatever part of it came is of no use, and may be large.
+        std::string().swap(_response.body);
+    }
     if (!_refusal.empty()) {
         _response.error = _refusal;
-    } else if (outcome == CURLE_FILESIZE_EXCEEDED) {
-        _response.error = "The answer is larger than the game can use";
     } else if (outcome != CURLE_OK) {
         _response.error = _curl.easy_strerror(outcome);
     } else if (status >= FIRST_UNSUCCESSFUL_STATUS) {
         _response.error = fmt::format("The server answered with status {}", status);
-    }
-    if (!_response.ok()) {
-        // What came is of no use, and an answer cut off may be large.
-        std::string().swap(_response.body);
     }
     _limit.close();
     _finished = true;
@@ -204,7 +206,7 @@ std::size_t CurlTransfer::receive(char* bytes, std::size_t size, std::size_t cou
     auto& self = *static_cast<CurlTransfer*>(transfer);
     const std::size_t length = size * count;
     if (self._response.body.size() + length > self._largestAnswer) {
-        self._refusal = "The answer is larger than the game can use";
+        self._refusal = TOO_LARGE;
         return CURL_WRITEFUNC_ERROR;
     }
     self._response.body.append(bytes, length);
