@@ -108,7 +108,8 @@ void fetch(std::string_view address, FetchCompletion completion) {
             auto bytes = response.ok() ? Result<std::string>(response.body) : Failure{response.error};
             completion(bytes);
         };
-        // What is fetched from the web is pictures and sounds, which their hosts may serve from elsewhere.
+        // What is fetched from the web is content (pictures, sounds, the asset host's files), which
+        // carries no token and which its hosts commonly serve from elsewhere.
         HttpClient::current().send({.url = std::string(address), .redirects = Redirects::anyWebHost},
                                    owner ? HttpClient::Completion(owner, deliver)
                                          : HttpClient::Completion::unowned(deliver));
