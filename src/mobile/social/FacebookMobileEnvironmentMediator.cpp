@@ -1,7 +1,6 @@
 #include "mobile/social/FacebookMobileEnvironmentMediator.h"
 
 #include "runtime/base/Random.h"
-#include "runtime/base/Scheduler.h"
 #include "runtime/base/Strings.h"
 
 namespace vavar {
@@ -64,12 +63,13 @@ void FacebookMobileEnvironmentMediator::work(const InviteRequest& request) {
         dialog.actionType = request.data.action_type;
         dialog.objectId = request.data.object_id;
     }
-    extension().showRequestDialog(dialog, completion());
+    extension().showRequestDialog(dialog, windowCompletion());
 }
 
 void FacebookMobileEnvironmentMediator::work(const WallPostRequest& request) {
     extension().showShareDialog(
-        {request.gameTitle, request.caption, request.description, request.gameLink, request.pictureUrl}, completion());
+        {request.gameTitle, request.caption, request.description, request.gameLink, request.pictureUrl},
+        windowCompletion());
 }
 
 void FacebookMobileEnvironmentMediator::work(const LinkPostRequest&) {
@@ -98,23 +98,25 @@ void FacebookMobileEnvironmentMediator::publish(std::string path, Value paramete
     extension().requestGraph({std::move(path), "POST", std::move(parameters), "publish_actions"}, limitedCompletion());
 }
 
-SocialExtension::Completion FacebookMobileEnvironmentMediator::completion() {
-    return {&_answerWait, [this](const Result<Value>& outcome) { handler_facebookEvent(outcome); }};
+SocialExtension::Completion FacebookMobileEnvironmentMediator::windowCompletion() {
+    return {&_window, [this](const Result<Value>& outcome) {
+                // A second answer must not end the request that is current by then.
+                _window.cancelCallbacks();
+                handler_facebookEvent(outcome);
+            }};
 }
 
 SocialExtension::Completion FacebookMobileEnvironmentMediator::limitedCompletion() {
-    _answerLimit = Scheduler::current().after(ANSWER_LIMIT, {&_answerWait, [this] { onNoAnswer(); }});
-    return completion();
+    // An answer that comes after the deadline must not end the request that is current by then.
+    _post.start({this, &FacebookMobileEnvironmentMediator::onNoAnswer});
+    return _post.answer(SocialExtension::Completion(this, &FacebookMobileEnvironmentMediator::handler_facebookEvent));
 }
 
 void FacebookMobileEnvironmentMediator::handler_facebookEvent(const Result<Value>& outcome) {
-    _answerWait.cancelCallbacks();
     answer(answerOf(outcome));
 }
 
 void FacebookMobileEnvironmentMediator::onNoAnswer() {
-    // An answer that comes later must not end the request that is current by then.
-    _answerWait.cancelCallbacks();
     answer({.error = "The social network did not answer"});
 }
 

@@ -3,7 +3,7 @@
 #include "environment/BaseEnvironmentMediator.h"
 #include "mobile/social/FacebookSyncController.h"
 #include "mobile/social/OpenGraphPrototypes.h"
-#include "runtime/base/Timer.h"
+#include "runtime/base/Deadline.h"
 
 namespace vavar {
 
@@ -12,10 +12,6 @@ namespace vavar {
 class FacebookMobileEnvironmentMediator final : public BaseEnvironmentMediator {
 public:
     static constexpr std::size_t MAX_RECIPIENTS = 50;
-    /// How long the social network has to answer a post before it fails, and the next request goes.
-    /// The request and share dialogs have none: the player takes as long in them as they like, and
-    /// what they send there must not be counted as failed.
-    static constexpr Milliseconds ANSWER_LIMIT = 30'000;
 
     FacebookMobileEnvironmentMediator(const std::string& fbAppId, std::string_view fbOpenGraphPrototypes,
                                       IFacebookSyncControllerContext* syncContext);
@@ -37,9 +33,11 @@ private:
     void work(const auto&) { answer({}); }
 
     void publish(std::string path, Value parameters);
-    /// For a window of the network's, which answers when the player is done with it.
-    [[nodiscard]] SocialExtension::Completion completion();
-    /// For a request of the network's alone, which fails after `ANSWER_LIMIT`.
+    /// For a window of the network's, which answers when the player is done with it, however long
+    /// they take: what they send there must not be counted as failed.
+    [[nodiscard]] SocialExtension::Completion windowCompletion();
+    /// For a request of the network's alone, which fails when its deadline passes, so that the
+    /// next request goes.
     [[nodiscard]] SocialExtension::Completion limitedCompletion();
     void handler_facebookEvent(const Result<Value>& outcome);
     void onNoAnswer();
@@ -48,9 +46,9 @@ private:
     Ref<FacebookSyncController> _syncController;
     OpenGraphPrototypes _prototypes;
     bool _postWaitsForSync = false;
-    /// Owns the answer that the current request waits for, and its limit.
-    Owner _answerWait;
-    Timer _answerLimit;
+    /// Owns the answer of the window that is open.
+    Owner _window;
+    Deadline _post;
 };
 
 } // namespace vavar

@@ -3,7 +3,6 @@
 #include "mobile/social/formatUserInfo.h"
 #include "runtime/base/Json.h"
 #include "runtime/base/Log.h"
-#include "runtime/base/Numbers.h"
 #include "runtime/base/Scheduler.h"
 #include "runtime/base/Strings.h"
 #include "runtime/io/FileSystem.h"
@@ -35,8 +34,9 @@ Value profileWithPublicPicture(const Value& user) {
 
 } // namespace
 
-FacebookSyncController::FacebookSyncController(IFacebookSyncControllerContext* context, Seconds timeout, bool verbose)
-    : _context(context), _timeout(toInt64(timeout * 1000)), _verbose(verbose) {}
+FacebookSyncController::FacebookSyncController(IFacebookSyncControllerContext* context, Milliseconds timeout,
+                                               bool verbose)
+    : _context(context), _timeout(timeout), _verbose(verbose) {}
 
 bool FacebookSyncController::isSynchronized() const {
     return FileSystem::current().store(STORE).get(DONE_KEY).toBool();
@@ -93,7 +93,7 @@ void FacebookSyncController::synchronize_facebookAuthenticationEnd() {
     }
     _data.facebookToken = extension().accessToken();
     log("Start server authorization");
-    Scheduler::current().after(_timeout, duringSync<>([this] { fail(FacebookSyncEvent::TIMEOUT); }));
+    _timeout.start(duringSync<>([this] { fail(FacebookSyncEvent::TIMEOUT); }));
     synchronize_serverAuthorization();
 }
 
@@ -263,6 +263,7 @@ void FacebookSyncController::dispatchEventComplete(bool success, std::string_vie
     _synchronizing = false;
     _merging = false;
     _attempt.cancelCallbacks();
+    _timeout.close();
     _data = {};
     log(success ? "Dispatch isSuccess = true" : fmt::format("Dispatch isSuccess = false ({})", info));
     dispatchEvent(FacebookSyncEvent(FacebookSyncEvent::COMPLETE, success, info));

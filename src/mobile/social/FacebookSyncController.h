@@ -3,7 +3,7 @@
 #include "mobile/extensions/SocialExtension.h"
 #include "mobile/social/FacebookSyncEvent.h"
 #include "mobile/social/IFacebookSyncControllerContext.h"
-#include "runtime/base/Clock.h"
+#include "runtime/base/Deadline.h"
 #include "runtime/base/EventDispatcher.h"
 
 namespace vavar {
@@ -16,10 +16,10 @@ struct HttpResponse;
 class FacebookSyncController final : public EventDispatcher {
 public:
     static constexpr int CONNECTION_MAX_TRIES = 10;
-    static constexpr Seconds DEFAULT_TIMEOUT = 30;
-
-    explicit FacebookSyncController(IFacebookSyncControllerContext* context, Seconds timeout = DEFAULT_TIMEOUT,
-                                    bool verbose = true);
+    /// The time-out runs from the first request to the game server to the end of the attempt; the
+    /// login before it has none.
+    explicit FacebookSyncController(IFacebookSyncControllerContext* context,
+                                    Milliseconds timeout = Deadline::OUTSIDE_WORLD, bool verbose = true);
 
     /// Does nothing while one runs.
     void synchronize();
@@ -59,7 +59,7 @@ private:
     }
 
     Ref<IFacebookSyncControllerContext> _context;
-    Milliseconds _timeout;
+    Deadline _timeout;
     bool _verbose;
 
     Owner _attempt;

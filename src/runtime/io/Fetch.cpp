@@ -108,8 +108,11 @@ void fetch(std::string_view address, FetchCompletion completion) {
             auto bytes = response.ok() ? Result<std::string>(response.body) : Failure{response.error};
             completion(bytes);
         };
-        HttpClient::current().send({std::string(address)}, owner ? HttpClient::Completion(owner, deliver)
-                                                                 : HttpClient::Completion::unowned(deliver));
+        // What is fetched from the web is content (pictures, sounds, the asset host's files), which
+        // carries no token and which its hosts commonly serve from elsewhere.
+        HttpClient::current().send({.url = std::string(address), .redirects = Redirects::anyWebHost},
+                                   owner ? HttpClient::Completion(owner, deliver)
+                                         : HttpClient::Completion::unowned(deliver));
         return;
     }
     // The file is read on another thread, so that a screen that asks for many does not wait for the

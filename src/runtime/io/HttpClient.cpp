@@ -12,6 +12,17 @@ HttpClient& HttpClient::current() {
     return *installed();
 }
 
+bool mayRedirect(Redirects policy, const Origin& from, const Origin& to) {
+    const bool web = to.scheme == "http" || to.scheme == "https";
+    switch (policy) {
+    case Redirects::sameOrigin:
+        return web && from == to;
+    case Redirects::anyWebHost:
+        return web && !(from.scheme == "https" && to.scheme == "http");
+    }
+    return false;
+}
+
 void HttpClient::failLater(std::string error, Completion completion) {
     const HttpResponse response{.error = std::move(error)};
     Scheduler::current().post(

@@ -93,7 +93,9 @@ TEST(Localization, AFileThatIsDamagedOrNeverComesIsFatal) {
     const auto locale = localeFor("");
     EXPECT_THROW(locale->readTexts("{"), FatalError);
     locale->init(make<OneFileLoader>(), false);
-    time.run(60);
+    time.pass(Deadline::OUTSIDE_WORLD - 1);
+    EXPECT_THAT(errors.messages(), testing::IsEmpty());
+    time.pass(1);
     EXPECT_THAT(errors.messages(), testing::ElementsAre(testing::HasSubstr("locale_en_US.json")));
 }
 

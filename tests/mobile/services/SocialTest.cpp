@@ -70,7 +70,8 @@ public:
 /// dialogs answer only when `finish` is called.
 class UnhurriedSocial final : public SocialExtension, public Owner {
 public:
-    explicit UnhurriedSocial(SocialExtension& network) : _network(network) {}
+    /// With `posts` it holds the answers to posts too, as a slow network would.
+    explicit UnhurriedSocial(SocialExtension& network, bool posts = false) : _network(network), _posts(posts) {}
 
     void finish() {
         for (const auto& answer : std::exchange(_held, {})) {
@@ -90,7 +91,8 @@ public:
         return _network.pictureAddress(userId);
     }
     void requestGraph(const GraphRequest& request, Completion completion) override {
-        _network.requestGraph(request, std::move(completion));
+        _network.requestGraph(request,
+                              _posts && request.method == "POST" ? hold(std::move(completion)) : std::move(completion));
     }
     void showRequestDialog(const GameRequest& request, Completion completion) override {
         _network.showRequestDialog(request, hold(std::move(completion)));
@@ -106,6 +108,7 @@ private:
     }
 
     SocialExtension& _network;
+    bool _posts;
     std::vector<std::function<void()>> _held;
 };
 
@@ -290,7 +293,7 @@ TEST_F(Social, APlayerWhoTakesTheirTimeInTheNetworksWindowsIsNotCutShort) {
 }
 
 TEST_F(Social, APostThatNeverComesBackEndsAfterThirtySeconds) {
-    constexpr Milliseconds LIMIT = FacebookMobileEnvironmentMediator::ANSWER_LIMIT;
+    constexpr Milliseconds LIMIT = Deadline::OUTSIDE_WORLD;
     ASSERT_EQ(synchronize(), "success");
     sandbox->journal.inject(Fault::stall, {"social POST /me/feed", "first"}, 1);
     mediator.setStatus("first", noteAnswer());
@@ -300,6 +303,24 @@ TEST_F(Social, APostThatNeverComesBackEndsAfterThirtySeconds) {
     stage.time().pass(1);
     ASSERT_EQ(answers.size(), 1);
     EXPECT_FALSE(answers[0].ok());
+    settle();
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_THAT(answers[1].to, ElementsAre("2"));
+    EXPECT_EQ(phoneMediator->queueLength(), 0);
+}
+
+TEST_F(Social, APostAnsweredAfterItsDeadlineEndsNothingElse) {
+    ASSERT_EQ(synchronize(), "success");
+    UnhurriedSocial network(sandbox->social, true);
+    mediator.setStatus("late", noteAnswer());
+    mediator.showInviteBox("", "", "2", {}, {}, noteAnswer());
+    stage.time().pass(Deadline::OUTSIDE_WORLD);
+    settle();
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_FALSE(answers[0].ok());
+
+    // The post's answer comes first, while the invite's window is open.
+    network.finish();
     settle();
     ASSERT_EQ(answers.size(), 2);
     EXPECT_THAT(answers[1].to, ElementsAre("2"));

@@ -4,6 +4,10 @@
 #include "support/io/TestServer.h"
 
 #include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
 
 namespace vavar {
 namespace {
@@ -87,6 +91,130 @@ TEST_F(Http, FetchServesThePackageAndTheWeb) {
     EXPECT_TRUE(got.empty());
     finishRequests();
     EXPECT_THAT(got, testing::ElementsAre("local", "failed", "remote", "failed"));
+}
+
+TEST(Redirects, AreHeldToTheirRequestsPolicy) {
+    using enum Redirects;
+    const Origin server{"https", "game.example", 443};
+    const struct {
+        Redirects policy;
+        Origin from;
+        Origin to;
+        bool allowed;
+    } cases[]{
+        {sameOrigin, server, server, true},
+        {sameOrigin, server, {"https", "game.example", 8443}, false},
+        {sameOrigin, server, {"https", "evil.example", 443}, false},
+        {sameOrigin, server, {"http", "game.example", 80}, false},
+        {sameOrigin, {"ftp", "game.example", 21}, {"ftp", "game.example", 21}, false},
+        {anyWebHost, server, {"https", "cdn.example", 443}, true},
+        {anyWebHost, {"http", "game.example", 80}, {"https", "cdn.example", 443}, true},
+        {anyWebHost, {"http", "game.example", 80}, {"http", "cdn.example", 8080}, true},
+        {anyWebHost, server, {"http", "cdn.example", 80}, false},
+        {anyWebHost, server, {"file", "", 0}, false},
+        {anyWebHost, {"http", "game.example", 80}, {"ftp", "cdn.example", 21}, false},
+    };
+    for (const auto& [policy, from, to, allowed] : cases) {
+        EXPECT_EQ(mayRedirect(policy, from, to), allowed) << to.scheme << "://" << to.host << ":" << to.port;
+    }
+}
+
+TEST_F(Http, TakesTheGamesRequestsNowhereElseAndLetsPicturesFollow) {
+    TestServer elsewhere;
+    elsewhere.answer("/", "somewhere else");
+    server.handle("/away", [&](const auto&) { return TestServer::Answer{"", 302, elsewhere.url("/mail/list/TOKEN")}; });
+    server.handle("/moved", [](const auto&) { return TestServer::Answer{"", 302, "/here"}; });
+    server.handle("/here", [](const TestServer::Request& request) { return TestServer::Answer{request.method}; });
+    server.handle("/to-ftp", [](const auto&) { return TestServer::Answer{"", 302, "ftp://127.0.0.1/"}; });
+    server.handle("/loop", [](const auto&) { return TestServer::Answer{"", 302, "/loop"}; });
+
+    send({server.url("/away")});
+    send({server.url("/moved"), HttpRequest::Method::post, {{"data", "1"}}});
+    std::vector<std::string> fetched;
+    for (const char* path : {"/away", "/to-ftp", "/loop"}) {
+        fetch(server.url(path),
+              {this, [&](Result<std::string>& bytes) { fetched.push_back(bytes ? *bytes : "failed"); }});
+    }
+    finishRequests();
+
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_FALSE(answers[0].ok());
+    EXPECT_THAT(answers[0].error, testing::HasSubstr("redirected"));
+    // A moved POST is asked again as a GET, on the same server.
+    EXPECT_EQ(answers[1].body, "GET");
+    EXPECT_THAT(fetched, testing::ElementsAre("somewhere else", "failed", "failed"));
+    ASSERT_EQ(elsewhere.requests().size(), 1);
+    EXPECT_EQ(elsewhere.requests()[0].path, "/mail/list/TOKEN");
+}
+
+/// Serves `size` bytes at "/length" with their length announced, and at "/stream" in chunks of
+/// unknown total, counting what it sent.
+class LargeAnswerServer {
+public:
+    explicit LargeAnswerServer(std::size_t size) : _body(size, 'x') {
+        _server.Get("/length", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content(_body, "application/json");
+        });
+        _server.Get("/stream", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("application/json",
+                                                  [this](std::size_t offset, httplib::DataSink& sink) {
+                                                      constexpr std::size_t CHUNK = 64 << 10;
+                                                      if (offset >= _body.size()) {
+                                                          sink.done();
+                                                          return true;
+                                                      }
+                                                      const std::size_t length = std::min(CHUNK, _body.size() - offset);
+                                                      _sent += length;
+                                                      return sink.write(_body.data() + offset, length);
+                                                  });
+        });
+        // A connection kept open for another request would hold up the server's end.
+        _server.set_keep_alive_max_count(1);
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running()) {
+            std::this_thread::yield();
+        }
+    }
+    LargeAnswerServer(const LargeAnswerServer&) = delete;
+    LargeAnswerServer& operator=(const LargeAnswerServer&) = delete;
+    ~LargeAnswerServer() {
+        _server.stop();
+        _thread.join();
+    }
+
+    [[nodiscard]] std::string url(std::string_view path) const {
+        return fmt::format("http://127.0.0.1:{}{}", _port, path);
+    }
+    [[nodiscard]] std::size_t sent() const { return _sent; }
+
+private:
+    std::string _body;
+    httplib::Server _server;
+    int _port = 0;
+    std::atomic<std::size_t> _sent = 0;
+    std::thread _thread;
+};
+
+TEST_F(Http, CutsOffAnAnswerLargerThanTheGameCanUseAsItArrives) {
+    constexpr std::size_t HUGE = std::size_t{50} << 20;
+    const LargeAnswerServer huge(HUGE);
+    const LargeAnswerServer fitting(HttpRequest::LARGEST_ANSWER);
+    for (const std::string& url : {huge.url("/length"), huge.url("/stream"), fitting.url("/stream")}) {
+        send({url});
+    }
+    finishRequests();
+
+    ASSERT_EQ(answers.size(), 3);
+    for (const HttpResponse& answer : std::span(answers).first(2)) {
+        EXPECT_FALSE(answer.ok());
+        EXPECT_THAT(answer.error, testing::HasSubstr("larger than the game can use"));
+        EXPECT_TRUE(answer.body.empty());
+    }
+    // The stream was cut off, not read to its end: what the sockets held is all that was sent.
+    EXPECT_LT(huge.sent(), HUGE / 2);
+    EXPECT_TRUE(answers[2].ok());
+    EXPECT_EQ(answers[2].body.size(), HttpRequest::LARGEST_ANSWER);
 }
 
 } // namespace

@@ -11,8 +11,6 @@ namespace vavar {
 
 namespace {
 
-constexpr Seconds LOADING_PATIENCE = 30;
-
 std::string_view languageOf(std::string_view locale) {
     return locale.substr(0, locale.find('_'));
 }
@@ -41,7 +39,7 @@ void LocalizationController::init(IFileLoader* fileLoader, bool needAntiCache) {
     if (needAntiCache) {
         _localeUrl += fmt::format("?anticache={}", scheduler.now());
     }
-    _patience = scheduler.frames().delay(LOADING_PATIENCE, {this, &LocalizationController::onFileOverdue});
+    _patience.start({this, &LocalizationController::onFileOverdue});
     _fileLoader->addEventListener(Event::COMPLETE, {this, &LocalizationController::onFileLoaded});
     // Heard before the maintenance message, which could not be worded without this file.
     _fileLoader->addEventListener("fatalError", {this, &LocalizationController::onFileOverdue}, 1);
@@ -80,7 +78,7 @@ void LocalizationController::onFileLoaded() {
     if (!_fileLoader->isLoaded(_localeUrl)) {
         return;
     }
-    _patience.cancel();
+    _patience.close();
     _fileLoader->removeEventListenersOf(this);
     readTexts(_fileLoader->getTextFileDataByUrl(_localeUrl).value_or(""));
     dispatchEventWith(Event::COMPLETE);

@@ -2,7 +2,7 @@
 
 #include "gamePlatform/controllers/platform/IFileLoader.h"
 #include "gamePlatform/utils/translate.h"
-#include "runtime/base/Timer.h"
+#include "runtime/base/Deadline.h"
 
 namespace vavar {
 
@@ -43,7 +43,8 @@ private:
     bool _isMale;
     Ref<IFileLoader> _fileLoader;
     std::string _localeUrl;
-    Timer _patience;
+    /// No texts, no game: a file that never comes ends it.
+    Deadline _patience;
     Value _texts;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/base/Deadline.h"
 #include "runtime/io/HttpClient.h"
 #include "runtime/io/curl/CurlLibrary.h"
 
@@ -8,7 +9,8 @@
 
 namespace vavar {
 
-/// One request of a `CurlHttpClient`, from its sending to its answer.
+/// One request of a `CurlHttpClient`, from its sending to its answer. It follows redirects itself,
+/// one hop at a time, so that each hop is held to the request's `Redirects` before it is taken.
 class CurlTransfer {
 public:
     using RealTime = std::chrono::steady_clock::time_point;
@@ -33,6 +35,10 @@ private:
     static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* transfer);
 
     void setAddress(const HttpRequest& request);
+    void aimAt(const std::string& url);
+    /// Sends the request on to where a redirect leads, if it may go there. False if there is no
+    /// redirect to follow, and then the answer is the one that came.
+    [[nodiscard]] bool followRedirect(long status);
 
     const CurlLibrary& _curl;
     CURLM* _multi;
@@ -40,9 +46,15 @@ private:
     HttpClient::Completion _completion;
     HttpResponse _response;
     Milliseconds _timeout;
-    Milliseconds _limit;
-    Milliseconds _sentAt;
     Milliseconds _lastHeard;
+    /// How long the whole request may take, however steadily its answer comes.
+    Deadline _limit;
+    Redirects _redirects;
+    std::size_t _largestAnswer;
+    bool _isPost;
+    int _hops = 0;
+    /// Why the request ends as failed although libcurl took it to its end.
+    std::string _refusal;
     std::optional<RealTime> _startedAt;
     bool _finished = false;
 };

@@ -8,7 +8,6 @@
 #include "gamePlatform/display/windows/base/DialogBindings.h"
 #include "gamePlatform/display/windows/base/DialogManager.h"
 #include "runtime/base/Numbers.h"
-#include "runtime/base/Scheduler.h"
 #include "runtime/input/TouchEvent.h"
 
 #include <set>
@@ -53,7 +52,7 @@ void BankDialog::initLayoutContent() {
     }
     layout()->view()->setVisible(false);
     // The wait is set before the loading starts, so that a list that comes at once cancels it.
-    _connectionTimeout = Scheduler::current().after(CONNECTION_TIMEOUT, {this, &BankDialog::closeForNoConnection});
+    _connection.start({this, &BankDialog::closeForNoConnection});
     _purchases->init();
 }
 
@@ -81,7 +80,7 @@ void BankDialog::listenToTabs() {
 }
 
 void BankDialog::showProducts() {
-    _connectionTimeout.cancel();
+    _connection.close();
     layout()->view()->setVisible(true);
     if (ApplicationProperties::IS_MOBILE || ApplicationProperties::HIDE_CARD_PAYMENT_METHODS()) {
         for (const char* name : {"cardsVisaMaster", "cardsPayPal", "stickerNY"}) {
@@ -136,7 +135,7 @@ void BankDialog::closeForNoConnection() {
 }
 
 void BankDialog::close() {
-    _connectionTimeout.cancel();
+    _connection.close();
     dispatchEvent(BankDialogEvent(_paymentWasHeld ? BankDialogEvent::CLOSE_WITH_PURCHASE
                                                   : BankDialogEvent::CLOSE_WITHOUT_PURCHASE));
     LayoutDialog::close();

@@ -2,6 +2,7 @@
 
 #include "gamePlatform/data/money/MoneyData.h"
 #include "gamePlatform/display/windows/base/LayoutDialog.h"
+#include "runtime/base/Deadline.h"
 
 namespace vavar {
 
@@ -20,8 +21,6 @@ public:
 /// loading them first if need be, and closes when one has been bought.
 class BankDialog final : public LayoutDialog {
 public:
-    static constexpr Milliseconds CONNECTION_TIMEOUT = 30'000;
-
     explicit BankDialog(std::string currency = std::string(MoneyData::TYPE_CASH));
 
     Dialog* open(bool enqueue = false) override { return LayoutDialog::open(enqueue); }
@@ -42,7 +41,8 @@ private:
 
     std::string _currency;
     Ref<IPurchaseController> _purchases;
-    Timer _connectionTimeout;
+    /// For the product pages, when they are not loaded yet.
+    Deadline _connection;
     std::vector<Ref<BankWindowEntry>> _productViews;
     bool _paymentWasHeld = false;
 };
