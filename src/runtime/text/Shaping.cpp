@@ -25,7 +25,9 @@ bool standsAlone(char32_t character) {
         return !(character >= 0x200B && character <= 0x200F) && !(character >= 0x202A && character <= 0x202E) &&
                !(character >= 0x2066 && character <= 0x2069) && character != 0x20E3;
     }
-    return (character >= 0x2E80 && character <= 0xD7FF) || (character >= 0xE000 && character <= 0xFAFF) ||
+    // The ideographs, kana and Yi, and the Hangul syllables; the scripts between Yi and Hangul carry marks.
+    return (character >= 0x2E80 && character <= 0xA4CF) || (character >= 0xAC00 && character <= 0xD7FF) ||
+           (character >= 0xE000 && character <= 0xFAFF) ||
            (character >= 0xFE10 && character <= 0xFE1F) || (character >= 0xFE30 && character <= 0xFE4F) ||
            (character >= 0xFF00 && character <= 0xFFEF) || (character >= 0x20000 && character <= 0x3FFFF);
 }
