@@ -76,7 +76,9 @@ const TextLayout& TextField::layout() const {
 
 void TextField::describe(Description& description) const {
     DisplayObject::describe(description);
-    description.text = _text;
+    // Only a text that may be cut short needs laying out to say what it shows.
+    const bool mayBeCut = _format.autoScale && _format.shortestSize > 0;
+    description.text = mayBeCut && !layout().shortened.empty() ? encodeUtf8(layout().shortened) : _text;
 }
 
 Rectangle TextField::localBounds() const {
