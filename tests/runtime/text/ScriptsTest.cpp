@@ -87,6 +87,7 @@ TEST(Scripts, RightToLeftRunsAreShownInTheirReadingOrderAndJoined) {
 
     // An emoji of several characters is one glyph; a text of the game's scripts is set letter by letter.
     EXPECT_EQ(layOut(U"👩‍🚀").shapes.size(), 1U);
+    EXPECT_EQ(layOut(U"1️⃣").shapes.size(), 1U);
     EXPECT_TRUE(layOut(U"Vasilisa Василиса 李小龙").shapes.empty());
     // Javanese lies among the ideographs' blocks, but its vowels are marks that shaping places.
     EXPECT_FALSE(layOut(U"ꦧꦸꦢꦶ").shapes.empty());
