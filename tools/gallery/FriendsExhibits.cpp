@@ -24,11 +24,19 @@ void connect(BootedGame& game) {
         Sandbox::installed()->neighbours.add(name, "Guest", 0);
     }
     for (const auto& [name, level] :
-         {std::pair{"李小龙", 150}, {"محمد علي", 120}, {"김민준", 110}, {"👩‍🚀 Ana", 130},
-          {"రామకృష్ణ", SCRIPTS_LEVEL + 1}, {"ગીતા", SCRIPTS_LEVEL + 2}, {"សុខា", SCRIPTS_LEVEL + 3},
-          {"አበበ", SCRIPTS_LEVEL + 4}, {"မောင်", SCRIPTS_LEVEL + 5},
-          {"Two\nLines", HARD_NAMES_LEVEL + 1}, {"A🇯🇵🇰🇷🇺🇸🇫🇷🇩🇪🇧🇷", HARD_NAMES_LEVEL + 2},
-          {"👨‍👩‍👧👨‍👩‍👧‍👦👩‍👩‍👦", HARD_NAMES_LEVEL + 3}, {"ﷺﷺﷺﷺﷺﷺﷺﷺﷺﷺﷺ", HARD_NAMES_LEVEL + 4},
+         {std::pair{"李小龙", 150},
+          {"محمد علي", 120},
+          {"김민준", 110},
+          {"👩‍🚀 Ana", 130},
+          {"రామకృష్ణ", SCRIPTS_LEVEL + 1},
+          {"ગીતા", SCRIPTS_LEVEL + 2},
+          {"សុខា", SCRIPTS_LEVEL + 3},
+          {"አበበ", SCRIPTS_LEVEL + 4},
+          {"မောင်", SCRIPTS_LEVEL + 5},
+          {"Two\nLines", HARD_NAMES_LEVEL + 1},
+          {"A🇯🇵🇰🇷🇺🇸🇫🇷🇩🇪🇧🇷", HARD_NAMES_LEVEL + 2},
+          {"👨‍👩‍👧👨‍👩‍👧‍👦👩‍👩‍👦", HARD_NAMES_LEVEL + 3},
+          {"ﷺﷺﷺﷺﷺﷺﷺﷺﷺﷺﷺ", HARD_NAMES_LEVEL + 4},
           {"ＷＷＷＷＷＷＷＷＷＷＷ", HARD_NAMES_LEVEL + 5}}) {
         Sandbox::installed()->neighbours.add(name, "Player", level);
     }
@@ -51,8 +59,7 @@ void showRankingOfNames(BootedGame& game) {
 /// Only the friends whose names are in the scripts added last.
 void showRankingOfScripts(BootedGame& game) {
     connect(game);
-    game.player().readExternal(
-        Value::object({{"appFriends", Value::array({"1023", "1024", "1025", "1026", "1027"})}}));
+    game.player().readExternal(Value::object({{"appFriends", Value::array({"1023", "1024", "1025", "1026", "1027"})}}));
     DialogManager::open(Keys::START_LEVEL_DIALOG, false, game.level(SCRIPTS_LEVEL));
 }
 

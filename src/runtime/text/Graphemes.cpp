@@ -2,6 +2,7 @@
 
 #include <unicode/ubrk.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 

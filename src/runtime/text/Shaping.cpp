@@ -27,9 +27,9 @@ bool standsAlone(char32_t character) {
     }
     // The ideographs, kana and Yi, and the Hangul syllables; the scripts between Yi and Hangul carry marks.
     return (character >= 0x2E80 && character <= 0xA4CF) || (character >= 0xAC00 && character <= 0xD7FF) ||
-           (character >= 0xE000 && character <= 0xFAFF) ||
-           (character >= 0xFE10 && character <= 0xFE1F) || (character >= 0xFE30 && character <= 0xFE4F) ||
-           (character >= 0xFF00 && character <= 0xFFEF) || (character >= 0x20000 && character <= 0x3FFFF);
+           (character >= 0xE000 && character <= 0xFAFF) || (character >= 0xFE10 && character <= 0xFE1F) ||
+           (character >= 0xFE30 && character <= 0xFE4F) || (character >= 0xFF00 && character <= 0xFFEF) ||
+           (character >= 0x20000 && character <= 0x3FFFF);
 }
 
 /// What belongs to the character before it: marks, joiners, variation selectors, skin tones and tags.

@@ -4,8 +4,8 @@
 #include "runtime/text/Shaping.h"
 
 #include <cmath>
-#include <numeric>
 #include <limits>
+#include <numeric>
 
 namespace vavar {
 
@@ -217,9 +217,8 @@ TextLayout shortened(std::u32string_view text, const FontMetrics& font, const Te
     std::size_t tooLong = cuts.size();
     while (tooLong - fitting > 1) {
         const std::size_t middle = std::midpoint(fitting, tooLong);
-        const bool fits = layOut(middle, [&](std::u32string_view, const Typesetter& typesetter) {
-            return typesetter.fits(room);
-        });
+        const bool fits =
+            layOut(middle, [&](std::u32string_view, const Typesetter& typesetter) { return typesetter.fits(room); });
         (fits ? fitting : tooLong) = middle;
     }
     return layOut(fitting, [&](std::u32string_view shown, const Typesetter& typesetter) {

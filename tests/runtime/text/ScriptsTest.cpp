@@ -35,11 +35,11 @@ TEST(Scripts, NamesInEveryScriptDrawInkAndEmojiKeepTheirColours) {
         std::string_view name;
         bool coloured;
     } cases[] = {
-        {"李小龙", false},   {"さくら", false},  {"김민준", false},   {"محمد", false},  {"שרה", false},
-        {"สมชาย", false},    {"రామకృష్ణ", false}, {"ગીતા", false},     {"សុខា", false},   {"አበበ", false},
-        {"မောင်", false},     {"ਗੁਰਪ੍ਰੀਤ", false}, {"ಕಾವ್ಯ", false},    {"മീര", false},    {"නිමල්", false},
-        {"ສົມພອນ", false},   {"བཀྲ་ཤིས", false}, {"Արամ", false},     {"ସୀତା", false},   {"ދިވެހި", false},
-        {"ᏣᎳᎩ", false},      {"ꦧꦸꦢꦶ", false},    {"ᠪᠠᠲᠤ", false},     {"ߒߞߏ", false},    {"🌳", true},
+        {"李小龙", false},     {"さくら", false}, {"김민준", false}, {"محمد", false}, {"שרה", false},
+        {"สมชาย", false},      {"రామకృష్ణ", false}, {"ગીતા", false},   {"សុខា", false},  {"አበበ", false},
+        {"မောင်", false},       {"ਗੁਰਪ੍ਰੀਤ", false}, {"ಕಾವ್ಯ", false},   {"മീര", false},  {"නිමල්", false},
+        {"ສົມພອນ", false},      {"བཀྲ་ཤིས", false},  {"Արամ", false},   {"ସୀତା", false}, {"ދިވެހި", false},
+        {"ᏣᎳᎩ", false},        {"ꦧꦸꦢꦶ", false},     {"ᠪᠠᠲᠤ", false},   {"ߒߞߏ", false},  {"🌳", true},
         {"👩‍🚀", true},
     };
     for (const auto& [name, coloured] : cases) {
@@ -162,7 +162,9 @@ TEST(Scripts, EveryRangeOfTheFallbackListIsDrawnByItsFace) {
             const std::string text = range.toString();
             const std::size_t dash = text.find('-');
             const auto first = static_cast<char32_t>(std::stoul(text.substr(0, dash), nullptr, 16));
-            const auto last = dash == std::string::npos ? first : static_cast<char32_t>(std::stoul(text.substr(dash + 1), nullptr, 16));
+            const auto last = dash == std::string::npos
+                                  ? first
+                                  : static_cast<char32_t>(std::stoul(text.substr(dash + 1), nullptr, 16));
             bool drawn = false;
             for (char32_t character = first; character <= last && !drawn; ++character) {
                 drawn = font->shaper()->fileWith(character) != nullptr;

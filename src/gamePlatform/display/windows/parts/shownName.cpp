@@ -17,8 +17,7 @@ constexpr double READABLE_SHARE = 0.75;
 constexpr std::size_t MOST_CHARACTERS = 32;
 
 bool isControl(char32_t character) {
-    return character < 0x20 || (character >= 0x7F && character <= 0x9F) || character == 0x2028 ||
-           character == 0x2029;
+    return character < 0x20 || (character >= 0x7F && character <= 0x9F) || character == 0x2028 || character == 0x2029;
 }
 
 std::u32string oneLine(std::u32string letters) {
