@@ -9,7 +9,7 @@ install(FILES ${VAVAR_PACKAGE_DIR}/splash/app_icon.png
 
 # The fonts' licences are in the package; these are the libraries'.
 foreach(library IN ITEMS
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev libfreetype-dev libharfbuzz-dev libfribidi-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev libfreetype-dev libharfbuzz-dev libfribidi-dev libicu-dev
     nlohmann-json3-dev libpugixml-dev zlib1g-dev libzip-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev
     libspdlog-dev libfmt-dev libcli11-dev)
   file(REAL_PATH /usr/share/doc/${library}/copyright licence)

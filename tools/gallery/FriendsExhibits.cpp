@@ -12,14 +12,32 @@ namespace {
 using Keys = DialogBindings;
 
 /// With friends whose names are hard to show, in every script, and without the mail that greets a first connection.
-/// The guests are 1013 to 1018, and the players 1019 (Chinese), 1020 (Arabic), 1021 (Korean) and 1022 (emoji).
+/// The guests are 1013 to 1018, and the players 1019 (Chinese), 1020 (Arabic), 1021 (Korean), 1022 (emoji),
+/// 1023 to 1027 (Telugu, Gujarati, Khmer, Ethiopic, Myanmar) and 1028 to 1032, whose names must be cut
+/// short or mended: two lines, seven flags, three families, eleven of the widest ligature and of wide letters.
+constexpr int SCRIPTS_LEVEL = 160;
+constexpr int HARD_NAMES_LEVEL = 170;
+
 void connect(BootedGame& game) {
     for (const std::string& name : {std::string("שרה כהן"), std::string(200, 'w'), std::string("🦄 Zoë"),
                                     std::string("さくら"), std::string("T_Rex"), std::string("Василиса")}) {
         Sandbox::installed()->neighbours.add(name, "Guest", 0);
     }
     for (const auto& [name, level] :
-         {std::pair{"李小龙", 150}, {"محمد علي", 120}, {"김민준", 110}, {"👩‍🚀 Ana", 130}}) {
+         {std::pair{"李小龙", 150},
+          {"محمد علي", 120},
+          {"김민준", 110},
+          {"👩‍🚀 Ana", 130},
+          {"రామకృష్ణ", SCRIPTS_LEVEL + 1},
+          {"ગીતા", SCRIPTS_LEVEL + 2},
+          {"សុខា", SCRIPTS_LEVEL + 3},
+          {"አበበ", SCRIPTS_LEVEL + 4},
+          {"မောင်", SCRIPTS_LEVEL + 5},
+          {"Two\nLines", HARD_NAMES_LEVEL + 1},
+          {"A🇯🇵🇰🇷🇺🇸🇫🇷🇩🇪🇧🇷", HARD_NAMES_LEVEL + 2},
+          {"👨‍👩‍👧👨‍👩‍👧‍👦👩‍👩‍👦", HARD_NAMES_LEVEL + 3},
+          {"ﷺﷺﷺﷺﷺﷺﷺﷺﷺﷺﷺ", HARD_NAMES_LEVEL + 4},
+          {"ＷＷＷＷＷＷＷＷＷＷＷ", HARD_NAMES_LEVEL + 5}}) {
         Sandbox::installed()->neighbours.add(name, "Player", level);
     }
     game.connect();
@@ -36,6 +54,19 @@ void showRanking(BootedGame& game) {
 void showRankingOfNames(BootedGame& game) {
     connect(game);
     DialogManager::open(Keys::START_LEVEL_DIALOG, false, game.level(105));
+}
+
+/// Only the friends whose names are in the scripts added last.
+void showRankingOfScripts(BootedGame& game) {
+    connect(game);
+    game.player().readExternal(Value::object({{"appFriends", Value::array({"1023", "1024", "1025", "1026", "1027"})}}));
+    DialogManager::open(Keys::START_LEVEL_DIALOG, false, game.level(SCRIPTS_LEVEL));
+}
+
+/// A level that only the friends with names that must be cut short or mended have passed.
+void showRankingOfHardNames(BootedGame& game) {
+    connect(game);
+    DialogManager::open(Keys::START_LEVEL_DIALOG, false, game.level(HARD_NAMES_LEVEL));
 }
 
 void showRankingToFill(BootedGame& game) {
@@ -57,9 +88,12 @@ void showGiftOffer(BootedGame& game) {
 
 void showMail(BootedGame& game) {
     connect(game);
+    // The newest are at the top: names in the scripts added last, and names that must be cut short or mended.
     deliverMail(game, *parseJson(R"([{"from": "1005", "boosters": "12|3"}, {"from": "0", "godminute": 2880},
         {"from": "1022", "unlockKey": true, "isRequest": true}, {"from": "1019", "lives": 1, "isRequest": true},
-        {"from": "0", "cash": 25}, {"from": "1020", "lives": 1}])"));
+        {"from": "0", "cash": 25}, {"from": "1020", "lives": 1}, {"from": "1029", "lives": 1},
+        {"from": "1027", "lives": 1}, {"from": "1023", "lives": 1, "isRequest": true}, {"from": "1028", "unlockKey": true},
+        {"from": "1031", "lives": 1}])"));
     DialogManager::open(Keys::MAILBOX_DIALOG);
 }
 
@@ -116,6 +150,8 @@ constexpr Exhibit EXHIBITS[]{
     {"leaderboard", showRanking, goOnline},
     {"leaderboard_filled", showRankingToFill, goOnline},
     {"leaderboard_names", showRankingOfNames, goOnline},
+    {"leaderboard_scripts", showRankingOfScripts, goOnline},
+    {"leaderboard_hard_names", showRankingOfHardNames, goOnline},
     {"inviteFriendsDialog", showInvitation, goOnline},
     {"sendGiftDialog", showGiftOffer, goOnline},
     {"mailboxDialog", showMail, goOnline},

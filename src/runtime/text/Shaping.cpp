@@ -25,9 +25,11 @@ bool standsAlone(char32_t character) {
         return !(character >= 0x200B && character <= 0x200F) && !(character >= 0x202A && character <= 0x202E) &&
                !(character >= 0x2066 && character <= 0x2069) && character != 0x20E3;
     }
-    return (character >= 0x2E80 && character <= 0xD7FF) || (character >= 0xE000 && character <= 0xFAFF) ||
-           (character >= 0xFE10 && character <= 0xFE1F) || (character >= 0xFE30 && character <= 0xFE4F) ||
-           (character >= 0xFF00 && character <= 0xFFEF) || (character >= 0x20000 && character <= 0x3FFFF);
+    // The ideographs, kana and Yi, and the Hangul syllables; the scripts between Yi and Hangul carry marks.
+    return (character >= 0x2E80 && character <= 0xA4CF) || (character >= 0xAC00 && character <= 0xD7FF) ||
+           (character >= 0xE000 && character <= 0xFAFF) || (character >= 0xFE10 && character <= 0xFE1F) ||
+           (character >= 0xFE30 && character <= 0xFE4F) || (character >= 0xFF00 && character <= 0xFFEF) ||
+           (character >= 0x20000 && character <= 0x3FFFF);
 }
 
 /// What belongs to the character before it: marks, joiners, variation selectors, skin tones and tags.
@@ -88,6 +90,21 @@ std::vector<int> embeddingLevels(std::u32string_view text) {
     return levels;
 }
 
+/// The font of a mark that encloses the character, past any variation selector: a keycap such as
+/// "1", U+FE0F, U+20E3 is one picture of the emoji font, which the game's own digits would split.
+const FontFile* enclosingFileAfter(std::u32string_view text, std::size_t index, const OutlineFont& font) {
+    std::size_t next = index + 1;
+    while (next < text.size() && text[next] >= 0xFE00 && text[next] <= 0xFE0F) {
+        ++next;
+    }
+    if (next == text.size() || hb_unicode_general_category(hb_unicode_funcs_get_default(), text[next]) !=
+                                   HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK) {
+        return nullptr;
+    }
+    const FontFile* file = font.fileWith(text[next]);
+    return file && file->has(text[index]) ? file : nullptr;
+}
+
 std::vector<const FontFile*> filesOf(std::u32string_view text, const OutlineFont& font) {
     std::vector<const FontFile*> files(text.size());
     for (std::size_t index = 0; index < text.size(); ++index) {
@@ -95,6 +112,8 @@ std::vector<const FontFile*> filesOf(std::u32string_view text, const OutlineFont
         const FontFile* previous = index > 0 ? files[index - 1] : nullptr;
         if (previous && belongsToPrevious(character) && (isInvisible(character) || previous->has(character))) {
             files[index] = previous;
+        } else if (const FontFile* enclosing = enclosingFileAfter(text, index, font)) {
+            files[index] = enclosing;
         } else {
             files[index] = font.fileWith(character);
         }

@@ -47,6 +47,12 @@ void TextField::setText(std::string_view text) {
     }
 }
 
+std::string TextField::shownText() const {
+    // Only a text that may be cut short needs laying out to say what it shows.
+    const bool mayBeCut = _format.autoScale && _format.shortestSize > 0;
+    return mayBeCut && !layout().shortened.empty() ? encodeUtf8(layout().shortened) : _text;
+}
+
 void TextField::setFormat(const TextFormat& format) {
     if (format != _format) {
         _format = format;
@@ -76,7 +82,7 @@ const TextLayout& TextField::layout() const {
 
 void TextField::describe(Description& description) const {
     DisplayObject::describe(description);
-    description.text = _text;
+    description.text = shownText();
 }
 
 Rectangle TextField::localBounds() const {

@@ -17,6 +17,8 @@ public:
 
     [[nodiscard]] const std::string& text() const { return _text; }
     void setText(std::string_view text);
+    /// What it shows: the text, or where its format lets it be cut short and it has been, that.
+    [[nodiscard]] std::string shownText() const;
 
     [[nodiscard]] const TextFormat& format() const { return _format; }
     void setFormat(const TextFormat& format);

@@ -38,6 +38,9 @@ struct TextFormat {
     bool wordWrap = true;
     /// Makes the font smaller until the text fits its box.
     bool autoScale = false;
+    /// With `autoScale`, the smallest that the font may become: a text that does not fit even so is
+    /// cut short with "…", between two characters as a reader sees them. At 0 it shrinks to a few points.
+    double shortestSize = 0;
     bool kerning = true;
     bool underline = false;
     /// Extra room between lines, and after each letter.

@@ -1,9 +1,11 @@
 #include "runtime/text/TextLayout.h"
 
+#include "runtime/text/Graphemes.h"
 #include "runtime/text/Shaping.h"
 
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace vavar {
 
@@ -171,18 +173,70 @@ private:
     std::vector<Run> _runs;
 };
 
+std::optional<ShapedText> shapedIfNeeded(std::u32string_view text, const FontMetrics& font) {
+    if (const OutlineFont* shaper = font.shaper(); shaper && needsShaping(text)) {
+        return shapeText(text, *shaper);
+    }
+    return std::nullopt;
+}
+
+/// Whether the text may be cut before that character. ICU knows flags, joined emoji and marks;
+/// shaping also joins what the font draws as one, such as the conjuncts of Indic scripts.
+bool mayCutBefore(std::size_t index, const ShapedText* shaped) {
+    if (!shaped) {
+        return true;
+    }
+    const auto run = std::ranges::find_if(shaped->runs, [&](const ShapedRun& each) { return index < each.end; });
+    return run == shaped->runs.end() || run->glyphs.empty() || shaped->beginsCluster[index];
+}
+
+/// The longest beginning of the text that fits at that size with "…" after it, or "…" alone.
+TextLayout shortened(std::u32string_view text, const FontMetrics& font, const TextFormat& format, const TextBox& box,
+                     Size room, double size, const ShapedText* shaped) {
+    std::vector<std::size_t> cuts{0};
+    for (const std::size_t edge : graphemeEdges(text)) {
+        if (edge > 0 && edge < text.size() && mayCutBefore(edge, shaped)) {
+            cuts.push_back(edge);
+        }
+    }
+    const auto shownAt = [&](std::size_t cut) {
+        std::u32string shown(text.substr(0, cuts[cut]));
+        while (!shown.empty() && (shown.back() == U' ' || isLineBreak(shown.back()))) {
+            shown.pop_back();
+        }
+        return shown + U'…';
+    };
+    const auto layOut = [&](std::size_t cut, auto&& use) {
+        const std::u32string shown = shownAt(cut);
+        const std::optional<ShapedText> shapes = shapedIfNeeded(shown, font);
+        return use(shown, Typesetter(shown, font, format, size, room.width, shapes ? &*shapes : nullptr));
+    };
+    // A longer beginning is hardly ever narrower, so a halving search finds the cut in a few tries
+    // even in a name of many thousand characters.
+    std::size_t fitting = 0;
+    std::size_t tooLong = cuts.size();
+    while (tooLong - fitting > 1) {
+        const std::size_t middle = std::midpoint(fitting, tooLong);
+        const bool fits =
+            layOut(middle, [&](std::u32string_view, const Typesetter& typesetter) { return typesetter.fits(room); });
+        (fits ? fitting : tooLong) = middle;
+    }
+    return layOut(fitting, [&](std::u32string_view shown, const Typesetter& typesetter) {
+        TextLayout layout = typesetter.place(box);
+        layout.shortened = shown;
+        return layout;
+    });
+}
+
 } // namespace
 
 TextLayout layOutText(std::u32string_view text, const FontMetrics& font, const TextFormat& format, const TextBox& box) {
     const double point = 1 / box.pointsPerUnit;
     const double margin = format.autoScale ? MARGIN_POINTS * point : 0;
     const Size room{box.width.value_or(UNLIMITED) - margin, box.height.value_or(UNLIMITED) - margin};
-    const double smallest = SMALLEST_POINTS * point;
+    const double smallest = std::max(SMALLEST_POINTS * point, std::min(format.shortestSize, format.size));
 
-    std::optional<ShapedText> shaped;
-    if (const OutlineFont* shaper = font.shaper(); shaper && needsShaping(text)) {
-        shaped = shapeText(text, *shaper);
-    }
+    const std::optional<ShapedText> shaped = shapedIfNeeded(text, font);
     const ShapedText* shapes = shaped ? &*shaped : nullptr;
 
     double size = format.size;
@@ -190,6 +244,9 @@ TextLayout layOutText(std::u32string_view text, const FontMetrics& font, const T
     while (format.autoScale && size > smallest && !typesetter.fits(room)) {
         size = std::max(size - point, smallest);
         typesetter = Typesetter(text, font, format, size, room.width, shapes);
+    }
+    if (format.autoScale && format.shortestSize > 0 && !text.empty() && !typesetter.fits(room)) {
+        return shortened(text, font, format, box, room, size, shapes);
     }
     return typesetter.place(box);
 }

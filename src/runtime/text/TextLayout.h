@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,8 @@ struct TextLayout {
     /// The glyphs of a text that had to be shaped, drawn in place of the letters; else none.
     std::vector<Shape> shapes;
     std::vector<Line> lines;
+    /// Where the text had to be cut short, what is shown in its place; the letters are this text's.
+    std::u32string shortened;
     /// Smaller than the format's if the text had to shrink.
     double fontSize = 0;
     Size box;

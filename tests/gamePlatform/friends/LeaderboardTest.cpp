@@ -1,6 +1,7 @@
 #include "FriendsTest.h"
 #include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/display/extension/ScrollContainer.h"
+#include "gamePlatform/display/ui/view/UITextField.h"
 #include "gamePlatform/display/windows/askfriends/FriendLeaderboard.h"
 #include "gamePlatform/display/windows/askfriends/FriendList.h"
 #include "mobile/ServerControllerMobile.h"
@@ -8,6 +9,7 @@
 #include "mobile/social/FacebookSyncData.h"
 #include "mobile/social/FacebookSyncManager.h"
 #include "runtime/io/HttpClient.h"
+#include "runtime/text/TextField.h"
 
 #include <fmt/core.h>
 
@@ -19,6 +21,7 @@ using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 class Leaderboard : public FriendsTest {
 protected:
@@ -110,6 +113,30 @@ TEST_F(Leaderboard, AFriendWhoseNameWasCutInsideACharacterCostsTheOthersNothing)
                                                0;
                                     }),
               8);
+}
+
+TEST_F(Leaderboard, ANameIsOneLineAndIsCutShortRatherThanShrinkBeyondReading) {
+    const int own = game.level(1)->points();
+    addFriend("Two\nLines\t", own + 3);
+    addFriend("ﷺﷺﷺﷺﷺﷺﷺﷺﷺﷺﷺ", own + 2);
+    addFriend("A🇯🇵🇰🇷🇺🇸🇫🇷🇩🇪🇧🇷", own + 1);
+    for (const Size window : {UPRIGHT, SIDEWAYS}) {
+        SCOPED_TRACE(window.width);
+        open(window);
+        const Lines names = textsOf("nameTf");
+        ASSERT_GE(names.size(), 3U);
+        EXPECT_EQ(names[0], "Two Lines");
+        EXPECT_THAT(names[1], testing::MatchesRegex("(ﷺ)+…"));
+        // Whole flags only: "A", then pairs of regional indicators of four bytes each.
+        EXPECT_THAT(names[2], StartsWith("A🇯🇵"));
+        EXPECT_EQ((names[2].size() - 1 - std::string_view("…").size()) % 8, 0U) << names[2];
+        for (const drive::Element& name : drive::elementsNamed(game.phone(), "nameTf")) {
+            const TextField& field = *dynamic_cast<UITextField&>(*name.object).textField();
+            EXPECT_GE(field.layout().fontSize, field.format().size * 0.75 - 1e-9) << field.text();
+        }
+        DialogManager::closeAllDialogsByClass(Keys::START_LEVEL_DIALOG);
+        game.run(1);
+    }
 }
 
 TEST_F(Leaderboard, TheListIsFilledUpToSevenWithDifferentStrangersAndHidesRowsOutOfView) {

@@ -1,7 +1,11 @@
+#include "runtime/base/Json.h"
+#include "runtime/base/Strings.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/text/Fonts.h"
 #include "runtime/text/TextField.h"
 #include "support/display/TestStage.h"
+
+#include <set>
 
 namespace vavar {
 namespace {
@@ -31,8 +35,12 @@ TEST(Scripts, NamesInEveryScriptDrawInkAndEmojiKeepTheirColours) {
         std::string_view name;
         bool coloured;
     } cases[] = {
-        {"李小龙", false}, {"さくら", false}, {"김민준", false}, {"محمد", false},
-        {"שרה", false},    {"สมชาย", false},  {"🌳", true},       {"👩‍🚀", true},
+        {"李小龙", false},     {"さくら", false}, {"김민준", false}, {"محمد", false}, {"שרה", false},
+        {"สมชาย", false},      {"రామకృష్ణ", false}, {"ગીતા", false},   {"សុខា", false},  {"አበበ", false},
+        {"မောင်", false},       {"ਗੁਰਪ੍ਰੀਤ", false}, {"ಕಾವ್ಯ", false},   {"മീര", false},  {"නිමල්", false},
+        {"ສົມພອນ", false},      {"བཀྲ་ཤིས", false},  {"Արամ", false},   {"ସୀତା", false}, {"ދިވެހި", false},
+        {"ᏣᎳᎩ", false},        {"ꦧꦸꦢꦶ", false},     {"ᠪᠠᠲᠤ", false},   {"ߒߞߏ", false},  {"🌳", true},
+        {"👩‍🚀", true},
     };
     for (const auto& [name, coloured] : cases) {
         SCOPED_TRACE(name);
@@ -79,7 +87,91 @@ TEST(Scripts, RightToLeftRunsAreShownInTheirReadingOrderAndJoined) {
 
     // An emoji of several characters is one glyph; a text of the game's scripts is set letter by letter.
     EXPECT_EQ(layOut(U"👩‍🚀").shapes.size(), 1U);
+    EXPECT_EQ(layOut(U"1️⃣").shapes.size(), 1U);
     EXPECT_TRUE(layOut(U"Vasilisa Василиса 李小龙").shapes.empty());
+    // Javanese lies among the ideographs' blocks, but its vowels are marks that shaping places.
+    EXPECT_FALSE(layOut(U"ꦧꦸꦢꦶ").shapes.empty());
+}
+
+TEST(Scripts, ANameIsCutShortOnlyBetweenWholeClusters) {
+    // Each name as the clusters that a reader sees as one character each.
+    const std::vector<std::vector<std::u32string>> names = {
+        {U"A", U"🇯🇵", U"🇰🇷", U"🇺🇸", U"🇫🇷", U"🇩🇪", U"🇧🇷"},
+        // Pairs of regions that have no flag are drawn as two letters, yet stay together.
+        {U"A", U"🇽🇽", U"🇶🇶", U"🇽🇶", U"🇶🇽"},
+        {U"👨‍👩‍👧", U"👨‍👩‍👧", U"👩‍❤️‍👨", U"👨‍👩‍👧"},
+        {U"1️⃣", U"2️⃣", U"3️⃣", U"4️⃣"},
+        {U"Z", U"e\u0301", U"a\u0308", U"o\u0302\u0323", U"u\u0301", U"n\u0303"},
+        {U"రా", U"మ", U"కృ", U"ష్ణ"},
+        {U"क्ष", U"त्रि", U"य", U"क्ष"},
+        {U"សុ", U"ខា", U"សុ", U"ខា"},
+        {U"မော", U"င်", U"မော", U"င်"},
+    };
+    const Ref<Font> font = Fonts::current().find("Arial");
+    const TextFormat format{.size = 40, .wordWrap = false, .autoScale = true, .shortestSize = 40};
+    for (const std::vector<std::u32string>& clusters : names) {
+        std::u32string name;
+        std::set<std::u32string> allowed;
+        for (const std::u32string& cluster : clusters) {
+            allowed.insert(name + U'…');
+            name += cluster;
+        }
+        SCOPED_TRACE(encodeUtf8(name));
+        std::set<std::u32string> seen;
+        for (double width = 20; width < 400; width += 3) {
+            const TextLayout layout = layOutText(name, *font, format, {width, 60});
+            if (!layout.shortened.empty()) {
+                EXPECT_TRUE(allowed.contains(layout.shortened)) << encodeUtf8(layout.shortened) << " at " << width;
+                seen.insert(layout.shortened);
+            }
+        }
+        // Not only "…" alone: the names were cut after several of their clusters.
+        EXPECT_GE(seen.size(), 3U);
+    }
+}
+
+TEST(Scripts, ANameShrinksNoFurtherThanItsShortestSizeAndIsCutThere) {
+    const Ref<Font> font = Fonts::current().find("Arial");
+    const TextFormat format{.size = 40, .wordWrap = false, .autoScale = true, .shortestSize = 30};
+    const auto layOut = [&](std::u32string_view name) { return layOutText(name, *font, format, {200, 60}); };
+    for (const std::u32string_view wide : {U"ﷺﷺﷺﷺﷺﷺﷺﷺﷺﷺﷺ", U"ＷＷＷＷＷＷＷＷＷＷＷ", U"WWWWWWWWWWWWWWWWW"}) {
+        SCOPED_TRACE(encodeUtf8(wide));
+        const TextLayout cut = layOut(wide);
+        EXPECT_EQ(cut.fontSize, 30);
+        ASSERT_GT(cut.shortened.size(), 1U);
+        EXPECT_EQ(cut.shortened.back(), U'…');
+        EXPECT_TRUE(wide.starts_with(std::u32string_view(cut.shortened).substr(0, cut.shortened.size() - 1)));
+        EXPECT_LE(cut.textBounds.width, 200);
+    }
+    // A name that fits at its own size, or shrunk by less than that, is whole.
+    EXPECT_EQ(layOut(U"Ana").fontSize, 40);
+    const double natural = layOutText(U"Alexandrina", *font, {.size = 40}, {}).box.width;
+    const TextLayout shrunk = layOutText(U"Alexandrina", *font, format, {natural * 0.9, 60});
+    EXPECT_TRUE(shrunk.shortened.empty());
+    EXPECT_LT(shrunk.fontSize, 40);
+    EXPECT_GE(shrunk.fontSize, 30);
+}
+
+TEST(Scripts, EveryRangeOfTheFallbackListIsDrawnByItsFace) {
+    const Directory package(FileSystem::defaultPackage());
+    const Value list = *parseJson(*package.read("/fonts/fonts.json"));
+    const Ref<Font> font = Fonts::current().find("Arial");
+    for (const Value& entry : list["scriptFallbacks"].items()) {
+        for (const Value& range : entry["ranges"].items()) {
+            SCOPED_TRACE(fmt::format("{} {}", entry["file"].toString(), range.toString()));
+            const std::string text = range.toString();
+            const std::size_t dash = text.find('-');
+            const auto first = static_cast<char32_t>(std::stoul(text.substr(0, dash), nullptr, 16));
+            const auto last = dash == std::string::npos
+                                  ? first
+                                  : static_cast<char32_t>(std::stoul(text.substr(dash + 1), nullptr, 16));
+            bool drawn = false;
+            for (char32_t character = first; character <= last && !drawn; ++character) {
+                drawn = font->shaper()->fileWith(character) != nullptr;
+            }
+            EXPECT_TRUE(drawn);
+        }
+    }
 }
 
 TEST(Scripts, AFallbackFontIsReadOnlyWhenATextNeedsIt) {

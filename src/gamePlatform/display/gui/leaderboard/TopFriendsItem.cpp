@@ -53,8 +53,8 @@ Rectangle TopFriendsItem::boundsUnder(const Matrix& matrix) const {
 
 void TopFriendsItem::showTexts() {
     _layout->setPlainLabelText("counterTf", std::to_string(_counter));
-    if (const std::string name = shownName(*_user); !name.empty()) {
-        _layout->setPlainLabelText(NamePattern("nameTf"), name);
+    if (!shownName(*_user).empty()) {
+        showName(*_layout, NamePattern("nameTf"), *_user);
     }
     _layout->setPlainLabelText(NamePattern("scoreTf"), _level ? std::to_string(_level->points()) : "");
 }

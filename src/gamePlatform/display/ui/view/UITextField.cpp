@@ -139,7 +139,7 @@ void UITextField::setHeight(double height) {
 
 void UITextField::describe(Description& description) const {
     UIComponent::describe(description);
-    description.text = text();
+    description.text = _textField ? _textField->shownText() : text();
 }
 
 void UITextField::onFocusIn() {

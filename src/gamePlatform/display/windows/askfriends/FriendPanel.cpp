@@ -28,8 +28,10 @@ void FriendPanel::setUser(UserData* user) {
     _isSelected = false;
     showAvatar();
     showMark();
-    if (auto* name = child<UITextField>("tfUserName")) {
-        name->setPlainText(user ? shownName(*user) : "");
+    if (auto* name = child<UITextField>("tfUserName"); name && user) {
+        showName(*name, *user);
+    } else if (name) {
+        name->setPlainText("");
     }
 }
 

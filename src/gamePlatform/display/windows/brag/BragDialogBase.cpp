@@ -59,7 +59,7 @@ void BragDialogBase::fillPanel(std::string_view name, const UserData& user, cons
         return;
     }
     const auto panel = make<LayoutController>()->initByComponent(element);
-    panel->setPlainLabelText("tfUserName", shownName(user));
+    showName(*panel, "tfUserName", user);
     panel->setPlainLabelText("tfValue",
                              _isByLevel ? translate("level_names", levelIdent) : std::to_string(pointsOf(user)));
     decoratePanel(*panel, user);

@@ -99,7 +99,7 @@ void MailItemRenderer::setData(Object* item) {
 }
 
 void MailItemRenderer::showSender(const UserData& sender) {
-    _layout->setPlainLabelText("tfSenderName", shownName(sender));
+    showName(*_layout, "tfSenderName", sender);
     const UIComponent* holder = child("imgFrom");
     if (!holder) {
         return;
