@@ -9,7 +9,7 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 sys.dont_write_bytecode = True
-from seeds import seeds_of
+from seeds import write_seeds
 
 BUILD = Path(__file__).resolve().parent.parent / "build/fuzz"
 SECONDS_TO_CALL_A_HANG = 20
@@ -17,11 +17,7 @@ SECONDS_TO_CALL_A_HANG = 20
 
 def prepare_corpus(name):
     """The corpus outlasts the run, so the next one goes on from there."""
-    corpus = BUILD / "corpus" / name
-    corpus.mkdir(parents=True, exist_ok=True)
-    for number, seed in enumerate(seeds_of(name, BUILD / "package")):
-        (corpus / f"seed-{number}").write_bytes(seed)
-    return corpus
+    return write_seeds(name, BUILD / "package", BUILD / "corpus" / name)
 
 
 def run(name, seconds):
