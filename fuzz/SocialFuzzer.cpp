@@ -48,7 +48,7 @@ public:
     }
     void requestGraph(const GraphRequest& request, SocialExtension::Completion completion) override {
         const Value answer = answerIn(_answers[request.path]);
-        if (failed(request.path) || (_answers[request.path].isString() && answer.isNull())) {
+        if (failed(request.path) || (_answers[request.path].isString() && answer.isAbsent())) {
             answerSoon(completion, Result<Value>(Failure{"failed"}));
         } else {
             answerSoon(completion, Result<Value>(answer));

@@ -34,10 +34,17 @@ def run(name, seconds):
     start = time.monotonic()
     with log.open("wb") as output:
         clean = subprocess.run(command, stdout=output, stderr=output).returncode == 0
-    executions = re.search(rb"number_of_executed_units: (\d+)", log.read_bytes())
+    output = log.read_bytes()
+    executions = re.search(rb"number_of_executed_units: (\d+)", output)
     count = executions[1].decode() if executions else "?"
+    # The last status line tells how much of the code the inputs reached, in edges and in features.
+    reached = re.findall(rb"cov: (\d+) ft: (\d+)", output)
+    edges, features = (number.decode() for number in reached[-1]) if reached else ("?", "?")
     verdict = "clean" if clean else f"FOUND SOMETHING: see {log}"
-    print(f"{name:8} {time.monotonic() - start:5.0f} s {count:>9} executions  {verdict}", flush=True)
+    print(
+        f"{name:8} {time.monotonic() - start:5.0f} s {count:>9} executions {edges:>6} edges {features:>6} features  {verdict}",
+        flush=True,
+    )
     return clean
 
 
