@@ -40,6 +40,10 @@ Value jsonIn(std::string_view text) {
     return parsed ? *std::move(parsed) : Value();
 }
 
+Value answerIn(const Value& member) {
+    return member.isString() ? jsonIn(member.toString()) : member;
+}
+
 } // namespace vavar
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,4 +1,5 @@
-// The game server's answers outside a synchronisation, as one JSON object with a member for each.
+// The game server's answers outside a synchronisation, as one JSON object with a member for each. An
+// answer given as a string is the text that came over the network, read as the game reads it.
 
 #include "Harness.h"
 #include "World.h"
@@ -34,13 +35,13 @@ void fuzz(std::string_view input) {
     UserData& player = *world.player;
     player.readExternal(newPlayer());
 
-    offer(*player.gifts(), Value::object({{"gifts", answers["mail"]}}));
-    offer(*player.crossPromo(), Value::object({{"cross_promo_config", answers["promotions"]}}));
-    offer(*player.quests(), answers["quests"]);
-    offer(*world.data->dailyBonus(), answers["daily"]);
-    offer(*world.data->boosterPrototypes(), answers["boosters"]);
-    offer(*world.data->sharingRewardData(), answers["rewards"]);
-    offer(player, answers["offers"]);
+    offer(*player.gifts(), Value::object({{"gifts", answerIn(answers["mail"])}}));
+    offer(*player.crossPromo(), Value::object({{"cross_promo_config", answerIn(answers["promotions"])}}));
+    offer(*player.quests(), answerIn(answers["quests"]));
+    offer(*world.data->dailyBonus(), answerIn(answers["daily"]));
+    offer(*world.data->boosterPrototypes(), answerIn(answers["boosters"]));
+    offer(*world.data->sharingRewardData(), answerIn(answers["rewards"]));
+    offer(player, answerIn(answers["offers"]));
 
     useQuests(player);
     world.usePlayer();

@@ -1,4 +1,10 @@
-// One synchronisation. The input is a JSON object that holds each answer of the social network and the server.
+// One synchronisation. The input is a JSON object that holds each answer of the social network and the
+// server: "auth", "sync", "gifted" and "friends" of the server, and the social network's by their paths.
+// An answer given as a string is the text that came over the network, read as the game reads it.
+//
+// "failed" names the requests that fail. Its "auth" member is what the network reported of the
+// server's login, when it was no answer: the status, the error and the body that came before it,
+// as the transport reports a redirect it would not follow or an answer it cut off at its size limit.
 
 #include "Harness.h"
 #include "World.h"
@@ -7,13 +13,21 @@
 #include "runtime/base/Json.h"
 #include "runtime/io/HttpClient.h"
 
+#include <optional>
+
 namespace vavar {
 
 namespace {
 
-template <class Listener, class Answer>
-void answerSoon(Listener listener, Answer answer) {
-    Scheduler::current().post(Callback<>::unowned([listener, answer] { listener(answer); }));
+/// Few, so that a handful of friends already takes several frames, as a crowd does in the game.
+constexpr std::size_t FRIENDS_PER_PART = 2;
+/// The synchronisation gives up after its time-out, so it must have ended one second later.
+constexpr int MOST_FRAMES = (static_cast<int>(FacebookSyncController::DEFAULT_TIMEOUT) + 1) * FrameClock::FRAME_RATE;
+
+/// Answers in a later turn of the loop, as every peer does. The answer is the listener's to change.
+template <class Listener, class... Answer>
+void answerSoon(Listener listener, Answer... answer) {
+    Scheduler::current().post(Callback<>::unowned([listener, answer...]() mutable { listener(answer...); }));
 }
 
 /// Everybody whom a synchronisation talks to.
@@ -22,19 +36,47 @@ public:
     Peers(Value answers, WorldData& world) : _answers(std::move(answers)), _world(world) {}
 
     void send(const HttpRequest&, HttpClient::Completion completion) override {
-        answerSoon(completion, HttpResponse{.status = 200, .body = toJson(_answers["auth"])});
+        if (!failed("auth")) {
+            answerSoon(completion, HttpResponse{.status = 200, .body = textOf("auth")});
+            return;
+        }
+        const Value& failure = _answers["failed"]["auth"];
+        std::string error = failure["error"].toString();
+        answerSoon(completion, HttpResponse{.status = failure["status"].toInt(),
+                                            .body = failure["body"].toString(),
+                                            .error = error.empty() ? "failed" : std::move(error)});
     }
     void requestGraph(const GraphRequest& request, SocialExtension::Completion completion) override {
-        answerSoon(completion, Result<Value>(_answers[request.path]));
+        const Value answer = answerIn(_answers[request.path]);
+        if (failed(request.path) || (_answers[request.path].isString() && answer.isAbsent())) {
+            answerSoon(completion, Result<Value>(Failure{"failed"}));
+        } else {
+            answerSoon(completion, Result<Value>(answer));
+        }
     }
-    void facebookSync(Callback<const std::string&> success, Callback<>) override {
-        answerSoon(success, toJson(_answers["sync"]));
+    void facebookSync(Callback<const std::string&> success, Callback<> failure) override {
+        if (failed("sync")) {
+            answerSoon(failure);
+        } else {
+            answerSoon(success, textOf("sync"));
+        }
     }
     void loadFriendsInfo(const std::vector<std::string>&, AnswerListener listener) override {
-        answerSoon(listener, _answers["friends"]);
+        answerSoon(listener, failed("friends") ? Value() : answerIn(_answers["friends"]));
     }
-    void getGiftedFriends(AnswerListener listener) override { answerSoon(listener, Value(toJson(_answers["gifted"]))); }
-    void complete(const FacebookSyncData& data) override { mergeSyncData(_world, data); }
+    void getGiftedFriends(AnswerListener listener) override {
+        answerSoon(listener, failed("gifted") ? Value() : Value(textOf("gifted")));
+    }
+    bool complete(FacebookSyncData& data, bool begin) override {
+        if (begin || !_merge) {
+            _merge.emplace(_world, data);
+        }
+        if (_merge->addFriends(FRIENDS_PER_PART)) {
+            return false;
+        }
+        _merge->finish();
+        return true;
+    }
 
     bool isOnline() const override { return true; }
     bool isLoggedIn() const override { return true; }
@@ -53,8 +95,17 @@ public:
     void set_LOCALE_GENDER(const std::string&) override {}
 
 private:
+    [[nodiscard]] bool failed(const std::string& name) const { return _answers["failed"].has(name); }
+
+    /// The answer's text: as it came, or written out from the input's tree.
+    [[nodiscard]] std::string textOf(const std::string& name) const {
+        const Value& answer = _answers[name];
+        return answer.isString() ? answer.toString() : toJson(answer);
+    }
+
     Value _answers;
     WorldData& _world;
+    std::optional<SyncMerge> _merge;
 };
 
 } // namespace
@@ -68,9 +119,16 @@ void fuzz(std::string_view input) {
     world.player->readExternal(newPlayer());
     const auto peers = make<Peers>(answers, *world.data);
     const auto sync = make<FacebookSyncController>(peers);
+    const Owner listener;
+    bool connected = false;
+    sync->addEventListener(FacebookSyncEvent::COMPLETE,
+                           {&listener, [&connected](FacebookSyncEvent& end) { connected = end.success; }});
     sync->synchronize();
-    world.time.pass(1000);
-    require(!sync->isSynchronizing(), "a synchronisation ends when all has been answered");
+    for (int frame = 0; sync->isSynchronizing() && frame < MOST_FRAMES; ++frame) {
+        world.time.runFrames(1);
+    }
+    require(!sync->isSynchronizing(), "a synchronisation ends by its time-out at the latest");
+    require(!connected || !answers["failed"].has("auth"), "a login that the network refused connects nobody");
     world.usePlayer();
 }
 

@@ -9,7 +9,7 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 sys.dont_write_bytecode = True
-from seeds import seeds_of
+from seeds import write_seeds
 
 BUILD = Path(__file__).resolve().parent.parent / "build/fuzz"
 SECONDS_TO_CALL_A_HANG = 20
@@ -17,11 +17,7 @@ SECONDS_TO_CALL_A_HANG = 20
 
 def prepare_corpus(name):
     """The corpus outlasts the run, so the next one goes on from there."""
-    corpus = BUILD / "corpus" / name
-    corpus.mkdir(parents=True, exist_ok=True)
-    for number, seed in enumerate(seeds_of(name, BUILD / "package")):
-        (corpus / f"seed-{number}").write_bytes(seed)
-    return corpus
+    return write_seeds(name, BUILD / "package", BUILD / "corpus" / name)
 
 
 def run(name, seconds):
@@ -38,10 +34,17 @@ def run(name, seconds):
     start = time.monotonic()
     with log.open("wb") as output:
         clean = subprocess.run(command, stdout=output, stderr=output).returncode == 0
-    executions = re.search(rb"number_of_executed_units: (\d+)", log.read_bytes())
+    output = log.read_bytes()
+    executions = re.search(rb"number_of_executed_units: (\d+)", output)
     count = executions[1].decode() if executions else "?"
+    # The last status line tells how much of the code the inputs reached, in edges and in features.
+    reached = re.findall(rb"cov: (\d+) ft: (\d+)", output)
+    edges, features = (number.decode() for number in reached[-1]) if reached else ("?", "?")
     verdict = "clean" if clean else f"FOUND SOMETHING: see {log}"
-    print(f"{name:8} {time.monotonic() - start:5.0f} s {count:>9} executions  {verdict}", flush=True)
+    print(
+        f"{name:8} {time.monotonic() - start:5.0f} s {count:>9} executions {edges:>6} edges {features:>6} features  {verdict}",
+        flush=True,
+    )
     return clean
 
 

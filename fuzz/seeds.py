@@ -1,9 +1,12 @@
-"""The inputs that each fuzzer starts from: the package's own files, and the answers in samples/."""
+"""The inputs that each fuzzer starts from: the package's own files, and the answers in samples/.
+
+Run as `seeds.py PACKAGE FOLDER NAME...`, it writes each named fuzzer's seeds to FOLDER/NAME."""
 
 import gzip
 import io
 import json
 import re
+import sys
 import zipfile
 from pathlib import Path
 
@@ -17,6 +20,16 @@ def seeds_of(name, package):
     yield from (sample.read_bytes() for sample in sorted(SAMPLES.glob(f"{name}*")))
     if name in makers:
         yield from makers[name](package)
+
+
+def write_seeds(name, package, folder):
+    """Replaces the seeds written before, and leaves the inputs that a run learnt."""
+    folder.mkdir(parents=True, exist_ok=True)
+    for old in folder.glob("seed-*"):
+        old.unlink()
+    for number, seed in enumerate(seeds_of(name, package)):
+        (folder / f"seed-{number}").write_bytes(seed)
+    return folder
 
 
 def states(package):
@@ -62,3 +75,10 @@ def with_nested(name, timelines):
         if "timeline" in layer:
             files |= with_nested(layer["timeline"] + ".jiv", timelines)
     return files
+
+
+if __name__ == "__main__":
+    package, folder, *names = sys.argv[1:]
+    for name in names:
+        count = len(list(write_seeds(name, Path(package), Path(folder) / name).iterdir()))
+        print(f"{name}: {count} seeds")
