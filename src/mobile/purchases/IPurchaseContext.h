@@ -6,6 +6,7 @@
 
 namespace vavar {
 
+class CreditJournal;
 class UserData;
 
 /// All that purchases need of the game.
@@ -14,8 +15,8 @@ public:
     [[nodiscard]] virtual UserData& god() const = 0;
     [[nodiscard]] virtual std::string localeIdent() const = 0;
     virtual void saveUser() = 0;
-    /// Saves the player and returns once the state is on disk. False if it did not get there.
-    virtual bool saveUserNow() = 0;
+    /// Through which every purchase is credited.
+    [[nodiscard]] virtual CreditJournal& journal() const = 0;
     virtual void showPreloader() = 0;
     virtual void hidePreloader() = 0;
 };

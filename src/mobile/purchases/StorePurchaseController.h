@@ -69,6 +69,8 @@ protected:
     void onPurchaseSucceeded(const std::string& productId, const std::string& transactionId);
     /// For a transaction that has been finished with the store without waiting for its report.
     void finishedWithStore(const std::string& transactionId);
+    /// The store has confirmed that it will not deliver the transaction again.
+    void storeIsDoneWith(const std::string& transactionId);
     /// The system's own dialog that says the purchase did not go through.
     static void tellPurchaseFailed();
     /// Ends the purchase under way, if there is one.
@@ -118,8 +120,6 @@ private:
     std::map<std::string, Report> _reports;
     /// Digests of the transactions that have been finished with the store in this run.
     std::set<std::string> _finished;
-    /// Digests of the transactions credited in this run whose save failed: they stay with the store.
-    std::set<std::string> _unsaved;
 };
 
 } // namespace vavar

@@ -34,7 +34,9 @@ public:
     }
     [[nodiscard]] std::string localeIdent() const override { return Application::locale()->localeIdent(); }
     void saveUser() override { GameController::current()->userController()->saveUser(); }
-    bool saveUserNow() override { return GameController::current()->userController()->saveNow(); }
+    [[nodiscard]] CreditJournal& journal() const override {
+        return GameController::current()->userController()->journal();
+    }
     void showPreloader() override { screens().showPreloader(); }
 
     void hidePreloader() override {

@@ -1,6 +1,7 @@
 #include "mobile/services/mergeSyncData.h"
 
 #include "gamePlatform/data/WorldData.h"
+#include "gamePlatform/data/user/CreditJournal.h"
 
 #include <limits>
 #include <unordered_set>
@@ -8,16 +9,6 @@
 namespace vavar {
 
 namespace {
-
-/// Adds to the list those of the ids that it lacks, in one pass over each.
-void keepAll(Idents& list, const Value& ids) {
-    std::unordered_set<std::string> known(list.begin(), list.end());
-    for (const Value& id : ids.items()) {
-        if (std::string text = id.toString(); !text.empty() && known.insert(text).second) {
-            list.push_back(std::move(text));
-        }
-    }
-}
 
 /// The server may hold an older record of the player than this device has, one that lags behind or
 /// that another device of the account sent: what either of them has credited stays credited.
@@ -28,8 +19,7 @@ void readServerRecord(UserData& player, const Value& record) {
     if (record.has("levels")) {
         player.readExternal(Value::object({{"levels", record["levels"]}}));
     }
-    keepAll(player.creditedPurchases(), record["creditedPurchases"]);
-    keepAll(player.creditedMails(), record["creditedMails"]);
+    CreditJournal::merge(player, record);
 }
 
 /// The records by id. The server client hands over the records of earlier loads too, so the last is

@@ -1,6 +1,7 @@
 #include "mobile/services/mergeSyncData.h"
 #include "mobile/social/FacebookSyncData.h"
 #include "support/data/TestWorld.h"
+#include "support/io/TestDevice.h"
 
 #include <gmock/gmock.h>
 
@@ -97,6 +98,7 @@ TEST(Merge, TheServersRecordWinsButCannotWrapOrGoBelowZero) {
 }
 
 TEST(Merge, TheServersRecordAddsToWhatWasCreditedAndTakesNoneAway) {
+    const TestDevice device;
     const TestWorld test;
     test.god->readExternal(json(R"({"creditedPurchases": ["a", "b"], "creditedMails": ["7"]})"));
     for (const char* server : {R"({"creditedPurchases": [], "creditedMails": []})",

@@ -1,4 +1,5 @@
 #include "gamePlatform/data/money/ProductPage.h"
+#include "gamePlatform/data/user/CreditJournal.h"
 #include "mobile/purchases/PurchaseControllerAndroid.h"
 #include "mobile/purchases/PurchaseControllerIOS.h"
 #include "mobile/services/SandboxedPhone.h"
@@ -14,12 +15,14 @@ using Type = PurchaseControllerEvent;
 
 class Context final : public IPurchaseContext {
 public:
-    explicit Context(UserData& player) : _player(player) {}
+    explicit Context(UserData& player)
+        : _player(player), _journal([this]() -> UserData& { return _player; }, [this] { return saveNow(); }) {}
 
     [[nodiscard]] UserData& god() const override { return _player; }
     [[nodiscard]] std::string localeIdent() const override { return "en_US"; }
     void saveUser() override { ++saves; }
-    bool saveUserNow() override {
+    [[nodiscard]] CreditJournal& journal() const override { return _journal; }
+    bool saveNow() {
         ++durableSaves;
         if (whenSavedNow) {
             whenSavedNow();
@@ -45,6 +48,7 @@ public:
 
 private:
     UserData& _player;
+    mutable CreditJournal _journal;
 };
 
 class Purchases : public testing::Test, public SandboxedPhone, public Owner {
