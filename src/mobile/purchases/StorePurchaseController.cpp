@@ -216,6 +216,12 @@ void StorePurchaseController::onPurchaseSucceeded(const std::string& productId, 
 }
 
 void StorePurchaseController::deliverPaidPurchases() {
+    // A purchase that another device of the account credited is known once the server's lists
+    // are in, so none is credited while a synchronisation is bringing them.
+    context().afterCreditedListsAreIn({this, &StorePurchaseController::deliverKnownPurchases});
+}
+
+void StorePurchaseController::deliverKnownPurchases() {
     for (const PaidPurchase& purchase : std::exchange(_paidPurchases, {})) {
         const auto known = _configByProductID_HASH.find(purchase.productId);
         if (known == _configByProductID_HASH.end()) {

@@ -100,6 +100,7 @@ private:
     void endPurchase();
     void onPurchaseTimedOut();
     void deliverPaidPurchases();
+    void deliverKnownPurchases();
     void deliver(const PaidPurchase& purchase, const BankProductData& product);
     void report(const PaidPurchase& purchase, const BankProductData& product);
     void sendReport(const std::string& digest);

@@ -37,6 +37,15 @@ public:
     [[nodiscard]] CreditJournal& journal() const override {
         return GameController::current()->userController()->journal();
     }
+
+    void afterCreditedListsAreIn(Callback<> step) override {
+        FacebookSyncManager& sync = FacebookSyncManager::instance();
+        if (sync.isProcessing()) {
+            sync.BROADCASTER_ON_SYNC_END.addOnce(std::move(step));
+        } else {
+            step();
+        }
+    }
     void showPreloader() override { screens().showPreloader(); }
 
     void hidePreloader() override {

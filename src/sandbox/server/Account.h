@@ -19,6 +19,9 @@ public:
     void visit(Milliseconds now);
     /// Merges the uploaded levels with those held, and gives the result.
     Value keepBest(const Value& levels);
+    /// Adds the keys that it lacks to the account's list of that name, and gives the whole list:
+    /// what one device of the account has credited, every other one learns.
+    Value keepCredited(std::string_view list, const Value& keys);
 
     [[nodiscard]] Value mail() const { return _state.get("mail").items(); }
     void post(Value mail);
