@@ -111,11 +111,12 @@ void StorePurchaseController::onPagesLoaded(Event& event) {
     _storeStep.cancelCallbacks();
     resumeLoading();
     _inStoreStep = true;
-    Scheduler::current().after(STORE_STEP_TIMEOUT, {storeStep(), [this] { onDetailsFailed("no answer"); }});
+    _storeStepDeadline.start({this, [this] { onDetailsFailed("no answer"); }});
     beginStoreStep();
 }
 
 void StorePurchaseController::endStoreStep() {
+    _storeStepDeadline.close();
     _storeStep.cancelCallbacks();
     _inStoreStep = false;
 }
@@ -174,8 +175,7 @@ void StorePurchaseController::buy(const BankProductData& product) {
     _buying = true;
     _buyingProductId = product.url();
     _purchaseUnderWay.cancelCallbacks();
-    _purchaseTimeout =
-        Scheduler::current().after(PURCHASE_TIMEOUT, {this, &StorePurchaseController::onPurchaseTimedOut});
+    _purchaseDeadline.start({this, &StorePurchaseController::onPurchaseTimedOut});
     if (!askStoreToBuy(product.url())) {
         Scheduler::current().post({this, &StorePurchaseController::cancelPurchase});
     }
@@ -183,7 +183,7 @@ void StorePurchaseController::buy(const BankProductData& product) {
 
 void StorePurchaseController::endPurchase() {
     _buying = false;
-    _purchaseTimeout.cancel();
+    _purchaseDeadline.close();
 }
 
 void StorePurchaseController::cancelPurchase() {

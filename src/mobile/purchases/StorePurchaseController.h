@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mobile/purchases/BasePurchaseController.h"
-#include "runtime/base/Timer.h"
+#include "runtime/base/Deadline.h"
 #include "runtime/base/Value.h"
 
 #include <set>
@@ -15,9 +15,9 @@ namespace vavar {
 /// accepted the report, finished with the store. Until then the store keeps it and delivers it again.
 class StorePurchaseController : public BasePurchaseController {
 public:
-    static constexpr Milliseconds STORE_STEP_TIMEOUT = 30'000;
+    static constexpr Milliseconds STORE_STEP_TIMEOUT = Deadline::OUTSIDE_WORLD;
     /// The longest wait for the store to end a purchase.
-    static constexpr Milliseconds PURCHASE_TIMEOUT = 30'000;
+    static constexpr Milliseconds PURCHASE_TIMEOUT = Deadline::OUTSIDE_WORLD;
 
     using BasePurchaseController::BasePurchaseController;
 
@@ -112,7 +112,8 @@ private:
     bool _inStoreStep = false;
     bool _buying = false;
     std::string _buyingProductId;
-    Timer _purchaseTimeout;
+    Deadline _storeStepDeadline{STORE_STEP_TIMEOUT};
+    Deadline _purchaseDeadline{PURCHASE_TIMEOUT};
     std::map<std::string, Ref<BankProductData>> _configByProductID_HASH;
     Ref<BankProductData> _lastPurchaseConfig;
     /// They wait here until the details of their products are known.
