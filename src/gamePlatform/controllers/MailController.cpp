@@ -206,15 +206,15 @@ void MailController::take(Mails mails) {
         return;
     }
     Ids ids;
-    Mails shown = mails;
+    Mails inMailbox = mails;
     for (const auto& mail : mails) {
         ids.push_back(mail->id());
         // A check while the letter waited for its send-back may have listed it in a record of its own.
         if (UserGiftData* listedAgain = _mailbox->getById(mail->id())) {
-            shown.emplace_back(listedAgain);
+            inMailbox.emplace_back(listedAgain);
         }
     }
-    _mailbox->removeGifts(shown);
+    _mailbox->removeGifts(inMailbox);
     Mails credited;
     CreditJournal& journal = game().userController()->journal();
     const CreditJournal::Outcome written =

@@ -43,8 +43,7 @@ Milliseconds unlimitedLivesEnd(const UserData& player, Milliseconds now) {
 } // namespace
 
 UserController::UserController(SystemController& system)
-    : PlatformController(system),
-      _journal([this]() -> UserData& { return player(); }, [this] { return saveNow(); }) {}
+    : PlatformController(system), _journal([this]() -> UserData& { return player(); }, [this] { return saveNow(); }) {}
 
 void UserController::onCreate() {
     creditOfflineLives();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gamePlatform/controllers/PlatformController.h"
-#include "gamePlatform/data/user/CreditJournal.h"
 #include "gamePlatform/data/proto/RewardPrototypeData.h"
+#include "gamePlatform/data/user/CreditJournal.h"
 #include "runtime/base/Clock.h"
 #include "runtime/base/Timer.h"
 

@@ -27,7 +27,8 @@ protected:
     bool diskHolds = true;
     int writes = 0;
     Value onDisk;
-    CreditJournal journal{[this]() -> UserData& { return *test.god; }, [this] {
+    CreditJournal journal{[this]() -> UserData& { return *test.god; },
+                          [this] {
                               ++writes;
                               if (diskHolds) {
                                   onDisk = test.god->toExternal();

@@ -138,7 +138,8 @@ TEST_F(PlayTest, AThreeStarRewardThatThePlayOutEarnsIsPaidOnceHoweverTheWinEnds)
         }
         passEndLine();
         const Value saved = game->saved();
-        EXPECT_EQ(std::tuple(saved["levels"][level - 1]["starsNum"].toInt(), saved["cash"].toInt()), std::tuple(3, cash))
+        EXPECT_EQ(std::tuple(saved["levels"][level - 1]["starsNum"].toInt(), saved["cash"].toInt()),
+                  std::tuple(3, cash))
             << quits;
         game->tap("close:root");
     }

@@ -59,7 +59,8 @@ TEST(Directory, AWriteRefusedByAFileSizeLimitFailsAndKeepsTheOldFile) {
     const pid_t child = ::fork();
     if (child == 0) {
         const rlimit limit{.rlim_cur = 1024, .rlim_max = RLIM_INFINITY};
-        const bool refused = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 && !storage.write("state.json", std::string(4096, 'x'));
+        const bool refused =
+            ::setrlimit(RLIMIT_FSIZE, &limit) == 0 && !storage.write("state.json", std::string(4096, 'x'));
         ::_exit(refused && *storage.read("state.json") == "old" ? 0 : 1);
     }
     int status = 0;

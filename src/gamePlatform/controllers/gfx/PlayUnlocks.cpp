@@ -75,7 +75,10 @@ void PlayUnlocks::meetObstacle(const std::string& obstacle, int questId, const M
 void PlayUnlocks::creditStartBooster() {
     const LevelPrototypeData& proto = *record()->proto();
     if (proto.startRewardBooster() && proto.startRewardBoosterCount() != 0) {
-        player().boosters()->getBoosterByIdent(proto.startRewardBooster()->ident())->add(proto.startRewardBoosterCount());
+        player()
+            .boosters()
+            ->getBoosterByIdent(proto.startRewardBooster()->ident())
+            ->add(proto.startRewardBoosterCount());
     }
 }
 
