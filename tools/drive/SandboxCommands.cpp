@@ -98,13 +98,14 @@ void owe(Driver& driver, Arguments& arguments) {
     sandboxOf(driver).store.owe(arguments.word());
 }
 
-void newDevice(Driver& driver, Arguments&) {
+void newDevice(Driver& driver, Arguments& arguments) {
     if (driver.hasStarted()) {
         throw Error("this must come right after 'restart'");
     }
+    const bool sameStore = !arguments.empty() && arguments.word() == "samestore";
     const Directory storage(driver.options().game.dataDir);
     for (const std::string& file : storage.list()) {
-        if (file != "/sandbox/server.json") {
+        if (file != "/sandbox/server.json" && !(sameStore && file == "/sandbox/store.json")) {
             std::filesystem::remove(*storage.resolve(file));
         }
     }
@@ -123,7 +124,9 @@ constexpr Command COMMANDS[]{
     {"friend LEVEL NAME", "adds a friend; one at level 0 can be invited", addFriend},
     {"mail JSON", "puts a mail into the player's mailbox on the server", mail},
     {"promote TRIGGER", "the server offers a promotion at that trigger", promote},
-    {"newdevice", "after 'restart': empties the data directory but for the server's account", newDevice},
+    {"newdevice [samestore]",
+     "after 'restart': empties the data directory but for the server's account, and the store's with samestore",
+     newDevice},
     {"lagging JSON", "the server answers every upload with these levels, in this run and the next (null ends it)",
      lagging},
     {"owe PRODUCT_ID", "the store delivers a paid purchase before its next details", owe},

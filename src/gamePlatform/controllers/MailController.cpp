@@ -12,6 +12,7 @@
 #include "runtime/base/Strings.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace vavar {
 
@@ -90,21 +91,24 @@ void MailController::onMailList(const Value& list) {
         logDebug("[MailController] Bad mail data");
         return;
     }
-    // A mail that was credited but that the server lists again was not taken out: it is asked
-    // for once more. One that the server no longer lists needs no remembering.
-    Idents& credited = player().creditedMails();
+    // A letter that was credited but that the server lists again was not taken out: it is asked
+    // for once more, if its credit is on disk. One that the server no longer lists needs no
+    // remembering.
+    CreditJournal& journal = game().userController()->journal();
     Value fresh = Value::array();
     Ids again;
+    std::unordered_set<std::string> listed;
     for (const Value& mail : list.items()) {
-        if (const std::string id = mail["mid"].toString(); std::ranges::count(credited, id) > 0) {
+        const std::string id = mail["mid"].toString();
+        listed.insert(id);
+        if (journal.knows(CreditJournal::Ledger::mails, id)) {
             again.push_back(id);
         } else {
             fresh.push(mail);
         }
     }
-    const auto forgotten =
-        std::erase_if(credited, [&again](const std::string& id) { return std::ranges::count(again, id) == 0; });
-    if (!again.empty()) {
+    const std::size_t forgotten = journal.keepListedMails(listed);
+    if (!again.empty() && journal.makeDurable()) {
         server().takeGiftsById(again);
     }
     _mailbox->readExternal(Value::object({{std::string(UserGiftsCollection::FIELD), fresh}}));
@@ -144,22 +148,26 @@ void MailController::acceptAll() {
 }
 
 void MailController::acceptMails(const Mails& mails) {
-    if (!_sendBacks.empty()) {
-        return;
-    }
     Mails plain;
     std::map<std::string, Mails> groups;
     for (const auto& mail : mails) {
+        if (waitsForSendBack(*mail)) {
+            continue;
+        }
         const auto returnGift = returnGiftFor(*mail);
         (returnGift ? groups[*returnGift] : plain).push_back(mail);
-    }
-    for (const auto& [objectId, group] : groups) {
-        _sendBacks[objectId].mails = group;
     }
     take(plain);
     for (const auto& [objectId, group] : groups) {
         sendBack(objectId, group);
     }
+}
+
+bool MailController::waitsForSendBack(const UserGiftData& mail) const {
+    // A check meanwhile lists the letter again in a record of its own.
+    return std::ranges::any_of(_sendBacks, [&mail](const auto& pending) {
+        return std::ranges::any_of(pending.second, [&mail](const auto& waiting) { return waiting->id() == mail.id(); });
+    });
 }
 
 void MailController::sendBack(const std::string& objectId, const Mails& mails) {
@@ -168,24 +176,19 @@ void MailController::sendBack(const std::string& objectId, const Mails& mails) {
         senders.push_back(mail->fromId());
     }
     const unsigned request = ++_sendBackRequests;
-    const auto complete = [this, objectId, request](const SocialAnswer& answer) {
-        completeSendBack(objectId, request, answer);
-    };
-    SendBack& pending = _sendBacks[objectId];
-    pending.request = request;
-    // A network that never answers must not keep every later accept waiting.
-    pending.timeout =
-        Scheduler::current().after(SEND_BACK_TIMEOUT, {this, [complete] { complete({.error = "timeout"}); }});
+    _sendBacks[request] = mails;
+    // The player chooses friends in the network's own dialog for as long as they like, so this
+    // wait has no end of its own; it holds up no other letter.
     askToSend(senders, translate(TEXTS, "posting_message"), {.action_type = "send", .object_id = objectId},
-              {this, complete});
+              {this, [this, request](const SocialAnswer& answer) { completeSendBack(request, answer); }});
 }
 
-void MailController::completeSendBack(const std::string& objectId, unsigned request, const SocialAnswer& answer) {
-    const auto pending = _sendBacks.find(objectId);
-    if (pending == _sendBacks.end() || pending->second.request != request) {
+void MailController::completeSendBack(unsigned request, const SocialAnswer& answer) {
+    const auto pending = _sendBacks.find(request);
+    if (pending == _sendBacks.end()) {
         return;
     }
-    const Mails group = std::move(pending->second.mails);
+    const Mails group = std::move(pending->second);
     _sendBacks.erase(pending);
     for (const auto& mail : group) {
         social().trackInviteSent("1", answer.request, "sending",
@@ -195,29 +198,36 @@ void MailController::completeSendBack(const std::string& objectId, unsigned requ
 }
 
 void MailController::take(Mails mails) {
-    Idents& credited = player().creditedMails();
-    std::erase_if(mails, [&credited](const auto& mail) { return std::ranges::count(credited, mail->id()) > 0; });
     if (mails.empty()) {
         return;
     }
     Ids ids;
+    Mails inMailbox = mails;
     for (const auto& mail : mails) {
         ids.push_back(mail->id());
-    }
-    credited.insert(credited.end(), ids.begin(), ids.end());
-    _mailbox->removeGifts(mails);
-    for (const auto& mail : mails) {
-        if (!mail->isRequest()) {
-            present(*mail);
-            credit(*mail);
+        // A check while the letter waited for its send-back may have listed it in a record of its own.
+        if (UserGiftData* listedAgain = _mailbox->getById(mail->id())) {
+            inMailbox.emplace_back(listedAgain);
         }
     }
-    // The credit and the record that it was made reach the disk in one write before the server
-    // hears of it, so that no end of the game can credit a mail twice or lose it.
-    if (ApplicationProperties::IS_MOBILE) {
-        game().userController()->saveNow();
+    _mailbox->removeGifts(inMailbox);
+    Mails credited;
+    CreditJournal& journal = game().userController()->journal();
+    const CreditJournal::Outcome written =
+        journal.creditOnce(CreditJournal::Ledger::mails, ids, [&](std::size_t index) {
+            if (!mails[index]->isRequest()) {
+                credit(*mails[index]);
+                credited.push_back(mails[index]);
+            }
+        });
+    for (const auto& mail : credited) {
+        present(*mail);
     }
-    server().takeGiftsById(ids);
+    // The server takes a letter out only once its credit is on disk. Otherwise it keeps it, and
+    // lists it again at the next check, which asks again once a write has held.
+    if (written != CreditJournal::Outcome::unsaved && journal.makeDurable()) {
+        server().takeGiftsById(ids);
+    }
 }
 
 void MailController::present(UserGiftData& mail) {

@@ -27,11 +27,8 @@ public:
     /// Takes the rewards, and disposes of gate help while no gate waits. True if there was such help.
     bool processGifts();
 
-    /// How long the social network may take to answer a request to send a gift back. Without an
-    /// answer by then, the request counts as failed.
-    static constexpr Milliseconds SEND_BACK_TIMEOUT = 30'000;
-
-    /// These are ignored while the player is being asked to send a gift back.
+    /// A letter for which the player is being asked to send a gift back is passed over: it is
+    /// taken once the social network's dialog has closed, however long the player takes there.
     void accept(UserGiftData* mail);
     void acceptAll();
 
@@ -56,8 +53,9 @@ private:
     void onMailList(const Value& list);
     [[nodiscard]] bool waitsAtGate() const;
     void acceptMails(const Mails& mails);
+    [[nodiscard]] bool waitsForSendBack(const UserGiftData& mail) const;
     void sendBack(const std::string& objectId, const Mails& mails);
-    void completeSendBack(const std::string& objectId, unsigned request, const SocialAnswer& answer);
+    void completeSendBack(unsigned request, const SocialAnswer& answer);
     void take(Mails mails);
     void credit(const UserGiftData& mail);
     void present(UserGiftData& mail);
@@ -69,16 +67,9 @@ private:
 
     Ref<UserGiftsCollection> _mailbox;
     Callback<> _checkCallback;
-    /// The mail that is taken once the social network's dialog has closed, or has not come in time.
-    struct SendBack {
-        Mails mails;
-        /// Tells a late answer to an earlier request from the answer to this one.
-        unsigned request = 0;
-        Timer timeout;
-    };
-
-    /// By Open Graph object.
-    std::map<std::string, SendBack> _sendBacks;
+    /// The letters that are taken once the social network's dialog for them has closed, by the
+    /// request that showed it. Other letters are accepted meanwhile.
+    std::map<unsigned, Mails> _sendBacks;
     unsigned _sendBackRequests = 0;
 };
 

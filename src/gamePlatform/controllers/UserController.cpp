@@ -42,6 +42,9 @@ Milliseconds unlimitedLivesEnd(const UserData& player, Milliseconds now) {
 
 } // namespace
 
+UserController::UserController(SystemController& system)
+    : PlatformController(system), _journal([this]() -> UserData& { return player(); }, [this] { return saveNow(); }) {}
+
 void UserController::onCreate() {
     creditOfflineLives();
     setSoundState();
@@ -151,15 +154,15 @@ bool UserController::convertGodMinutes() {
 }
 
 void UserController::takeReward(const RewardPrototypeData& reward) {
-    // A reward only ever gives: an amount below 0 that reaches this far is passed over.
+    // Its amounts were made whole and not negative where they were read.
     for (const auto& money : reward.money) {
         takeMoney(*money);
     }
-    if (reward.lives > 0) {
+    if (reward.lives != 0) {
         player().setLives(saturate(std::int64_t{player().lives()} + reward.lives));
     }
     for (const auto& booster : reward.boosters) {
-        if (booster->num() > 0) {
+        if (booster->num() != 0) {
             player().boosters()->getBoosterByIdent(booster->ident())->add(booster->num());
         }
     }
@@ -176,7 +179,7 @@ void UserController::takeRewardList(const std::vector<RewardPrototypeData>& rewa
 }
 
 void UserController::takeMoney(const MoneyData& money) {
-    if (money.value() < 0) {
+    if (money.value() == 0) {
         return;
     }
     if (money.type() == MoneyData::TYPE_GODMINUTE) {

@@ -2,6 +2,7 @@
 
 #include "gamePlatform/controllers/PlatformController.h"
 #include "gamePlatform/data/proto/RewardPrototypeData.h"
+#include "gamePlatform/data/user/CreditJournal.h"
 #include "runtime/base/Clock.h"
 #include "runtime/base/Timer.h"
 
@@ -13,16 +14,16 @@ class ServerControllerEvent;
 /// Any number of save requests in one frame become one write.
 class UserController final : public PlatformController {
 public:
-    explicit UserController(SystemController& system) : PlatformController(system) {}
+    explicit UserController(SystemController& system);
 
     void saveUser();
     /// Writes a requested save now, for when the game may not get another turn. While unlimited lives
     /// run it writes anyway, so that the saved state knows how much of them is left.
     void flush();
-    /// Writes the player now and returns once the state is on disk: a credit is made durable so
-    /// before the outside world hears that it is done.
-    /// False if it did not reach the disk.
-    bool saveNow();
+    /// Writes the player now and returns once the state is on disk. False if it did not get there.
+    [[nodiscard]] bool saveNow();
+    /// Every credit goes through it, and is made durable before the outside world hears of it.
+    [[nodiscard]] CreditJournal& journal() { return _journal; }
 
     /// It has no meaning while the player's life timer is 0.
     [[nodiscard]] Milliseconds timeForNextLife() const;
@@ -60,6 +61,7 @@ private:
     void write();
     void onServerAnswer(ServerControllerEvent& answer);
 
+    CreditJournal _journal;
     Timer _lifeCall;
     Timer _unlimitedLivesEnd;
     Timer _saveTimer;

@@ -4,17 +4,28 @@
 #include "gamePlatform/controllers/Controllers.h"
 #include "gamePlatform/display/windows/base/DialogBindings.h"
 #include "gamePlatform/display/windows/base/DialogManager.h"
+#include "runtime/base/Log.h"
 
 namespace vavar {
 namespace {
 
-void give(SystemController& system, const std::string& dialogType, std::string_view reward) {
+/// The gift's flag, if it has one, is set in the same write as the gift.
+void give(SystemController& system, const std::string& dialogType, std::string_view reward,
+          const Value& flag = Value::object()) {
     UserController& user = *system.gameController()->userController();
-    DialogManager::open(DialogBindings::BONUS_DIALOG, true, dialogType);
-    if (const RewardPrototype* gift = system.worldData()->rewardPrototypes()->getProtoByIdent(reward)) {
-        user.takeRewardList(gift->reward());
+    const RewardPrototype* gift = system.worldData()->rewardPrototypes()->getProtoByIdent(reward);
+    const bool held = user.journal().credit([&] {
+        system.player()->readExternal(flag);
+        if (gift) {
+            user.takeRewardList(gift->reward());
+        }
+    });
+    // No one outside hears of a gift: one that is not on disk yet stays in this run's memory, with
+    // its flag, until a later write holds, and the dialog shows what the player has.
+    if (!held) {
+        logWarning("The {} gift is not on disk yet", reward);
     }
-    user.saveUser();
+    DialogManager::open(DialogBindings::BONUS_DIALOG, true, dialogType);
 }
 
 } // namespace
@@ -28,8 +39,7 @@ void giveNewcomerGift(SystemController& system) {
 void giveNoLivesGiftIfDue(SystemController& system) {
     UserData& player = *system.player();
     if (!ApplicationProperties::IS_MOBILE && player.lives() == 0 && !player.hasWelcomeGift()) {
-        player.readExternal(Value::object({{"hasWelcomeGift", true}}));
-        give(system, "no_lives", "welcome_gift2");
+        give(system, "no_lives", "welcome_gift2", Value::object({{"hasWelcomeGift", true}}));
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "runtime/base/Callback.h"
 #include "runtime/base/Object.h"
 
 #include <string>
 
 namespace vavar {
 
+class CreditJournal;
 class UserData;
 
 /// All that purchases need of the game.
@@ -14,8 +16,11 @@ public:
     [[nodiscard]] virtual UserData& god() const = 0;
     [[nodiscard]] virtual std::string localeIdent() const = 0;
     virtual void saveUser() = 0;
-    /// Saves the player and returns once the state is on disk. False if it did not get there.
-    virtual bool saveUserNow() = 0;
+    /// Through which every purchase is credited.
+    [[nodiscard]] virtual CreditJournal& journal() const = 0;
+    /// Runs the step once the lists of what the account has credited on its other devices are in:
+    /// at once, or at the end of a synchronisation that is bringing them.
+    virtual void afterCreditedListsAreIn(Callback<> step) = 0;
     virtual void showPreloader() = 0;
     virtual void hidePreloader() = 0;
 };

@@ -93,9 +93,11 @@ bool PurchaseControllerAndroid::askStoreToBuy(const std::string& productId) {
     return _serviceReady;
 }
 
-void PurchaseControllerAndroid::finishWithStore(const std::string& productId, const std::string&) {
-    billing().consume(productId, {this, [productId](bool consumed) {
-                                      if (!consumed) {
+void PurchaseControllerAndroid::finishWithStore(const std::string& productId, const std::string& token) {
+    billing().consume(productId, {this, [this, productId, token](bool consumed) {
+                                      if (consumed) {
+                                          storeIsDoneWith(token);
+                                      } else {
                                           logDebug("The purchase of {} stays owned", productId);
                                       }
                                   }});
@@ -139,15 +141,17 @@ void PurchaseControllerAndroid::onOwnedAgain(const std::string& productId,
         return;
     }
     finishedWithStore(found->token);
-    billing().consume(productId,
-                      {purchaseUnderWay(), [this, productId](bool consumed) { onConsumed(productId, consumed); }});
+    billing().consume(productId, {purchaseUnderWay(), [this, productId, token = found->token](bool consumed) {
+                                      onConsumed(productId, token, consumed);
+                                  }});
 }
 
-void PurchaseControllerAndroid::onConsumed(const std::string& productId, bool consumed) {
+void PurchaseControllerAndroid::onConsumed(const std::string& productId, const std::string& token, bool consumed) {
     if (!consumed) {
         cancelPurchase();
         return;
     }
+    storeIsDoneWith(token);
     billing().loadInventory({this, [](const auto&) {}});
     billing().purchase(productId);
 }

@@ -24,7 +24,7 @@ private:
     void onInventory(const Result<std::vector<AndroidBilling::Purchase>>& owned);
     void onPurchaseFailed(const AndroidBilling::PurchaseError& error);
     void onOwnedAgain(const std::string& productId, const Result<std::vector<AndroidBilling::Purchase>>& owned);
-    void onConsumed(const std::string& productId, bool consumed);
+    void onConsumed(const std::string& productId, const std::string& token, bool consumed);
 
     bool _serviceReady = false;
     /// Keeps a store that goes on refusing from being asked for ever.

@@ -73,6 +73,7 @@ bool PurchaseControllerIOS::askStoreToBuy(const std::string& productId) {
 
 void PurchaseControllerIOS::finishWithStore(const std::string&, const std::string& transactionId) {
     IosStore::installed()->finishTransaction(transactionId);
+    storeIsDoneWith(transactionId);
 }
 
 void PurchaseControllerIOS::onSucceeded(const IosStore::Transaction& transaction) {

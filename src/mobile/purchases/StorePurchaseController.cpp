@@ -2,6 +2,7 @@
 
 #include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/data/money/ProductPage.h"
+#include "gamePlatform/data/user/CreditJournal.h"
 #include "gamePlatform/data/user/UserData.h"
 #include "gamePlatform/utils/translate.h"
 #include "runtime/app/Host.h"
@@ -20,12 +21,6 @@ namespace vavar {
 namespace {
 
 constexpr double CENTS_IN_A_DOLLAR = 100;
-
-/// Where older copies of the game noted the digests of the transactions that they credited. It is
-/// still read, and still written after the save, so that neither kind of copy credits one twice.
-KeyValueStore& olderRecord() {
-    return FileSystem::current().store("creditedPurchases");
-}
 
 /// Only a digest of a transaction is ever stored, because on Android its id is a token.
 std::string digestOf(const std::string& transactionId) {
@@ -104,8 +99,7 @@ void StorePurchaseController::onOwed(const std::vector<std::string>& productIds)
 }
 
 bool StorePurchaseController::isCredited(const std::string& transactionId) const {
-    const std::string digest = digestOf(transactionId);
-    return std::ranges::count(context().god().creditedPurchases(), digest) > 0 || olderRecord().get(digest).toBool();
+    return context().journal().knows(CreditJournal::Ledger::purchases, digestOf(transactionId));
 }
 
 bool StorePurchaseController::canCredit(const std::string& productId) const {
@@ -117,11 +111,12 @@ void StorePurchaseController::onPagesLoaded(Event& event) {
     _storeStep.cancelCallbacks();
     resumeLoading();
     _inStoreStep = true;
-    Scheduler::current().after(STORE_STEP_TIMEOUT, {storeStep(), [this] { onDetailsFailed("no answer"); }});
+    _storeStepDeadline.start({this, [this] { onDetailsFailed("no answer"); }});
     beginStoreStep();
 }
 
 void StorePurchaseController::endStoreStep() {
+    _storeStepDeadline.close();
     _storeStep.cancelCallbacks();
     _inStoreStep = false;
 }
@@ -180,8 +175,7 @@ void StorePurchaseController::buy(const BankProductData& product) {
     _buying = true;
     _buyingProductId = product.url();
     _purchaseUnderWay.cancelCallbacks();
-    _purchaseTimeout =
-        Scheduler::current().after(PURCHASE_TIMEOUT, {this, &StorePurchaseController::onPurchaseTimedOut});
+    _purchaseDeadline.start({this, &StorePurchaseController::onPurchaseTimedOut});
     if (!askStoreToBuy(product.url())) {
         Scheduler::current().post({this, &StorePurchaseController::cancelPurchase});
     }
@@ -189,7 +183,7 @@ void StorePurchaseController::buy(const BankProductData& product) {
 
 void StorePurchaseController::endPurchase() {
     _buying = false;
-    _purchaseTimeout.cancel();
+    _purchaseDeadline.close();
 }
 
 void StorePurchaseController::cancelPurchase() {
@@ -222,6 +216,12 @@ void StorePurchaseController::onPurchaseSucceeded(const std::string& productId, 
 }
 
 void StorePurchaseController::deliverPaidPurchases() {
+    // A purchase that another device of the account credited is known once the server's lists
+    // are in, so none is credited while a synchronisation is bringing them.
+    context().afterCreditedListsAreIn({this, &StorePurchaseController::deliverKnownPurchases});
+}
+
+void StorePurchaseController::deliverKnownPurchases() {
     for (const PaidPurchase& purchase : std::exchange(_paidPurchases, {})) {
         const auto known = _configByProductID_HASH.find(purchase.productId);
         if (known == _configByProductID_HASH.end()) {
@@ -233,29 +233,18 @@ void StorePurchaseController::deliverPaidPurchases() {
 }
 
 void StorePurchaseController::deliver(const PaidPurchase& purchase, const BankProductData& product) {
-    if (!isCredited(purchase.transactionId)) {
-        const std::string digest = digestOf(purchase.transactionId);
-        UserData& player = context().god();
-        player.creditedPurchases().push_back(digest);
-        credit(player, product);
-        // The credit and its record reach the disk together, before anyone hears of it. If they do
-        // not, the store keeps the purchase for the next run, which credits it unless a later save
-        // of this one has got there.
-        if (!context().saveUserNow()) {
-            _unsaved.insert(digest);
-        } else {
-            olderRecord().set(digest, true);
-            olderRecord().flush();
-        }
-
-        // One that comes unasked, for an earlier purchase, only shows in the player's balance.
-        if (_buying && purchase.productId == _buyingProductId) {
-            endPurchase();
-            context().hidePreloader();
-            announce(PurchaseControllerEvent::PURCHASE_SUCCESS);
-            if (_lastPurchaseConfig) {
-                reportRevenue(product);
-            }
+    UserData& player = context().god();
+    // If the write does not hold, the store keeps the purchase: it is reported only once a later
+    // write of this run has held, and otherwise delivered again in the next run, which credits it.
+    const CreditJournal::Outcome written = context().journal().creditOnce(
+        CreditJournal::Ledger::purchases, digestOf(purchase.transactionId), [&] { credit(player, product); });
+    // One that comes unasked, for an earlier purchase, only shows in the player's balance.
+    if (written != CreditJournal::Outcome::known && _buying && purchase.productId == _buyingProductId) {
+        endPurchase();
+        context().hidePreloader();
+        announce(PurchaseControllerEvent::PURCHASE_SUCCESS);
+        if (_lastPurchaseConfig) {
+            reportRevenue(product);
         }
     }
     report(purchase, product);
@@ -263,7 +252,7 @@ void StorePurchaseController::deliver(const PaidPurchase& purchase, const BankPr
 
 void StorePurchaseController::report(const PaidPurchase& purchase, const BankProductData& product) {
     const std::string digest = digestOf(purchase.transactionId);
-    if (_finished.contains(digest) || _unsaved.contains(digest)) {
+    if (_finished.contains(digest) || !context().journal().makeDurable()) {
         return;
     }
     auto [entry, added] = _reports.try_emplace(digest);
@@ -310,6 +299,10 @@ void StorePurchaseController::onReportAnswer(const std::string& digest, const Ht
 
 void StorePurchaseController::finishedWithStore(const std::string& transactionId) {
     _finished.insert(digestOf(transactionId));
+}
+
+void StorePurchaseController::storeIsDoneWith(const std::string& transactionId) {
+    context().journal().finishedWithStore(digestOf(transactionId));
 }
 
 void StorePurchaseController::resendReports() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mobile/purchases/BasePurchaseController.h"
-#include "runtime/base/Timer.h"
+#include "runtime/base/Deadline.h"
 #include "runtime/base/Value.h"
 
 #include <set>
@@ -15,9 +15,9 @@ namespace vavar {
 /// accepted the report, finished with the store. Until then the store keeps it and delivers it again.
 class StorePurchaseController : public BasePurchaseController {
 public:
-    static constexpr Milliseconds STORE_STEP_TIMEOUT = 30'000;
+    static constexpr Milliseconds STORE_STEP_TIMEOUT = Deadline::OUTSIDE_WORLD;
     /// The longest wait for the store to end a purchase.
-    static constexpr Milliseconds PURCHASE_TIMEOUT = 30'000;
+    static constexpr Milliseconds PURCHASE_TIMEOUT = Deadline::OUTSIDE_WORLD;
 
     using BasePurchaseController::BasePurchaseController;
 
@@ -69,6 +69,8 @@ protected:
     void onPurchaseSucceeded(const std::string& productId, const std::string& transactionId);
     /// For a transaction that has been finished with the store without waiting for its report.
     void finishedWithStore(const std::string& transactionId);
+    /// The store has confirmed that it will not deliver the transaction again.
+    void storeIsDoneWith(const std::string& transactionId);
     /// The system's own dialog that says the purchase did not go through.
     static void tellPurchaseFailed();
     /// Ends the purchase under way, if there is one.
@@ -98,6 +100,7 @@ private:
     void endPurchase();
     void onPurchaseTimedOut();
     void deliverPaidPurchases();
+    void deliverKnownPurchases();
     void deliver(const PaidPurchase& purchase, const BankProductData& product);
     void report(const PaidPurchase& purchase, const BankProductData& product);
     void sendReport(const std::string& digest);
@@ -109,7 +112,8 @@ private:
     bool _inStoreStep = false;
     bool _buying = false;
     std::string _buyingProductId;
-    Timer _purchaseTimeout;
+    Deadline _storeStepDeadline{STORE_STEP_TIMEOUT};
+    Deadline _purchaseDeadline{PURCHASE_TIMEOUT};
     std::map<std::string, Ref<BankProductData>> _configByProductID_HASH;
     Ref<BankProductData> _lastPurchaseConfig;
     /// They wait here until the details of their products are known.
@@ -118,8 +122,6 @@ private:
     std::map<std::string, Report> _reports;
     /// Digests of the transactions that have been finished with the store in this run.
     std::set<std::string> _finished;
-    /// Digests of the transactions credited in this run whose save failed: they stay with the store.
-    std::set<std::string> _unsaved;
 };
 
 } // namespace vavar

@@ -34,7 +34,18 @@ public:
     }
     [[nodiscard]] std::string localeIdent() const override { return Application::locale()->localeIdent(); }
     void saveUser() override { GameController::current()->userController()->saveUser(); }
-    bool saveUserNow() override { return GameController::current()->userController()->saveNow(); }
+    [[nodiscard]] CreditJournal& journal() const override {
+        return GameController::current()->userController()->journal();
+    }
+
+    void afterCreditedListsAreIn(Callback<> step) override {
+        FacebookSyncManager& sync = FacebookSyncManager::instance();
+        if (sync.isProcessing()) {
+            sync.BROADCASTER_ON_SYNC_END.addOnce(std::move(step));
+        } else {
+            step();
+        }
+    }
     void showPreloader() override { screens().showPreloader(); }
 
     void hidePreloader() override {

@@ -2,6 +2,7 @@
 
 #include "gamePlatform/data/OutsideRecords.h"
 #include "gamePlatform/data/WorldData.h"
+#include "gamePlatform/data/user/CreditJournal.h"
 
 #include <limits>
 #include <unordered_set>
@@ -9,16 +10,6 @@
 namespace vavar {
 
 namespace {
-
-/// Adds to the list those of the ids that it lacks, in one pass over each.
-void keepAll(Idents& list, const Value& ids) {
-    std::unordered_set<std::string> known(list.begin(), list.end());
-    for (const Value& id : ids.items()) {
-        if (std::string text = id.toString(); !text.empty() && known.insert(text).second) {
-            list.push_back(std::move(text));
-        }
-    }
-}
 
 /// The server may hold an older record of the player than this device has, one that lags behind or
 /// that another device of the account sent: what either of them has won or credited stays so.
@@ -29,8 +20,7 @@ void readServerRecord(UserData& player, const Value& record) {
         player.readExternal(Value::object({{"id", record["id"]}}));
     }
     player.levels()->readBest(record["levels"]);
-    keepAll(player.creditedPurchases(), record["creditedPurchases"]);
-    keepAll(player.creditedMails(), record["creditedMails"]);
+    CreditJournal::merge(player, record);
 }
 
 constexpr OutsideRecords FRIENDS{"friends", "id"};

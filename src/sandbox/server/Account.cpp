@@ -2,6 +2,8 @@
 
 #include "gamePlatform/data/mailbox/Gift.h"
 
+#include <unordered_set>
+
 namespace vavar {
 
 namespace {
@@ -59,6 +61,21 @@ Value Account::keepBest(const Value& levels) {
 
 void Account::lagBehind(Value levels) {
     store("laggingLevels", std::move(levels));
+}
+
+Value Account::keepCredited(std::string_view list, const Value& keys) {
+    ValueArray held = _state.get(list).items();
+    std::unordered_set<std::string> known;
+    for (const Value& key : held) {
+        known.insert(key.toString());
+    }
+    for (const Value& key : keys.items()) {
+        if (known.insert(key.toString()).second) {
+            held.push_back(key);
+        }
+    }
+    store(list, held);
+    return held;
 }
 
 void Account::post(Value mail) {

@@ -24,6 +24,9 @@ public:
     /// lags behind, or that holds another device's last upload, would; it still keeps the best of
     /// each upload. It lasts across runs; null ends it.
     void lagBehind(Value levels);
+    /// Adds the keys that it lacks to the account's list of that name, and gives the whole list:
+    /// what one device of the account has credited, every other one learns.
+    Value keepCredited(std::string_view list, const Value& keys);
 
     [[nodiscard]] Value mail() const { return _state.get("mail").items(); }
     void post(Value mail);

@@ -90,27 +90,44 @@ TEST_F(Post, AmountsThatNoGiftCanHaveCreditNothingAndShowNoPresent) {
     }
 }
 
-TEST_F(Post, ASendBackThatIsNeverAnsweredFailsAfterThirtySeconds) {
-    receiveMail(R"([{"mid": 1, "from": "11", "lives": 1, "sendBack": 1},
-                    {"mid": 2, "from": "12", "lives": 1, "sendBack": 1}])");
+TEST_F(Post, ASendBackWaitsAsLongAsThePlayerTakesAndHoldsUpNoOtherLetter) {
+    const std::string waitingForFriends = R"({"mid": 1, "from": "11", "lives": 1, "sendBack": 1},
+                                             {"mid": 2, "from": "12", "lives": 1, "sendBack": 1})";
+    receiveMail("[" + waitingForFriends + "]");
     mail().acceptAll();
-    pass(MailController::SEND_BACK_TIMEOUT - 1);
-    mail().acceptAll();
+    pass(120'000);
     EXPECT_EQ(std::tuple(player().lives(), waiting()), std::tuple(0, 2));
     EXPECT_THAT(server->calls, IsEmpty());
 
-    pass(1);
-    EXPECT_EQ(std::tuple(player().lives(), waiting()), std::tuple(2, 0));
-    EXPECT_THAT(server->calls, ElementsAre("takeGiftsById 2,1"));
-    EXPECT_THAT(network->invitesTracked, ElementsAre("1  sending life", "1  sending life"));
+    // A check meanwhile lists the two letters again, beside a new one; accepting all takes the
+    // new one and asks nobody twice.
+    receiveMail("[" + waitingForFriends + R"(, {"mid": 3, "from": "21", "lives": 1}])");
+    mail().acceptAll();
+    EXPECT_EQ(std::tuple(player().lives(), waiting()), std::tuple(1, 2));
+    EXPECT_EQ(network->queueLength(), 1U);
+    EXPECT_THAT(server->calls, ElementsAre("takeGiftsById 3"));
 
-    // Accepting works again, and the late answer to the old request changes nothing.
-    receiveMail(R"([{"mid": 3, "from": "11", "lives": 1, "sendBack": 1}])");
-    mail().accept(player().gifts()->getById("3"));
-    network->answer({.to = {"11", "12"}, .request = "late"});
-    EXPECT_EQ(std::tuple(player().lives(), waiting()), std::tuple(2, 1));
-    network->answer({.to = {"11"}, .request = "r"});
+    network->answer({.to = {"11", "12"}, .request = "r"});
     EXPECT_EQ(std::tuple(player().lives(), waiting()), std::tuple(3, 0));
+    EXPECT_THAT(server->calls, ElementsAre("takeGiftsById 3", "takeGiftsById 2,1"));
+    EXPECT_THAT(network->invitesTracked, ElementsAre("1 r sending life", "1 r sending life"));
+}
+
+TEST_F(Post, ALetterWhoseCreditIsNotOnDiskStaysWithTheServerAndIsCreditedOnceWhenAWriteHolds) {
+    const std::string list = R"([{"mid": 1, "messid": "100", "cash": 20}])";
+    server->savesHold = false;
+    receiveMail(list);
+    EXPECT_EQ(money("cash"), 120) << "this run has it";
+    EXPECT_THAT(server->calls, IsEmpty());
+    receiveMail(list);
+    EXPECT_THAT(server->calls, IsEmpty()) << "the disk still refuses";
+
+    server->savesHold = true;
+    receiveMail(list);
+    EXPECT_EQ(money("cash"), 120);
+    EXPECT_EQ(server->saves.back()["cash"], Value(120));
+    EXPECT_EQ(server->saves.back()["creditedMails"], Value::array({"1"}));
+    EXPECT_THAT(server->calls, ElementsAre("takeGiftsById 1"));
 }
 
 TEST_F(Post, BadListsChangeNothingAndStillEndTheCheck) {

@@ -116,6 +116,35 @@ TEST_F(PlayTest, AWinIsOnDiskTheMomentItsGoalsAreReachedAndEndsAsIfNothingHadBee
     EXPECT_TRUE(Application::components()->take("map")->args().focusIsUnlocked);
 }
 
+TEST_F(PlayTest, AThreeStarRewardThatThePlayOutEarnsIsPaidOnceHoweverTheWinEnds) {
+    boot(6, "{}", R"({"reward_overrides": [{"level": "6", "rewards": ["windfall"]},
+                                          {"level": "7", "rewards": ["windfall"]}]})");
+    int cash = 100;
+    for (const int level : {6, 7}) {
+        const bool quits = level == 7;
+        play(level);
+        scene().points = 1;
+        scene().send(Happened::GAME_PROTOTYPE_GOALS_REACHED, 1);
+        EXPECT_EQ(game->saved()["cash"].toInt(), cash) << "no star so far";
+        scene().points = 1'000'000;
+        game->phone().away(1);
+        cash += 15;
+        EXPECT_EQ(game->saved()["cash"].toInt(), cash) << quits;
+        if (quits) {
+            press("", "exitBtn");
+            game->tap("accept");
+        } else {
+            scene().win(1'000'000);
+        }
+        passEndLine();
+        const Value saved = game->saved();
+        EXPECT_EQ(std::tuple(saved["levels"][level - 1]["starsNum"].toInt(), saved["cash"].toInt()),
+                  std::tuple(3, cash))
+            << quits;
+        game->tap("close:root");
+    }
+}
+
 TEST_F(PlayTest, AQuitAfterTheGoalsKeepsTheWin) {
     boot(10);
     play(10);

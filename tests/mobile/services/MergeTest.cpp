@@ -3,6 +3,7 @@
 #include "runtime/base/Log.h"
 #include "runtime/base/Strings.h"
 #include "support/data/TestWorld.h"
+#include "support/io/TestDevice.h"
 
 #include <gmock/gmock.h>
 
@@ -121,6 +122,7 @@ TEST(Merge, TheServersRecordTakesNoProgressOrMoneyAwayAndCannotWrap) {
 }
 
 TEST(Merge, TheServersRecordAddsToWhatWasCreditedAndTakesNoneAway) {
+    const TestDevice device;
     const TestWorld test;
     test.god->readExternal(json(R"({"creditedPurchases": ["a", "b"], "creditedMails": ["7"]})"));
     for (const char* server : {R"({"creditedPurchases": [], "creditedMails": []})",

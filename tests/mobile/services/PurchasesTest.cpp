@@ -1,4 +1,5 @@
 #include "gamePlatform/data/money/ProductPage.h"
+#include "gamePlatform/data/user/CreditJournal.h"
 #include "mobile/purchases/PurchaseControllerAndroid.h"
 #include "mobile/purchases/PurchaseControllerIOS.h"
 #include "mobile/services/SandboxedPhone.h"
@@ -14,12 +15,27 @@ using Type = PurchaseControllerEvent;
 
 class Context final : public IPurchaseContext {
 public:
-    explicit Context(UserData& player) : _player(player) {}
+    explicit Context(UserData& player)
+        : _player(player), _journal([this]() -> UserData& { return _player; }, [this] { return saveNow(); }) {}
 
     [[nodiscard]] UserData& god() const override { return _player; }
     [[nodiscard]] std::string localeIdent() const override { return "en_US"; }
     void saveUser() override { ++saves; }
-    bool saveUserNow() override {
+    [[nodiscard]] CreditJournal& journal() const override { return _journal; }
+    void afterCreditedListsAreIn(Callback<> step) override {
+        if (synchronising) {
+            heldSteps.push_back(std::move(step));
+        } else {
+            step();
+        }
+    }
+    void endSynchronisation() {
+        synchronising = false;
+        for (const Callback<>& step : std::exchange(heldSteps, {})) {
+            step();
+        }
+    }
+    bool saveNow() {
         ++durableSaves;
         if (whenSavedNow) {
             whenSavedNow();
@@ -39,12 +55,15 @@ public:
     int durableSaves = 0;
     std::function<void()> whenSavedNow;
     bool savesFail = false;
+    bool synchronising = false;
+    std::vector<Callback<>> heldSteps;
     bool preloading = false;
     int preloaders = 0;
     int hiddenPreloaders = 0;
 
 private:
     UserData& _player;
+    mutable CreditJournal _journal;
 };
 
 class Purchases : public testing::Test, public SandboxedPhone, public Owner {
@@ -329,6 +348,26 @@ TEST_P(EitherStore, ATransactionThatAnOlderCopyCreditedIsNotCreditedAgain) {
     load();
     EXPECT_EQ(cash(), 10);
     EXPECT_EQ(finished(), 1);
+}
+
+TEST_P(EitherStore, APurchaseThatAnotherDeviceCreditedIsKnownFromTheServersListsBeforeTheStoreStepCredits) {
+    load();
+    sandbox->journal.inject(Fault::fail, {"/money/mobile/realpurchase"});
+    buy(0);
+    // From here on this is another device of the account, which knows nothing of it yet.
+    const std::string digest = game.god->creditedPurchases().front();
+    game.god->creditedPurchases().clear();
+    FileSystem::current().store("creditedPurchases").set(digest, Value());
+    game.god->getMoneyDataByType("cash")->add(-20);
+
+    context->synchronising = true;
+    restartGame();
+    load();
+    EXPECT_EQ(std::tuple(cash(), finished()), std::tuple(10, 0U)) << "held while the server's lists come";
+    CreditJournal::merge(*game.god, Value::object({{"creditedPurchases", Value::array({digest})}}));
+    context->endSynchronisation();
+    settle();
+    EXPECT_EQ(std::tuple(cash(), finished()), std::tuple(10, 1U));
 }
 
 TEST_P(EitherStore, APurchaseThatTheStoreNeverAnswersEndsByItsTimeOutAndIsCreditedWhenItComes) {

@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,6 +48,25 @@ TEST(Directory, ReplacesFilesAndLeavesNoDraftBehind) {
     EXPECT_EQ(*storage.read("data/state.json"), "second");
     EXPECT_THAT(storage.list(), ElementsAre("/a", "/data/state.json"));
     EXPECT_THAT(storage.list("/data/"), ElementsAre("/data/state.json"));
+}
+
+TEST(Directory, AWriteRefusedByAFileSizeLimitFailsAndKeepsTheOldFile) {
+    const TemporaryFolder folder;
+    const Directory storage(folder.path());
+    ASSERT_TRUE(storage.write("state.json", "old"));
+    // The limit holds in a child of its own, which the system would end at the first byte past it.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit limit{.rlim_cur = 1024, .rlim_max = RLIM_INFINITY};
+        const bool refused =
+            ::setrlimit(RLIMIT_FSIZE, &limit) == 0 && !storage.write("state.json", std::string(4096, 'x'));
+        ::_exit(refused && *storage.read("state.json") == "old" ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_THAT(storage.list(), ElementsAre("/state.json"));
 }
 
 TEST(Directory, LeavesTheDraftsOfWritersThatStillRunAlone) {

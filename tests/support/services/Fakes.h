@@ -18,6 +18,8 @@ public:
     Value state;
     Value initAnswer;
     bool online = true;
+    /// False for a disk that refuses every write: the saves are still noted.
+    bool savesHold = true;
     std::vector<std::string> calls;
     std::vector<Value> saves;
 
@@ -34,6 +36,7 @@ public:
         saves.push_back(player);
         return "saveState";
     }
+    bool finishSaving() override { return savesHold; }
 
     Ident questTrack(const std::vector<QuestProgress>& progress) override {
         Idents items;

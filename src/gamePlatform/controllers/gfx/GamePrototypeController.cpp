@@ -177,13 +177,7 @@ void GamePrototypeController::quit() {
     }
     if (_playsOut) {
         // The goals are reached, so the level is won: leaving early keeps the points so far.
-        _points = _game->score();
-        end();
-        _result = std::string(EndLevelReason::WIN);
-        _ledger->saveReached(_points);
-        view().showEndGame(EndLevelReason::WIN);
-        setMobilePanelVisible(false);
-        closeAfterEndLine();
+        winAtEndLine(_game->score());
         return;
     }
     _game->gameOver(EndLevelReason::USER_EXIT_FROM_LEVEL, false);
@@ -196,13 +190,13 @@ void GamePrototypeController::quit() {
 
 void GamePrototypeController::onGoalsReached(GamePrototypeEvent& event) {
     _playsOut = true;
-    _ledger->saveReached(event.number());
+    _ledger->creditWin(event.number());
 }
 
 void GamePrototypeController::onDeactivate() {
     // A phone may end a game in the background without another word.
     if (_playsOut && !_result) {
-        _ledger->saveReached(_game->score());
+        _ledger->creditWin(_game->score());
     }
 }
 
@@ -213,9 +207,16 @@ void GamePrototypeController::onEndGame() {
         SoundManager::getInstance().playSoundAdv("GameOverSound");
         return;
     }
+    winAtEndLine(_points);
+}
+
+void GamePrototypeController::winAtEndLine(int points) {
+    _points = points;
     end();
-    _ledger->saveReached(_points);
+    _result = std::string(EndLevelReason::WIN);
+    _ledger->creditWin(_points, _game->rewards());
     view().showEndGame(EndLevelReason::WIN);
+    setMobilePanelVisible(false);
     closeAfterEndLine();
 }
 
@@ -235,7 +236,7 @@ void GamePrototypeController::gamePrototypeClose() {
         return;
     }
     const bool isNewcomer = _ledger->unlockedLevelsBefore() == 1;
-    const EndLevelInfo info = _ledger->rewardWin(*_game, _points);
+    const EndLevelInfo info = _ledger->showWin(*_game, _points);
     quitAndSave();
     DialogManager::open(DialogBindings::END_LEVEL_DIALOG, true, info);
     if (isNewcomer) {

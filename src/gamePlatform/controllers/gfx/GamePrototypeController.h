@@ -43,6 +43,9 @@ private:
     void onEndGame();
     /// Fixes the result, and stops listening to the game.
     void end();
+    /// The one way a win ends, whether its play-out has run to the end or the player has left it:
+    /// it is credited, then the end line shows it.
+    void winAtEndLine(int points);
     void closeAfterEndLine();
     void gamePrototypeClose();
     void quitAndSave();

@@ -8,6 +8,7 @@
 #include "gamePlatform/controllers/welcomeGifts.h"
 #include "gamePlatform/data/quests/QuestType.h"
 #include "mobile/social/FacebookSyncManager.h"
+#include "runtime/base/Log.h"
 
 namespace vavar {
 
@@ -64,31 +65,39 @@ void PlayLedger::restart(const IGamePrototype& scene, bool charge) {
     }
 }
 
-void PlayLedger::saveReached(int points) {
+void PlayLedger::creditWin(int points, const EndLevelInfo::Rewards& fromBalls) {
     if (!record()) {
         return;
     }
-    if (!_before) {
-        _before = before();
+    if (!_receipt) {
+        _receipt = Receipt{.before = before()};
     }
     const int stars = lightedStars(points);
-    if (stars == ALL_STARS && _before->stars < ALL_STARS && !_threeStarRewards) {
-        _threeStarRewards = world().rewardPrototypes()->getRewardsForLevel(ident());
-        creditRewards(*_threeStarRewards);
+    const bool earnsAllStars = stars == ALL_STARS && record()->starsNum() < ALL_STARS;
+    const bool isFirstPass = !record()->isPassed();
+    const bool held = game().userController()->journal().credit([&] {
+        if (earnsAllStars) {
+            _receipt->threeStarRewards = world().rewardPrototypes()->getRewardsForLevel(ident());
+            creditRewards(_receipt->threeStarRewards);
+        }
+        record()->writeReached(points, stars);
+        // Once the level counts as passed on disk, no later play is its first pass: the booster
+        // pack of the first pass goes into the same write, or a game ended now would lose it.
+        if (isFirstPass && record()->isPassed()) {
+            make<PlayUnlocks>(system(), level())->creditStartBooster();
+        }
+        creditRewards(fromBalls);
+        _receipt->fromBalls.insert(_receipt->fromBalls.end(), fromBalls.begin(), fromBalls.end());
+        player().readExternal(Value::object({{"hasOpenedLevel", false}}));
+    });
+    if (!held) {
+        logWarning("The win of level {} is credited in memory only", ident());
     }
-    record()->writeReached(points, stars);
-    // Once the level counts as passed on disk, no later play is its first pass: the booster pack
-    // of the first pass goes into the same write, or a game ended during the play-out loses it.
-    if (!_before->passed && record()->isPassed() && !_startBoosterCredited) {
-        _startBoosterCredited = make<PlayUnlocks>(system(), level())->creditStartBooster();
-    }
-    player().readExternal(Value::object({{"hasOpenedLevel", false}}));
-    game().userController()->saveNow();
 }
 
 PlayLedger::Before PlayLedger::before() const {
-    if (_before) {
-        return *_before;
+    if (_receipt) {
+        return _receipt->before;
     }
     return {.points = record()->points(),
             .stars = record()->starsNum(),
@@ -103,23 +112,17 @@ void PlayLedger::creditRewards(const EndLevelInfo::Rewards& rewards) {
     }
 }
 
-EndLevelInfo PlayLedger::rewardWin(const IGamePrototype& scene, int points) {
+EndLevelInfo PlayLedger::showWin(const IGamePrototype&, int points) {
     EndLevelInfo info(EndLevelReason::WIN);
     info.level = record();
     info.prevStars = before().stars;
     info.stars = lightedStars(points);
     info.prevScore = before().points;
     info.score = points;
-    if (info.stars == ALL_STARS && info.prevStars < ALL_STARS) {
-        if (_threeStarRewards) {
-            info.rewardsForThreeStars = *_threeStarRewards;
-        } else {
-            info.rewardsForThreeStars = world().rewardPrototypes()->getRewardsForLevel(ident());
-            creditRewards(info.rewardsForThreeStars);
-        }
+    if (_receipt) {
+        info.rewardsForThreeStars = _receipt->threeStarRewards;
+        info.rewardsFromBalls = _receipt->fromBalls;
     }
-    info.rewardsFromBalls = scene.rewards();
-    creditRewards(info.rewardsFromBalls);
     _analytics->completed();
 
     const auto brags = make<PlayBrags>(system(), level());
@@ -162,7 +165,7 @@ void PlayLedger::writeWin(const IGamePrototype& scene, int points) {
     record()->writePass(points, lightedStars(points));
     social().saveScore(player().stars());
 
-    make<PlayUnlocks>(system(), level())->grant(scene, _isFirstPass, _startBoosterCredited);
+    make<PlayUnlocks>(system(), level())->grant(scene, _isFirstPass);
     if (oldStars == 0) {
         _analytics->firstStars();
     }

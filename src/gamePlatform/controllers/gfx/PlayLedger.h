@@ -23,14 +23,16 @@ public:
     /// Throws, having changed nothing, if the lives do not cover a charge.
     void restart(const IGamePrototype& scene, bool charge);
 
-    /// Saves a win that is still playing out, as far as it has come, and closes the level's open
-    /// mark: killing the game from here on neither loses the win nor costs a life. A three-star
-    /// reward that the points have earned, and the booster pack of a first pass, are credited in the
-    /// same write. Any number of times.
-    void saveReached(int points);
+    /// Credits a win as far as it has come, and closes the level's open mark: its points and stars
+    /// go into the level's record, and in the same durable write whatever they earn that the record
+    /// did not have before (the three-star reward, the booster pack of a first pass), with the
+    /// rewards of the play's balls when it ends. The record itself tells what has been paid, so
+    /// this may run any number of times: when the goals are reached, when the game goes to the
+    /// background while the win plays out, and at the end line.
+    void creditWin(int points, const EndLevelInfo::Rewards& fromBalls = {});
 
-    /// Credits the rewards of a win that is about to be saved, and tells what there is to show.
-    [[nodiscard]] EndLevelInfo rewardWin(const IGamePrototype& scene, int points);
+    /// What the end dialog shows of the credited win, and the posts that it is worth.
+    [[nodiscard]] EndLevelInfo showWin(const IGamePrototype& scene, int points);
     /// Every status but that of a win is a loss.
     void save(const IGamePrototype& scene, std::string_view status, int points);
     /// What follows once the level is closed: the upload, and perhaps a gift or a promotion.
@@ -53,6 +55,13 @@ private:
         int frontier = 0;
     };
 
+    /// What this play's win has credited, kept for the end line to show. It decides no credit.
+    struct Receipt {
+        Before before;
+        EndLevelInfo::Rewards threeStarRewards;
+        EndLevelInfo::Rewards fromBalls;
+    };
+
     [[nodiscard]] Before before() const;
     void creditRewards(const EndLevelInfo::Rewards& rewards);
     void writeWin(const IGamePrototype& scene, int points);
@@ -62,11 +71,7 @@ private:
 
     Ref<PlayAnalytics> _analytics;
     bool _isFirstPass = false;
-    std::optional<Before> _before;
-    /// Those that the save of the reached goals credited already.
-    std::optional<EndLevelInfo::Rewards> _threeStarRewards;
-    /// The save of the reached goals added the first pass's booster pack.
-    bool _startBoosterCredited = false;
+    std::optional<Receipt> _receipt;
 };
 
 } // namespace vavar

@@ -29,10 +29,10 @@ bool learn(Idents& known, const std::string& ident) {
 
 } // namespace
 
-void PlayUnlocks::grant(const IGamePrototype& game, bool isFirstPass, bool startBoosterCredited) {
+void PlayUnlocks::grant(const IGamePrototype& game, bool isFirstPass) {
     meetObstacles(game);
     if (isFirstPass) {
-        giveStartBooster(!startBoosterCredited);
+        announceStartBooster();
     }
     enterLocation();
     if (isFirstPass) {
@@ -72,24 +72,22 @@ void PlayUnlocks::meetObstacle(const std::string& obstacle, int questId, const M
     _unlockDialogsQueue.push_back(std::move(unlock));
 }
 
-bool PlayUnlocks::creditStartBooster() {
+void PlayUnlocks::creditStartBooster() {
     const LevelPrototypeData& proto = *record()->proto();
-    if (!proto.startRewardBooster() || proto.startRewardBoosterCount() == 0) {
-        return false;
+    if (proto.startRewardBooster() && proto.startRewardBoosterCount() != 0) {
+        player()
+            .boosters()
+            ->getBoosterByIdent(proto.startRewardBooster()->ident())
+            ->add(proto.startRewardBoosterCount());
     }
-    player().boosters()->getBoosterByIdent(proto.startRewardBooster()->ident())->add(proto.startRewardBoosterCount());
-    return true;
 }
 
-void PlayUnlocks::giveStartBooster(bool credit) {
+void PlayUnlocks::announceStartBooster() {
     const LevelPrototypeData& proto = *record()->proto();
     if (!proto.startRewardBooster() || proto.startRewardBoosterCount() == 0) {
         return;
     }
     const std::string& booster = proto.startRewardBooster()->ident();
-    if (credit) {
-        creditStartBooster();
-    }
     if (ITranslator::current()->hasLocale(TEXTS, "title_booster_" + booster)) {
         _unlockDialogsQueue.push_back(describe("booster", booster));
     }

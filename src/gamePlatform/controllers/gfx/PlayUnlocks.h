@@ -12,11 +12,10 @@ class PlayUnlocks final : public LevelPlay {
 public:
     PlayUnlocks(SystemController& system, LevelData& level) : LevelPlay(system, level) {}
 
-    /// The booster pack that a first pass earns is in stock already when the win was saved as its
-    /// goals were reached; its dialog is still shown.
-    void grant(const IGamePrototype& game, bool isFirstPass, bool startBoosterCredited = false);
-    /// Adds the booster pack that the level's first pass earns, if it earns one. True if it did.
-    bool creditStartBooster();
+    /// The booster pack that a first pass earns was credited with the win; here its dialog is shown.
+    void grant(const IGamePrototype& game, bool isFirstPass);
+    /// Adds the booster pack that the level's first pass earns, if it earns one.
+    void creditStartBooster();
 
 private:
     struct Unlock {
@@ -31,7 +30,7 @@ private:
 
     void meetObstacles(const IGamePrototype& game);
     void meetObstacle(const std::string& obstacle, int questId, const MapPrototype* map);
-    void giveStartBooster(bool credit);
+    void announceStartBooster();
     void enterLocation();
     void announceAmulets();
     /// An unlock with the usual texts of its kind.

@@ -74,7 +74,7 @@ void BankProductData::readContents(const Page& page) {
     if (const std::string* quantities = page.first("custom:quantity")) {
         _internalValues.clear();
         for (const std::string& quantity : split(*quantities, ",")) {
-            _internalValues.push_back(saturate(toInt64(parseLeadingInteger(quantity))));
+            _internalValues.push_back(amountOf(toInt64(parseLeadingInteger(quantity))));
         }
     }
     _internalValues.resize(std::max(_internalValues.size(), _types.size()));

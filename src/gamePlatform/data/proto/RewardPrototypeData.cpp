@@ -27,19 +27,17 @@ void RewardPrototypeData::parseRewardFormat(const Value& input) {
 
 void RewardPrototypeData::parseMailFormat(const Value& input) {
     purge();
-    // Anybody can send mail, so a negative amount is no gift at all: it is left out.
     if (input["boosters"].toBool()) {
-        if (auto booster = UserBoosterData::fromText(input["boosters"].toString()); booster->num() >= 0) {
-            boosters.push_back(std::move(booster));
-        }
+        const Ref<UserBoosterData> booster = UserBoosterData::fromText(input["boosters"].toString());
+        boosters.push_back(make<UserBoosterData>(booster->ident(), amountOf(booster->num())));
     }
     readAmount(input, "lives", lives);
     if (input["unlockKey"].toBool()) {
         unlockKey = input["from"].toString();
     }
     for (const std::string_view type : {MoneyData::TYPE_CASH, MoneyData::TYPE_COIN, MoneyData::TYPE_GODMINUTE}) {
-        if (const std::int64_t value = input[type].toInt64(); input.has(type) && value >= 0) {
-            money.push_back(make<MoneyData>(type, value));
+        if (input.has(type)) {
+            money.push_back(make<MoneyData>(type, amountOf(input[type])));
         }
     }
 }
@@ -72,7 +70,9 @@ void RewardPrototypeData::parseQuestFormat(const Value& entries) {
 }
 
 bool RewardPrototypeData::isEmpty() const {
-    return lives == 0 && unlockKey.empty() && boosters.empty() && money.empty();
+    return lives == 0 && unlockKey.empty() &&
+           std::ranges::all_of(boosters, [](const auto& booster) { return booster->num() == 0; }) &&
+           std::ranges::all_of(money, [](const auto& amount) { return amount->value() == 0; });
 }
 
 void RewardPrototypeData::merge(const RewardPrototypeData& other) {

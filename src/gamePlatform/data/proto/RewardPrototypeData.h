@@ -24,7 +24,7 @@ struct RewardPrototypeData {
     void parseMailFormat(const Value& input);
     void parseQuestFormat(const Value& entries);
 
-    /// It gives nothing at all: no entry of any kind, not even one of 0.
+    /// It gives nothing at all: every amount in it is 0.
     [[nodiscard]] bool isEmpty() const;
 
     /// Adds the other bundle, leaving one entry for each booster and each type of money.
