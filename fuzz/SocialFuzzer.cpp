@@ -22,7 +22,7 @@ namespace {
 /// Few, so that a handful of friends already takes several frames, as a crowd does in the game.
 constexpr std::size_t FRIENDS_PER_PART = 2;
 /// The synchronisation gives up after its time-out, so it must have ended one second later.
-constexpr int MOST_FRAMES = (static_cast<int>(FacebookSyncController::DEFAULT_TIMEOUT) + 1) * FrameClock::FRAME_RATE;
+constexpr int MOST_FRAMES = static_cast<int>(Deadline::OUTSIDE_WORLD / 1000 + 1) * FrameClock::FRAME_RATE;
 
 /// Answers in a later turn of the loop, as every peer does. The answer is the listener's to change.
 template <class Listener, class... Answer>
