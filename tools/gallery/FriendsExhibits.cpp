@@ -50,9 +50,10 @@ void showRanking(BootedGame& game) {
     DialogManager::open(Keys::START_LEVEL_DIALOG, false, game.level(8));
 }
 
-/// A level that only the friends with names in other scripts have passed.
+/// Only the friends whose names are in Chinese, Arabic, Korean and emoji, who have all passed the level.
 void showRankingOfNames(BootedGame& game) {
     connect(game);
+    game.player().readExternal(Value::object({{"appFriends", Value::array({"1019", "1020", "1021", "1022"})}}));
     DialogManager::open(Keys::START_LEVEL_DIALOG, false, game.level(105));
 }
 

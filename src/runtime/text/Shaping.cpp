@@ -123,6 +123,21 @@ std::vector<const FontFile*> filesOf(std::u32string_view text, const OutlineFont
 
 } // namespace
 
+char32_t directionMarkAfter(std::u32string_view text) {
+    int first = 0;
+    int last = 0;
+    for (const char32_t character : text) {
+        if (const FriBidiCharType type = fribidi_get_bidi_type(character); FRIBIDI_IS_LETTER(type)) {
+            last = FRIBIDI_IS_RTL(type) ? -1 : 1;
+            first = first != 0 ? first : last;
+        }
+    }
+    if (first == last) {
+        return 0;
+    }
+    return last < 0 ? U'\u200F' : U'\u200E';
+}
+
 bool needsShaping(std::u32string_view text) {
     return !std::ranges::all_of(text, standsAlone);
 }

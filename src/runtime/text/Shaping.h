@@ -14,6 +14,11 @@ class OutlineFont;
 /// the game's own scripts does not, and is set as it always was.
 [[nodiscard]] bool needsShaping(std::u32string_view text);
 
+/// The mark that a "…" put after the text needs to follow its last letter, where that letter runs
+/// against the line (a right-to-left word last in a left-to-right name, or the other way): without
+/// it "…" would stand at the far end of the line. 0 where none is needed.
+[[nodiscard]] char32_t directionMarkAfter(std::u32string_view text);
+
 /// Characters of one font and one direction, as HarfBuzz shaped them.
 struct ShapedRun {
     std::size_t begin = 0;

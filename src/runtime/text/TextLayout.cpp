@@ -204,7 +204,12 @@ TextLayout shortened(std::u32string_view text, const FontMetrics& font, const Te
         while (!shown.empty() && (shown.back() == U' ' || isLineBreak(shown.back()))) {
             shown.pop_back();
         }
-        return shown + U'…';
+        const char32_t mark = directionMarkAfter(shown);
+        shown += U'…';
+        if (mark != 0) {
+            shown += mark;
+        }
+        return shown;
     };
     const auto layOut = [&](std::size_t cut, auto&& use) {
         const std::u32string shown = shownAt(cut);

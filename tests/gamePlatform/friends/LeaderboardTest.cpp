@@ -139,6 +139,20 @@ TEST_F(Leaderboard, ANameIsOneLineAndIsCutShortRatherThanShrinkBeyondReading) {
     }
 }
 
+TEST_F(Leaderboard, ALetterUnderAFloodOfMarksIsCutShortAsALongNameIs) {
+    // ICU counts the accented "o" as one character, yet it is a hundred kilobytes to lay out and draw.
+    std::string name = "Zo";
+    for (int count = 0; count < 50'000; ++count) {
+        name += count % 2 == 0 ? "\u0301" : "\u0300";
+    }
+    addFriend(name, game.level(1)->points() + 1);
+    open(UPRIGHT);
+    const std::string shown = textsOf("nameTf").at(0);
+    EXPECT_THAT(shown, StartsWith("Z"));
+    EXPECT_THAT(shown, testing::EndsWith("…"));
+    EXPECT_LE(shown.size(), 1'000U);
+}
+
 TEST_F(Leaderboard, TheListIsFilledUpToSevenWithDifferentStrangersAndHidesRowsOutOfView) {
     addFriend("Best", 1'000'000);
     for (int number = 0; number < 30; ++number) {

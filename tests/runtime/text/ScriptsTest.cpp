@@ -130,6 +130,28 @@ TEST(Scripts, ANameIsCutShortOnlyBetweenWholeClusters) {
     }
 }
 
+TEST(Scripts, TheMarkOfACutStandsWhereTheLettersLeftOutWouldBe) {
+    // Cut inside a word that runs against its line, "…" belongs at that word's end as it is read,
+    // not at the far end of the line.
+    const Ref<Font> font = Fonts::current().find("Arial");
+    const TextFormat format{.size = 40, .wordWrap = false, .autoScale = true, .shortestSize = 40};
+    const struct {
+        std::u32string_view name;
+        bool keptLeftOfMark;
+    } cases[] = {{U"Ana محمد علي", false}, {U"محمد Ana Lee", true}, {U"Ana Lee Smith", true}, {U"محمد علي حسن", false}};
+    for (const auto& [name, keptLeftOfMark] : cases) {
+        SCOPED_TRACE(encodeUtf8(name));
+        const TextLayout layout = layOutText(name, *font, format, {180, 60});
+        ASSERT_FALSE(layout.shortened.empty());
+        // The letters are in the order read; the last kept stands just before "…".
+        const std::size_t mark = layout.shortened.find(U'…');
+        ASSERT_GT(mark, 0U);
+        ASSERT_GT(layout.letters.size(), mark);
+        EXPECT_EQ(layout.letters[mark - 1].origin.x < layout.letters[mark].origin.x, keptLeftOfMark)
+            << encodeUtf8(layout.shortened);
+    }
+}
+
 TEST(Scripts, ANameShrinksNoFurtherThanItsShortestSizeAndIsCutThere) {
     const Ref<Font> font = Fonts::current().find("Arial");
     const TextFormat format{.size = 40, .wordWrap = false, .autoScale = true, .shortestSize = 30};
