@@ -3,13 +3,11 @@
 #include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/controllers/Controllers.h"
 #include "gamePlatform/data/OutsideRecords.h"
-#include "runtime/base/Scheduler.h"
 
 namespace vavar {
 
 namespace {
 
-constexpr int NETWORK_PATIENCE_FRAMES = 900;
 constexpr OutsideRecords FRIENDS{"friends", "id"};
 
 } // namespace
@@ -22,12 +20,12 @@ void WebFriendsLoader::load() {
         _onLoaded();
         return;
     }
-    Scheduler::current().frames().afterFrames(NETWORK_PATIENCE_FRAMES, {&_networkWait, [this] { onFriends({}); }});
-    social().getFriends({&_networkWait, [this](const SocialAnswer& answer) { onFriends(answer); }});
+    // A network that never answers leaves the player without friends, not without a game.
+    _networkWait.start({this, [this] { onFriends({}); }});
+    social().getFriends(_networkWait.answer(SocialCallback(this, &WebFriendsLoader::onFriends)));
 }
 
 void WebFriendsLoader::onFriends(const SocialAnswer& answer) {
-    _networkWait.cancelCallbacks();
     Idents all;
     Idents playing;
     Idents others;

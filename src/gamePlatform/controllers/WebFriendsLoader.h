@@ -3,7 +3,7 @@
 #include "environment/SocialRequests.h"
 #include "gamePlatform/controllers/AwaitedAnswers.h"
 #include "gamePlatform/controllers/PlatformController.h"
-#include "runtime/base/Timer.h"
+#include "runtime/base/Deadline.h"
 
 namespace vavar {
 
@@ -22,8 +22,8 @@ private:
 
     Callback<> _onLoaded;
     AwaitedAnswers _answers;
-    /// The network's answer and the end of the wait for it; whichever comes first cancels the other.
-    Owner _networkWait;
+    /// For the network's list of friends.
+    Deadline _networkWait;
 };
 
 } // namespace vavar

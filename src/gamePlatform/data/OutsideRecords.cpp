@@ -4,6 +4,9 @@
 #include "runtime/base/Json.h"
 #include "runtime/base/Log.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vavar {
 
 namespace {
@@ -29,8 +32,16 @@ std::string shown(const Value& record) {
 
 bool OutsideRecords::isNamed(const Value& record) const {
     const Value& ident = record[identKey];
-    return record.isObject() && (ident.isNumber() || (ident.isString() && !ident.toString().empty() &&
-                                                      ident.toString().find(REPLACEMENT) == std::string::npos));
+    if (!record.isObject()) {
+        return false;
+    }
+    if (numberedIdents) {
+        const std::string text = ident.isString() ? ident.toString() : std::string();
+        return (ident.isNumber() && std::trunc(ident.toNumber()) == ident.toNumber()) ||
+               (!text.empty() && std::ranges::all_of(text, [](char digit) { return digit >= '0' && digit <= '9'; }));
+    }
+    return ident.isNumber() ||
+           (ident.isString() && !ident.toString().empty() && ident.toString().find(REPLACEMENT) == std::string::npos);
 }
 
 bool OutsideRecords::canPlace(const Value& record) const {

@@ -14,9 +14,13 @@ struct OutsideRecords {
     std::string_view name;
     /// The key that names each of its records.
     std::string_view identKey;
+    /// Its records are known by whole numbers, which may come as text: any other ident would read
+    /// as 0 and name a record that its sender never meant.
+    bool numberedIdents = false;
 
     /// The record is an object whose ident is a number, or a text that came through whole: one
-    /// that was mended on the way in names nothing that its sender knows.
+    /// that was mended on the way in names nothing that its sender knows. With `numberedIdents`,
+    /// only a whole number or its digits name one.
     [[nodiscard]] bool isNamed(const Value& record) const;
     /// As `isNamed`, and a warning shows a record that is not.
     [[nodiscard]] bool canPlace(const Value& record) const;

@@ -49,11 +49,13 @@ TEST_F(Quests, OnlyThoseThatAppearAfterTheStartAreNew) {
 TEST_F(Quests, OneThatCannotBeReadIsPassedOverAndTheOthersAreKept) {
     const LogCapture log;
     server->answer("questCheckUser");
+    // A quest is known by a whole number: any other ident would read as quest 0.
     server->answer("questGetAvailable", R"({"quests": [{"id": 7, "title": "Ten \ud83d"}, {"title": "none"},
-                                                      {"id": "\udc00"}, {"id": 8}]})");
+                                                      {"id": "\udc00"}, {"id": "seven"}, {"id": 0.5},
+                                                      {"id": "8"}]})");
     EXPECT_THAT(server->calls, ElementsAre("questGetAvailable", "questGetInfos 7,8"));
     EXPECT_EQ(quest(7).title(), "Ten \uFFFD");
-    EXPECT_EQ(std::ranges::count_if(log.lines(), [](const auto& line) { return contains(line, "WARNING!"); }), 2);
+    EXPECT_EQ(std::ranges::count_if(log.lines(), [](const auto& line) { return contains(line, "WARNING!"); }), 4);
     EXPECT_EQ(player().quests()->toArray().size(), 2U);
 }
 

@@ -63,6 +63,25 @@ TEST_F(StartUp, AWebHostBringsTheDailyBonusAndTheFriends) {
     EXPECT_THAT(player().nonGiftedFriendsIDs(), ElementsAre("21"));
 }
 
+TEST_F(StartUp, AWebHostWhoseNetworkNeverAnswersStartsWithoutFriendsAtTheOneDeadline) {
+    ApplicationProperties::IS_MOBILE = false;
+    start(10, R"({"lives": 5})");
+    server->answer("mailbox", "{}");
+    // Counted in time, not in frames, which a slow or hidden game draws few of.
+    pass(Deadline::OUTSIDE_WORLD - 1'000);
+    EXPECT_THAT(server->calls, testing::Not(Contains("getGiftsFriends")));
+    pass(1'000);
+    server->answer("getGiftsFriends", "[]");
+    phone.runFrames(3);
+    EXPECT_THAT(happened, Contains("show map"));
+
+    // The network's answer, late, is dropped.
+    network->answer({.friends = parseJson(R"([{"id": "11", "installed": true}])")->items()});
+    phone.runFrames(3);
+    EXPECT_THAT(player().friendsIDs(), IsEmpty());
+    EXPECT_EQ(system->worldData()->getUserById("11"), nullptr);
+}
+
 TEST_F(Running, TheVariablesShowThePlayerFromTheStart) {
     UIVariablesManager::current().setVariable("cash", "stale");
     start(10, R"({"cash": 0, "coin": 0})");

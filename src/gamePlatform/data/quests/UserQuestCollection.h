@@ -14,7 +14,7 @@ public:
     using Filter = bool (*)(const UserQuestData* quest);
 
     /// The quests of a service's answer.
-    static constexpr OutsideRecords RECORDS{"quests", "id"};
+    static constexpr OutsideRecords RECORDS{.name = "quests", .identKey = "id", .numberedIdents = true};
 
     [[nodiscard]] static bool isNew(const UserQuestData* quest) { return quest->isNew(); }
     [[nodiscard]] static bool isCompleted(const UserQuestData* quest) {
