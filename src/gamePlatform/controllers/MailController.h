@@ -3,7 +3,6 @@
 #include "environment/SocialRequests.h"
 #include "gamePlatform/controllers/PlatformController.h"
 #include "runtime/base/Clock.h"
-#include "runtime/base/Timer.h"
 #include "runtime/base/Value.h"
 
 #include <map>
