@@ -50,6 +50,22 @@ bool CreditJournal::knows(Ledger ledger, const std::string& key) const {
     return ledger == Ledger::purchases && olderRecord().get(key).toBool();
 }
 
+Value CreditJournal::outgoingState() const {
+    UserData& player = _player();
+    Value state = Value::object();
+    player.writeExternal(state);
+    const auto onDisk = [&](Ledger ledger, const char* name) {
+        Idents kept = keys(ledger);
+        std::erase_if(kept, [&](const std::string& key) { return _unsaved.contains({ledger, key}); });
+        state.set(name, listOf(kept));
+    };
+    if (!_unsaved.empty()) {
+        onDisk(Ledger::purchases, "creditedPurchases");
+        onDisk(Ledger::mails, "creditedMails");
+    }
+    return state;
+}
+
 CreditJournal::Outcome CreditJournal::creditOnce(Ledger ledger, const std::string& key,
                                                  const std::function<void()>& credit) {
     return creditOnce(ledger, Idents{key}, [&credit](std::size_t) { credit(); });
