@@ -132,6 +132,12 @@ TEST_F(Journal, TheServersListsAreAddedAndADigestIsDroppedOnlyOnceTheStoreIsDone
 
     CreditJournal::merge(*test.god, json("{}"));
     EXPECT_THAT(test.god->creditedPurchases(), ElementsAre("mine", "doneNotHeld", "other"));
+
+    // Credited on another device, and finished by this one's store: forgotten here too, yet known.
+    journal.finishedWithStore("other");
+    CreditJournal::merge(*test.god, json(R"({"creditedPurchases": ["other"]})"));
+    EXPECT_THAT(test.god->creditedPurchases(), ElementsAre("mine", "doneNotHeld"));
+    EXPECT_EQ(buy("other", 20), Outcome::known);
 }
 
 } // namespace

@@ -127,7 +127,9 @@ bool CreditJournal::save() {
 }
 
 void CreditJournal::finishedWithStore(const std::string& digest) {
-    if (olderRecord().get(digest).toBool() && !isFinished(digest)) {
+    // One that another device of the account credited, and this one's store finished, is noted
+    // too: no store delivers it again, so this device may forget it as the crediting one does.
+    if (knows(Ledger::purchases, digest) && !isFinished(digest)) {
         olderRecord().set(digest, std::string(FINISHED));
         olderRecord().flush();
     }
