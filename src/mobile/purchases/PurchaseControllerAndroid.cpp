@@ -140,6 +140,12 @@ void PurchaseControllerAndroid::onOwnedAgain(const std::string& productId,
     if (!wasCredited) {
         return;
     }
+    // Consumed, the pack is gone from the store for good, so its credit must be on disk first.
+    // Until a write holds, it stays owned and nothing is bought.
+    if (!creditsAreOnDisk()) {
+        cancelPurchase();
+        return;
+    }
     finishedWithStore(found->token);
     billing().consume(productId, {purchaseUnderWay(), [this, productId, token = found->token](bool consumed) {
                                       onConsumed(productId, token, consumed);

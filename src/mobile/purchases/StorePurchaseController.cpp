@@ -106,6 +106,10 @@ bool StorePurchaseController::canCredit(const std::string& productId) const {
     return _configByProductID_HASH.contains(productId);
 }
 
+bool StorePurchaseController::creditsAreOnDisk() {
+    return context().journal().makeDurable();
+}
+
 void StorePurchaseController::onPagesLoaded(Event& event) {
     event.stopImmediatePropagation();
     _storeStep.cancelCallbacks();
@@ -252,7 +256,7 @@ void StorePurchaseController::deliver(const PaidPurchase& purchase, const BankPr
 
 void StorePurchaseController::report(const PaidPurchase& purchase, const BankProductData& product) {
     const std::string digest = digestOf(purchase.transactionId);
-    if (_finished.contains(digest) || !context().journal().makeDurable()) {
+    if (_finished.contains(digest) || !creditsAreOnDisk()) {
         return;
     }
     auto [entry, added] = _reports.try_emplace(digest);

@@ -77,6 +77,9 @@ protected:
     void cancelPurchase();
     /// False if the product's details are not known in this run, so that it cannot be credited.
     [[nodiscard]] bool canCredit(const std::string& productId) const;
+    /// True once every credit of this run is on disk, which a failed write is written again to
+    /// get; the store may forget a credited purchase only then.
+    [[nodiscard]] bool creditsAreOnDisk();
 
 private:
     struct PaidPurchase {

@@ -82,8 +82,7 @@ bool FacebookSyncControllerContext::complete(FacebookSyncData& data, bool begin)
 
 void FacebookSyncControllerContext::facebookSync(Callback<const std::string&> success, Callback<> failure) {
     IServerController& client = server();
-    Value state = Value::object();
-    root().player()->writeExternal(state);
+    const Value state = root().gameController()->userController()->journal().outgoingState();
     client.facebookSync(state, std::move(success), {this, [failure] { failure(); }});
 }
 

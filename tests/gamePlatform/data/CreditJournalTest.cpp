@@ -85,6 +85,26 @@ TEST_F(Journal, SeveralLettersGoInOneWriteAndALetterNotOnDiskIsNotForgotten) {
     EXPECT_THAT(test.god->creditedMails(), ElementsAre("3"));
 }
 
+TEST_F(Journal, TheServerHearsOnlyOfTheKeysWhoseCreditIsOnDisk) {
+    EXPECT_EQ(buy("a", 20), Outcome::durable);
+    diskHolds = false;
+    EXPECT_EQ(buy("b", 20), Outcome::unsaved);
+    EXPECT_EQ(journal.creditOnce(Ledger::mails, "7", [] {}), Outcome::unsaved);
+    // Taken as credited by another device, or by this one once a restart has lost the credit,
+    // these two would never be credited at all.
+    Value sent = journal.outgoingState();
+    EXPECT_EQ(sent["creditedPurchases"], Value::array({"a"}));
+    EXPECT_EQ(sent["creditedMails"], Value::array());
+    EXPECT_THAT(test.god->creditedPurchases(), ElementsAre("a", "b")) << "still known here";
+
+    diskHolds = true;
+    EXPECT_TRUE(journal.makeDurable());
+    sent = journal.outgoingState();
+    EXPECT_EQ(sent["creditedPurchases"], Value::array({"a", "b"}));
+    EXPECT_EQ(sent["creditedMails"], Value::array({"7"}));
+    EXPECT_EQ(sent["cash"], onDisk["cash"]);
+}
+
 TEST_F(Journal, AKeylessCreditSaysWhetherItsWriteHeld) {
     diskHolds = false;
     EXPECT_FALSE(journal.credit([&] { give(5); }));
@@ -112,6 +132,12 @@ TEST_F(Journal, TheServersListsAreAddedAndADigestIsDroppedOnlyOnceTheStoreIsDone
 
     CreditJournal::merge(*test.god, json("{}"));
     EXPECT_THAT(test.god->creditedPurchases(), ElementsAre("mine", "doneNotHeld", "other"));
+
+    // Credited on another device, and finished by this one's store: forgotten here too, yet known.
+    journal.finishedWithStore("other");
+    CreditJournal::merge(*test.god, json(R"({"creditedPurchases": ["other"]})"));
+    EXPECT_THAT(test.god->creditedPurchases(), ElementsAre("mine", "doneNotHeld"));
+    EXPECT_EQ(buy("other", 20), Outcome::known);
 }
 
 } // namespace

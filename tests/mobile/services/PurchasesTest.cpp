@@ -243,6 +243,23 @@ TEST_F(AndroidPurchases, AnOwnedPackIsConsumedAndBoughtAgain) {
     EXPECT_EQ(cash(), 10 + 20 + 20);
 }
 
+TEST_F(AndroidPurchases, AnOwnedPackWhoseCreditIsNotOnDiskIsNotConsumed) {
+    load();
+    context->savesFail = true;
+    EXPECT_THAT(buy(0), BOUGHT);
+    // Consumed now, the pack would be lost with the credit in memory at the next kill.
+    EXPECT_THAT(buy(0), NOT_BOUGHT);
+    EXPECT_EQ(received({"store consume"}), 0);
+    EXPECT_EQ(cash(), 10 + 20);
+
+    // Once a write holds, the owned pack is consumed and bought again, and the new one is consumed
+    // after its report.
+    context->savesFail = false;
+    EXPECT_THAT(buy(0), BOUGHT);
+    EXPECT_EQ(received({"store consume"}), 2);
+    EXPECT_EQ(cash(), 10 + 20 + 20);
+}
+
 TEST_F(AndroidPurchases, AnOwnedPackThatWasNeverCreditedIsCreditedOnceBehindTheRefusal) {
     sandbox->store.owe("ru.amberquill.zba_coins_20");
     sandbox->journal.inject(Fault::fail, {"store inventory"}, 1);

@@ -148,9 +148,7 @@ void PlayLedger::save(const IGamePrototype& scene, std::string_view status, int 
 
 void PlayLedger::followUp(std::string_view status) {
     if (!EndLevelReason::isBad(status) && FacebookSyncManager::instance().isSynchronized()) {
-        Value state = Value::object();
-        player().writeExternal(state);
-        server().facebookSync(state);
+        server().facebookSync(game().userController()->journal().outgoingState());
     }
     giveNoLivesGiftIfDue(system());
     game().crossPromoController()->tryShowCrossPromo(CrossPromoController::TYPE_1);

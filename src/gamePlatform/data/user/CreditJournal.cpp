@@ -50,6 +50,22 @@ bool CreditJournal::knows(Ledger ledger, const std::string& key) const {
     return ledger == Ledger::purchases && olderRecord().get(key).toBool();
 }
 
+Value CreditJournal::outgoingState() const {
+    UserData& player = _player();
+    Value state = Value::object();
+    player.writeExternal(state);
+    const auto onDisk = [&](Ledger ledger, const char* name) {
+        Idents kept = keys(ledger);
+        std::erase_if(kept, [&](const std::string& key) { return _unsaved.contains({ledger, key}); });
+        state.set(name, listOf(kept));
+    };
+    if (!_unsaved.empty()) {
+        onDisk(Ledger::purchases, "creditedPurchases");
+        onDisk(Ledger::mails, "creditedMails");
+    }
+    return state;
+}
+
 CreditJournal::Outcome CreditJournal::creditOnce(Ledger ledger, const std::string& key,
                                                  const std::function<void()>& credit) {
     return creditOnce(ledger, Idents{key}, [&credit](std::size_t) { credit(); });
@@ -111,7 +127,9 @@ bool CreditJournal::save() {
 }
 
 void CreditJournal::finishedWithStore(const std::string& digest) {
-    if (olderRecord().get(digest).toBool() && !isFinished(digest)) {
+    // One that another device of the account credited, and this one's store finished, is noted
+    // too: no store delivers it again, so this device may forget it as the crediting one does.
+    if (knows(Ledger::purchases, digest) && !isFinished(digest)) {
         olderRecord().set(digest, std::string(FINISHED));
         olderRecord().flush();
     }

@@ -50,6 +50,10 @@ public:
     [[nodiscard]] bool credit(const std::function<void()>& credit);
 
     [[nodiscard]] bool knows(Ledger ledger, const std::string& key) const;
+    /// The player as the game server may be told of them: without the keys whose credit is in
+    /// memory only. Another device, or this one after a restart that lost the credit, would take
+    /// such a key from the server as credited, and never credit its purchase or letter.
+    [[nodiscard]] Value outgoingState() const;
     /// True once every credit is on disk. If the write of one failed, the player is written again.
     [[nodiscard]] bool makeDurable();
 
