@@ -113,6 +113,29 @@ TEST_F(Journal, AKeylessCreditSaysWhetherItsWriteHeld) {
     EXPECT_EQ(onDisk["cash"], Value(cash()));
 }
 
+TEST_F(Journal, TheServerHearsOfAWinOnlyOnceItIsOnDisk) {
+    const auto win = [&](const char* ident, int points) {
+        return journal.credit([&] {
+            test.god->levels()->getLevelByIdent(ident)->writePass(points, 1);
+            give(5);
+        });
+    };
+    EXPECT_TRUE(win("1", 900));
+    const Value wonFirst = journal.outgoingState()["levels"];
+    diskHolds = false;
+    EXPECT_FALSE(win("2", 800));
+    EXPECT_FALSE(win("3", 700));
+    // A restart would lose both wins and their rewards: a server that held their stars would give
+    // the stars back without them.
+    EXPECT_EQ(journal.outgoingState()["levels"], wonFirst);
+    EXPECT_EQ(test.god->levels()->getLevelByIdent("3")->points(), 700) << "still won here";
+
+    diskHolds = true;
+    EXPECT_TRUE(journal.makeDurable());
+    EXPECT_EQ(journal.outgoingState()["levels"], onDisk["levels"]);
+    EXPECT_NE(onDisk["levels"], wonFirst);
+}
+
 TEST_F(Journal, TheServersListsAreAddedAndADigestIsDroppedOnlyOnceTheStoreIsDoneAndTheServerHoldsIt) {
     test.god->readExternal(json(R"({"creditedPurchases": ["mine", "done", "doneNotHeld"], "creditedMails": ["7"]})"));
     for (const char* digest : {"mine", "done", "doneNotHeld"}) {

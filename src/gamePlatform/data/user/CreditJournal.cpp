@@ -63,6 +63,9 @@ Value CreditJournal::outgoingState() const {
         onDisk(Ledger::purchases, "creditedPurchases");
         onDisk(Ledger::mails, "creditedMails");
     }
+    if (_levelsBeforeUnsaved) {
+        state.set("levels", (*_levelsBeforeUnsaved)["levels"]);
+    }
     return state;
 }
 
@@ -100,12 +103,23 @@ CreditJournal::Outcome CreditJournal::creditOnce(Ledger ledger, const Idents& ke
 }
 
 bool CreditJournal::credit(const std::function<void()>& credit) {
+    std::optional<Value> levelsBefore;
+    if (!_levelsBeforeUnsaved) {
+        levelsBefore = Value::object();
+        _player().levels()->writeExternal(*levelsBefore);
+    }
     credit();
-    return save();
+    if (save()) {
+        return true;
+    }
+    if (levelsBefore) {
+        _levelsBeforeUnsaved = std::move(levelsBefore);
+    }
+    return false;
 }
 
 bool CreditJournal::makeDurable() {
-    return _unsaved.empty() || save();
+    return (_unsaved.empty() && !_levelsBeforeUnsaved) || save();
 }
 
 bool CreditJournal::save() {
@@ -113,6 +127,7 @@ bool CreditJournal::save() {
         return false;
     }
     // The write holds the whole player, so every credit whose own write failed is in it too.
+    _levelsBeforeUnsaved.reset();
     bool notedPurchase = false;
     for (const auto& [ledger, key] : std::exchange(_unsaved, {})) {
         if (ledger == Ledger::purchases) {

@@ -4,6 +4,7 @@
 #include "runtime/base/Value.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -76,6 +77,10 @@ private:
     DurableSave _save;
     /// Keys whose credit is in memory only: every write since theirs has failed.
     std::set<std::pair<Ledger, std::string>> _unsaved;
+    /// The player's levels as they stood before a keyless credit whose write failed (a win): until a
+    /// write holds, the server hears of these, so that a restart that loses the win does not get its
+    /// stars back from the server without the rewards that were paid with them.
+    std::optional<Value> _levelsBeforeUnsaved;
 };
 
 } // namespace vavar
