@@ -7,6 +7,7 @@
 #include "gamePlatform/display/windows/base/DialogManager.h"
 #include "gamePlatform/managers/SoundManager.h"
 #include "gamePlatform/utils/translate.h"
+#include "mobile/social/FacebookSyncManager.h"
 #include "runtime/base/Scheduler.h"
 
 #include <algorithm>
@@ -221,11 +222,22 @@ bool UserController::saveNow() {
     return server().finishSaving();
 }
 
+void UserController::uploadCredits() {
+    if (FacebookSyncManager::instance().isSynchronized()) {
+        server().facebookSync(_journal.outgoingState());
+    }
+}
+
 void UserController::write() {
     if (!ApplicationProperties::IS_DEVELOPER) {
         player().setLastSaveTime(server().serverTime());
         server().savePlayerInfo(player().toExternal(), ITranslator::current()->localeIdent());
         _awaitsOffers = true;
+        // A credit whose own write failed, and what the world is to hear of it, wait for a write
+        // that holds: this one may be it.
+        if (_journal.waitsForWrite()) {
+            _journal.saved(server().finishSaving());
+        }
     }
 }
 

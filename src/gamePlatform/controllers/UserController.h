@@ -24,6 +24,9 @@ public:
     [[nodiscard]] bool saveNow();
     /// Every credit goes through it, and is made durable before the outside world hears of it.
     [[nodiscard]] CreditJournal& journal() { return _journal; }
+    /// While the player is connected, uploads what they hold on disk, credits included: another
+    /// device of the account knows of those at its next synchronisation.
+    void uploadCredits();
 
     /// It has no meaning while the player's life timer is 0.
     [[nodiscard]] Milliseconds timeForNextLife() const;

@@ -6,12 +6,6 @@
 
 namespace vavar {
 
-namespace {
-
-constexpr OutsideRecords FRIENDS{"friends", "id"};
-
-} // namespace
-
 WebFriendsLoader::WebFriendsLoader(SystemController& system, Callback<> onLoaded)
     : PlatformController(system), _onLoaded(std::move(onLoaded)), _answers(server()) {}
 
@@ -29,14 +23,18 @@ void WebFriendsLoader::onFriends(const SocialAnswer& answer) {
     Idents all;
     Idents playing;
     Idents others;
+    RecordWarnings warnings(FRIEND_RECORDS.name);
     for (const Value& profile : answer.friends) {
-        FRIENDS.read(profile, [&](const Value& readable) {
-            const auto user = make<UserData>();
-            user->readExternal(readable);
-            world().addChild(user);
-            all.push_back(user->id());
-            (user->isAppUser() ? playing : others).push_back(user->id());
-        });
+        FRIEND_RECORDS.read(
+            profile,
+            [&](const Value& readable) {
+                const auto user = make<UserData>();
+                user->readExternal(readable);
+                world().addChild(user);
+                all.push_back(user->id());
+                (user->isAppUser() ? playing : others).push_back(user->id());
+            },
+            warnings);
     }
     player().readExternal(
         Value::object({{"friends", listOf(all)}, {"appFriends", listOf(playing)}, {"nonAppFriends", listOf(others)}}));
@@ -50,7 +48,7 @@ void WebFriendsLoader::onFriends(const SocialAnswer& answer) {
 }
 
 void WebFriendsLoader::onFriendsStates(const Value& records) {
-    FRIENDS.readEach(records, [this](const Value& record) {
+    FRIEND_RECORDS.readEach(records, [this](const Value& record) {
         if (UserData* user = world().getUserById(record["id"].toString())) {
             user->readExternal(record);
         }

@@ -30,6 +30,12 @@ std::string shown(const Value& record) {
 
 } // namespace
 
+RecordWarnings::~RecordWarnings() {
+    if (_count > MOST_WRITTEN) {
+        logWarning("WARNING! {} more records of \"{}\" were passed over", _count - MOST_WRITTEN, _list);
+    }
+}
+
 bool OutsideRecords::isNamed(const Value& record) const {
     const Value& ident = record[identKey];
     if (!record.isObject()) {
@@ -44,31 +50,35 @@ bool OutsideRecords::isNamed(const Value& record) const {
            (ident.isString() && !ident.toString().empty() && ident.toString().find(REPLACEMENT) == std::string::npos);
 }
 
-bool OutsideRecords::canPlace(const Value& record) const {
+bool OutsideRecords::canPlace(const Value& record, RecordWarnings& warnings) const {
     const bool placed = isNamed(record);
-    if (!placed) {
+    if (!placed && warnings.add()) {
         logWarning("WARNING! A record of \"{}\" without its \"{}\" is passed over: {}", name, identKey, shown(record));
     }
     return placed;
 }
 
-bool OutsideRecords::read(const Value& record, const std::function<void(const Value&)>& reading) const {
-    if (!canPlace(record)) {
+bool OutsideRecords::read(const Value& record, const std::function<void(const Value&)>& reading,
+                          RecordWarnings& warnings) const {
+    if (!canPlace(record, warnings)) {
         return false;
     }
     try {
         reading(record);
         return true;
     } catch (const Error& error) {
-        logWarning("WARNING! A record of \"{}\" that cannot be read ({}) is passed over: {}", name, error.what(),
-                   shown(record));
+        if (warnings.add()) {
+            logWarning("WARNING! A record of \"{}\" that cannot be read ({}) is passed over: {}", name, error.what(),
+                       shown(record));
+        }
         return false;
     }
 }
 
 void OutsideRecords::readEach(const Value& records, const std::function<void(const Value&)>& reading) const {
+    RecordWarnings warnings(name);
     for (const Value& record : records.items()) {
-        read(record, reading);
+        read(record, reading, warnings);
     }
 }
 

@@ -2,9 +2,34 @@
 
 #include "runtime/base/Value.h"
 
+#include <cstddef>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace vavar {
+
+/// The warnings of one reading of a list from outside. The first few are written as they come and
+/// the rest only counted, with one line for the count when the reading ends: a list of a hundred
+/// thousand broken records costs a handful of lines, not a hundred thousand.
+class RecordWarnings {
+public:
+    static constexpr std::size_t MOST_WRITTEN = 5;
+
+    explicit RecordWarnings(std::string_view list) : _list(list) {}
+    ~RecordWarnings();
+    RecordWarnings(RecordWarnings&& other) noexcept
+        : _list(std::move(other._list)), _count(std::exchange(other._count, 0)) {}
+    RecordWarnings& operator=(RecordWarnings&&) = delete;
+
+    /// Counts one more warning. True if its line is to be written.
+    [[nodiscard]] bool add() { return ++_count <= MOST_WRITTEN; }
+
+private:
+    std::string _list;
+    std::size_t _count = 0;
+};
 
 /// A list of records that comes from outside the game: a server's answer, the social network's, or
 /// the saved state. One bad record is passed over, never the list: a friend, a letter, a quest or
@@ -23,11 +48,15 @@ struct OutsideRecords {
     /// only a whole number or its digits name one.
     [[nodiscard]] bool isNamed(const Value& record) const;
     /// As `isNamed`, and a warning shows a record that is not.
-    [[nodiscard]] bool canPlace(const Value& record) const;
+    [[nodiscard]] bool canPlace(const Value& record, RecordWarnings& warnings) const;
     /// Reads the record if it can be placed. When its reading is refused with an `Error`, a warning
     /// shows it and the error goes no further. True if it was read.
-    bool read(const Value& record, const std::function<void(const Value&)>& reading) const;
+    bool read(const Value& record, const std::function<void(const Value&)>& reading, RecordWarnings& warnings) const;
+    /// One reading, with warnings of its own.
     void readEach(const Value& records, const std::function<void(const Value&)>& reading) const;
 };
+
+/// The friends of a player, as the social network or the game server lists them.
+inline constexpr OutsideRecords FRIEND_RECORDS{"friends", "id"};
 
 } // namespace vavar

@@ -23,8 +23,6 @@ void readServerRecord(UserData& player, const Value& record) {
     CreditJournal::merge(player, record);
 }
 
-constexpr OutsideRecords FRIENDS{"friends", "id"};
-
 /// The records by id. The server client hands over the records of earlier loads too, so the last is
 /// the newest.
 std::unordered_map<std::string, Value*> recordsById(ValueArray& records) {
@@ -37,7 +35,8 @@ std::unordered_map<std::string, Value*> recordsById(ValueArray& records) {
 
 /// A friend whose record the server holds but cannot be read is still a friend, with the profile
 /// alone.
-void addFriend(WorldData& world, const std::string& id, const Value& socialRecord, const Value& serverRecord) {
+void addFriend(WorldData& world, const std::string& id, const Value& socialRecord, const Value& serverRecord,
+               RecordWarnings& warnings) {
     Ref<UserData> user = world.getUserById(id);
     if (!user) {
         user = make<UserData>();
@@ -45,7 +44,8 @@ void addFriend(WorldData& world, const std::string& id, const Value& socialRecor
         world.addChild(user);
     }
     if (serverRecord.hasValue()) {
-        FRIENDS.read(serverRecord, [&](const Value& record) { user->readExternal(record); });
+        FRIEND_RECORDS.read(
+            serverRecord, [&](const Value& record) { user->readExternal(record); }, warnings);
     }
     user->readExternal(socialRecord);
 }
@@ -68,16 +68,19 @@ bool SyncMerge::addFriends(std::size_t most) {
         const bool plays = _nextPlaying < playing.size();
         Value& profile = plays ? playing[_nextPlaying++] : invitable[_nextInvitable++];
         if (const std::string id = profile["id"].toString(); id != _ownId) {
-            FRIENDS.read(profile, [&](const Value& /*profile*/) {
-                const auto record = plays ? _serverRecords.find(id) : _serverRecords.end();
-                // Read, it goes; a friend listed twice has it already, and reads the profile again.
-                const Value server = record == _serverRecords.end() ? NONE : std::exchange(*record->second, {});
-                if (record != _serverRecords.end()) {
-                    _serverRecords.erase(record);
-                }
-                addFriend(_world, id, profile, server);
-                (plays ? _appFriends : _nonAppFriends).push_back(id);
-            });
+            FRIEND_RECORDS.read(
+                profile,
+                [&](const Value& /*profile*/) {
+                    const auto record = plays ? _serverRecords.find(id) : _serverRecords.end();
+                    // Read, it goes; a friend listed twice has it already, and reads the profile again.
+                    const Value server = record == _serverRecords.end() ? NONE : std::exchange(*record->second, {});
+                    if (record != _serverRecords.end()) {
+                        _serverRecords.erase(record);
+                    }
+                    addFriend(_world, id, profile, server, _warnings);
+                    (plays ? _appFriends : _nonAppFriends).push_back(id);
+                },
+                _warnings);
         }
         profile = Value();
     }

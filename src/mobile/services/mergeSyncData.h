@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamePlatform/data/Fields.h"
+#include "gamePlatform/data/OutsideRecords.h"
 #include "mobile/social/FacebookSyncData.h"
 
 #include <unordered_map>
@@ -36,6 +37,7 @@ private:
     std::size_t _nextInvitable = 0;
     Idents _appFriends;
     Idents _nonAppFriends;
+    RecordWarnings _warnings{FRIEND_RECORDS.name};
 };
 
 /// The whole merge at once.

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -15,6 +16,10 @@ using Json = nlohmann::ordered_json;
 constexpr std::size_t DEEPEST_NESTING = 128;
 // Two bytes of text make a value, which takes some twenty times as much memory.
 constexpr std::size_t MOST_VALUES = 1'000'000;
+/// Every whole number up to this size has a double of its own. A larger one, such as a letter's id
+/// of 64 bits, is kept as its digits: read as a number it is what it was, and as text it names what
+/// its sender meant.
+constexpr std::int64_t EXACT_WHOLE = std::int64_t{1} << 53;
 
 /// Builds a `Value` from the parser's events.
 class ValueReader final : public Json::json_sax_t {
@@ -26,9 +31,19 @@ public:
 
     bool null() override { return add(nullptr); }
     bool boolean(bool flag) override { return add(flag); }
-    bool number_integer(number_integer_t number) override { return add(number); }
-    bool number_unsigned(number_unsigned_t number) override { return add(number); }
-    bool number_float(number_float_t number, const string_t& /*text*/) override { return add(number); }
+    bool number_integer(number_integer_t number) override {
+        return number >= -EXACT_WHOLE && number <= EXACT_WHOLE ? add(number) : add(std::to_string(number));
+    }
+    bool number_unsigned(number_unsigned_t number) override {
+        return number <= static_cast<number_unsigned_t>(EXACT_WHOLE) ? add(number) : add(std::to_string(number));
+    }
+    bool number_float(number_float_t number, const string_t& text) override {
+        // Digits alone come here only when they are too many for 64 bits.
+        const bool digits =
+            !text.empty() && std::ranges::all_of(text.substr(text.starts_with('-') ? 1 : 0),
+                                                 [](char digit) { return digit >= '0' && digit <= '9'; });
+        return digits ? add(text) : add(number);
+    }
     bool string(string_t& text) override { return add(std::move(text)); }
     bool binary(binary_t& /*bytes*/) override { return false; }
     bool start_object(std::size_t /*size*/) override { return open(); }

@@ -6,7 +6,8 @@
 namespace vavar {
 
 /// Refuses malformed text, and nesting deep enough to endanger the stack. Inside strings a
-/// surrogate escape that is not half of a pair, and a malformed UTF-8 sequence, read as U+FFFD.
+/// surrogate escape that is not half of a pair, and a malformed UTF-8 sequence, read as U+FFFD. A
+/// whole number beyond the doubles' exact range (2^53) is kept as the text of its digits.
 Result<Value> parseJson(std::string_view text);
 
 /// Absent members are left out; absent items, NaN and the infinities are written as null.

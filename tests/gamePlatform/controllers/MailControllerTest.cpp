@@ -1,5 +1,6 @@
 #include "ControllerTest.h"
 #include "gamePlatform/ApplicationProperties.h"
+#include "gamePlatform/data/OutsideRecords.h"
 #include "gamePlatform/data/mailbox/Gift.h"
 #include "runtime/base/Log.h"
 #include "runtime/base/Strings.h"
@@ -167,6 +168,26 @@ TEST_F(Post, ALetterThatCannotBeReadIsPassedOverWithAWarningAndNeverCreditedNorI
     }
     EXPECT_THAT(server->calls, ElementsAre("takeGiftsById 7", "takeGiftsById 7", "takeGiftsById 7"));
     EXPECT_THAT(happened, ElementsAre("rewardDialog"));
+}
+
+TEST_F(Post, AFloodOfUnreadableLettersCostsAFewLinesAndTheirCount) {
+    std::string list = R"([{"mid": 7, "messid": "100", "cash": 33})";
+    for (int letter = 0; letter < 1000; ++letter) {
+        list += R"(,{"messid": "100", "cash": 1000})";
+    }
+    const LogCapture log;
+    receiveMail(list + "]");
+    EXPECT_EQ(money("cash"), 133);
+    EXPECT_EQ(std::ranges::count_if(log.lines(), [](const auto& line) { return contains(line, "WARNING!"); }),
+              RecordWarnings::MOST_WRITTEN + 1);
+    EXPECT_TRUE(log.contains("995 more records of \"gifts\" were passed over"));
+}
+
+TEST_F(Post, ALetterIsTakenByItsIdAsTheServerWroteItHoweverLong) {
+    receiveMail(R"([{"mid": 9007199254740993, "messid": "100", "cash": 5}])");
+    EXPECT_EQ(money("cash"), 105);
+    EXPECT_THAT(player().creditedMails(), ElementsAre("9007199254740993"));
+    EXPECT_THAT(server->calls, ElementsAre("takeGiftsById 9007199254740993"));
 }
 
 TEST_F(Post, ItIsCheckedEveryThreeMinutesAndAfterAnUnlockReward) {

@@ -49,6 +49,42 @@ TEST_F(Journal, AKeyIsCreditedOnceAndWrittenWithItsCredit) {
     EXPECT_TRUE(FileSystem::current().store("creditedPurchases").get("a").toBool());
 }
 
+TEST_F(Journal, TheWorldHearsOfACreditOnceAWriteThatHoldsItHasHeld) {
+    const Ref<Object> owner = make<Object>();
+    std::vector<std::string> told;
+    const auto tell = [&](std::string news) {
+        return CreditJournal::Tell(owner.get(), [&told, news] { told.push_back(news); });
+    };
+
+    // News made inside a credit waits for that credit's write; a known key is told as it comes.
+    EXPECT_EQ(journal.creditOnce(
+                  Ledger::mails, "1", [&] { journal.tell(tell("progress 1")); }, tell("take 1")),
+              Outcome::durable);
+    EXPECT_EQ(journal.creditOnce(
+                  Ledger::mails, "1", [] {}, tell("take 1 again")),
+              Outcome::known);
+    EXPECT_THAT(told, ElementsAre("progress 1", "take 1", "take 1 again"));
+
+    told.clear();
+    diskHolds = false;
+    EXPECT_EQ(journal.creditOnce(
+                  Ledger::mails, "2", [&] { journal.tell(tell("progress 2")); }, tell("take 2")),
+              Outcome::unsaved);
+    EXPECT_FALSE(journal.credit([&] { give(5); }, tell("win")));
+    journal.tell(tell("after"));
+    journal.saved(false);
+    EXPECT_THAT(told, IsEmpty());
+
+    // Any write of the player that holds, an ordinary save too, holds the credits before it.
+    diskHolds = true;
+    journal.saved(true);
+    EXPECT_THAT(told, ElementsAre("progress 2", "take 2", "win", "after"));
+    journal.saved(true);
+    EXPECT_EQ(told.size(), 4U) << "each is told once";
+    EXPECT_FALSE(journal.waitsForWrite());
+    EXPECT_EQ(journal.outgoingState()["creditedMails"], Value::array({"1", "2"}));
+}
+
 TEST_F(Journal, AFailedWriteLeavesTheCreditInMemoryUntilALaterWriteHolds) {
     const int before = cash();
     diskHolds = false;

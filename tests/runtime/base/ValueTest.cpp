@@ -58,6 +58,18 @@ TEST(Json, KeepsOrderWithNumericKeysFirstAndWritesWholeNumbersPlainly) {
     EXPECT_TRUE(value["10"][2]["deeper"].isAbsent());
 }
 
+TEST(Json, KeepsTheDigitsOfAWholeNumberThatADoubleCannotHold) {
+    const Value value = *parseJson(R"([9007199254740992, 9007199254740993, -9223372036854775808,
+                                       184467440737095516150, 1e300, 2.5])");
+    EXPECT_EQ(value[0], Value(9007199254740992.0));
+    EXPECT_EQ(value[1], Value("9007199254740993"));
+    EXPECT_EQ(value[2], Value("-9223372036854775808"));
+    EXPECT_EQ(value[3], Value("184467440737095516150"));
+    EXPECT_EQ(value[3].toNumber(), 184467440737095516150.0);
+    EXPECT_EQ(value[4], Value(1e300));
+    EXPECT_EQ(value[5], Value(2.5));
+}
+
 TEST(Json, RefusesBadText) {
     for (const std::string& text :
          std::vector<std::string>{"", "{\"a\":", "[1,]", "1 2", "\xff", "[\"\xff", std::string(100000, '[')}) {

@@ -7,7 +7,6 @@
 #include "gamePlatform/controllers/gfx/PlayUnlocks.h"
 #include "gamePlatform/controllers/welcomeGifts.h"
 #include "gamePlatform/data/quests/QuestType.h"
-#include "mobile/social/FacebookSyncManager.h"
 #include "runtime/base/Log.h"
 
 namespace vavar {
@@ -147,8 +146,8 @@ void PlayLedger::save(const IGamePrototype& scene, std::string_view status, int 
 }
 
 void PlayLedger::followUp(std::string_view status) {
-    if (!EndLevelReason::isBad(status) && FacebookSyncManager::instance().isSynchronized()) {
-        server().facebookSync(game().userController()->journal().outgoingState());
+    if (!EndLevelReason::isBad(status)) {
+        game().userController()->uploadCredits();
     }
     giveNoLivesGiftIfDue(system());
     game().crossPromoController()->tryShowCrossPromo(CrossPromoController::TYPE_1);

@@ -1,6 +1,7 @@
 #include "gamePlatform/data/user/CreditJournal.h"
 
 #include "gamePlatform/data/user/UserData.h"
+#include "runtime/base/Errors.h"
 #include "runtime/io/FileSystem.h"
 
 #include <algorithm>
@@ -25,6 +26,18 @@ bool isFinished(const std::string& digest) {
     const Value& noted = olderRecord().get(digest);
     return noted.isString() && noted.toString() == FINISHED;
 }
+
+/// Counts a credit while it runs, however it ends.
+class Crediting {
+public:
+    explicit Crediting(int& depth) : _depth(++depth) {}
+    ~Crediting() { --_depth; }
+    Crediting(const Crediting&) = delete;
+    Crediting& operator=(const Crediting&) = delete;
+
+private:
+    int& _depth;
+};
 
 /// Adds to the list those of the keys that it lacks, in one pass over each.
 void addAll(Idents& list, const Value& keys) {
@@ -70,46 +83,45 @@ Value CreditJournal::outgoingState() const {
 }
 
 CreditJournal::Outcome CreditJournal::creditOnce(Ledger ledger, const std::string& key,
-                                                 const std::function<void()>& credit) {
-    return creditOnce(ledger, Idents{key}, [&credit](std::size_t) { credit(); });
+                                                 const std::function<void()>& credit, Tell tell) {
+    return creditOnce(
+        ledger, Idents{key}, [&credit](std::size_t) { credit(); }, std::move(tell));
 }
 
 CreditJournal::Outcome CreditJournal::creditOnce(Ledger ledger, const Idents& keys,
-                                                 const std::function<void(std::size_t)>& credit) {
+                                                 const std::function<void(std::size_t)>& credit, Tell tell) {
     Idents fresh;
-    for (std::size_t index = 0; index < keys.size(); ++index) {
-        if (!knows(ledger, keys[index]) && std::ranges::count(fresh, keys[index]) == 0) {
-            fresh.push_back(keys[index]);
-            this->keys(ledger).push_back(keys[index]);
-            credit(index);
+    {
+        const Crediting crediting(_crediting);
+        for (std::size_t index = 0; index < keys.size(); ++index) {
+            if (!knows(ledger, keys[index]) && std::ranges::count(fresh, keys[index]) == 0) {
+                fresh.push_back(keys[index]);
+                this->keys(ledger).push_back(keys[index]);
+                credit(index);
+            }
         }
     }
     if (fresh.empty()) {
+        this->tell(std::move(tell));
         return Outcome::known;
     }
-    if (!save()) {
-        for (std::string& key : fresh) {
-            _unsaved.emplace(ledger, std::move(key));
-        }
-        return Outcome::unsaved;
+    // Until a write holds them, the keys are in memory only.
+    for (std::string& key : fresh) {
+        _unsaved.emplace(ledger, std::move(key));
     }
-    if (ledger == Ledger::purchases) {
-        for (const std::string& key : fresh) {
-            olderRecord().set(key, true);
-        }
-        olderRecord().flush();
+    if (tell) {
+        _outbox.push_back(std::move(tell));
     }
-    return Outcome::durable;
+    return save() ? Outcome::durable : Outcome::unsaved;
 }
 
-bool CreditJournal::credit(const std::function<void()>& credit) {
+bool CreditJournal::credit(const std::function<void()>& credit, Tell tell) {
     std::optional<Value> levelsBefore;
     if (!_levelsBeforeUnsaved) {
         levelsBefore = Value::object();
         _player().levels()->writeExternal(*levelsBefore);
     }
-    credit();
-    if (save()) {
+    if (creditAndSave(credit, std::move(tell))) {
         return true;
     }
     if (levelsBefore) {
@@ -118,14 +130,58 @@ bool CreditJournal::credit(const std::function<void()>& credit) {
     return false;
 }
 
+bool CreditJournal::creditAndSave(const std::function<void()>& credit, Tell tell) {
+    {
+        const Crediting crediting(_crediting);
+        credit();
+    }
+    if (tell) {
+        _outbox.push_back(std::move(tell));
+    }
+    return save();
+}
+
+void CreditJournal::tell(Tell tell) {
+    if (!tell) {
+        return;
+    }
+    if (_crediting > 0 || waitsForWrite()) {
+        _outbox.push_back(std::move(tell));
+    } else {
+        tell();
+    }
+}
+
+bool CreditJournal::waitsForWrite() const {
+    return !_unsaved.empty() || _levelsBeforeUnsaved || !_outbox.empty();
+}
+
 bool CreditJournal::makeDurable() {
-    return (_unsaved.empty() && !_levelsBeforeUnsaved) || save();
+    return !waitsForWrite() || save();
+}
+
+void CreditJournal::saved(bool held) {
+    if (held && _crediting == 0) {
+        noteHeld();
+    }
 }
 
 bool CreditJournal::save() {
-    if (!_save()) {
-        return false;
+    const bool held = _save();
+    if (held) {
+        noteHeld();
     }
+    return held;
+}
+
+void CreditJournal::tellWhatWaited() {
+    // A tell may credit or tell again: what it adds waits for the next write, or goes at once.
+    for (const Tell& tell : std::exchange(_outbox, {})) {
+        guarded([&tell] { tell(); });
+    }
+}
+
+void CreditJournal::noteHeld() {
     // The write holds the whole player, so every credit whose own write failed is in it too.
     _levelsBeforeUnsaved.reset();
     bool notedPurchase = false;
@@ -138,7 +194,7 @@ bool CreditJournal::save() {
     if (notedPurchase) {
         olderRecord().flush();
     }
-    return true;
+    tellWhatWaited();
 }
 
 void CreditJournal::finishedWithStore(const std::string& digest) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamePlatform/data/Fields.h"
+#include "runtime/base/Callback.h"
 #include "runtime/base/Value.h"
 
 #include <functional>
@@ -14,10 +15,13 @@ namespace vavar {
 class UserData;
 
 /// The one way to credit the player: a purchase, a letter, a win and its rewards, a gift. A credit
-/// and the record that it was made reach the disk in one write, and the journal says whether that
-/// write held. Whoever credits decides, in one place, what a write that did not hold means for the
-/// outside world: the store keeps the purchase, the server keeps the letter. Until a later write
-/// holds, the credit lives in memory only, and the outside world is not told.
+/// and the record that it was made reach the disk in one write. What the outside world is to hear
+/// of it (the server's take of a letter, a purchase's report and its end with the store, quest
+/// progress, an upload, a post) is handed over with it, and the journal tells that once a write
+/// that holds the credit has held: at once, or after a later save of the run. Until then the
+/// credit lives in memory only, the store keeps the purchase and the server the letter, and nobody
+/// outside hears of it. A run that ends first tells nothing; the next one credits again from the
+/// store or the server, which still hold it.
 ///
 /// It also owns the two lists of keys that make a credit happen once: what they hold after a
 /// synchronisation, and when a key may be forgotten.
@@ -35,28 +39,45 @@ public:
         known,
     };
 
+    /// What the outside world hears of a credit. It runs once, in the order handed over, and
+    /// not at all if its owner has gone first.
+    using Tell = Callback<>;
     using PlayerSource = std::function<UserData&()>;
     /// Writes the player and returns once the state is on disk; false if it did not get there.
     using DurableSave = std::function<bool()>;
 
     CreditJournal(PlayerSource player, DurableSave save) : _player(std::move(player)), _save(std::move(save)) {}
 
-    /// Unless the key is known, records it, runs the credit and saves, all in one write.
-    [[nodiscard]] Outcome creditOnce(Ledger ledger, const std::string& key, const std::function<void()>& credit);
+    /// Unless the key is known, records it, runs the credit and saves, all in one write. Then, or
+    /// once a later write holds, tells. A known key is told too, as `tell` does: a letter credited
+    /// before is still to be taken out.
+    Outcome creditOnce(Ledger ledger, const std::string& key, const std::function<void()>& credit, Tell tell = {});
     /// The same for several keys in one write: the credit runs with the index of each key that is
     /// not known. Known if none was new, and then nothing is written.
-    [[nodiscard]] Outcome creditOnce(Ledger ledger, const Idents& keys, const std::function<void(std::size_t)>& credit);
+    Outcome creditOnce(Ledger ledger, const Idents& keys, const std::function<void(std::size_t)>& credit,
+                       Tell tell = {});
     /// For a credit whose own record says that it was made (a level's points and stars, a one-time
-    /// flag): runs it and saves. True if the write held.
-    [[nodiscard]] bool credit(const std::function<void()>& credit);
+    /// flag): runs it, saves and tells. True if the write held.
+    bool credit(const std::function<void()>& credit, Tell tell = {});
+    /// News that must not reach the world before the credits in memory do: it is told at once
+    /// while every credit is on disk, and otherwise after the next write that holds. Inside a
+    /// credit it waits for that credit's write.
+    void tell(Tell tell);
+
+    /// Every write of the player reports here whether it held: one that did holds every credit
+    /// made so far, and what waited for it is told.
+    void saved(bool held);
+    /// True while a credit lives in memory only, or news waits for a write.
+    [[nodiscard]] bool waitsForWrite() const;
 
     [[nodiscard]] bool knows(Ledger ledger, const std::string& key) const;
     /// The player as the game server may be told of them: without the keys whose credit is in
     /// memory only. Another device, or this one after a restart that lost the credit, would take
     /// such a key from the server as credited, and never credit its purchase or letter.
     [[nodiscard]] Value outgoingState() const;
-    /// True once every credit is on disk. If the write of one failed, the player is written again.
-    [[nodiscard]] bool makeDurable();
+    /// True once every credit is on disk. If the write of one failed, the player is written again,
+    /// and what waited for it is told.
+    bool makeDurable();
 
     /// The store is done with the purchase: it will never deliver it again, to any device.
     void finishedWithStore(const std::string& digest);
@@ -72,6 +93,11 @@ public:
 private:
     [[nodiscard]] Idents& keys(Ledger ledger) const;
     [[nodiscard]] bool save();
+    /// Runs the credit with the news that it makes meanwhile held back, then writes.
+    [[nodiscard]] bool creditAndSave(const std::function<void()>& credit, Tell tell);
+    /// A write that holds the whole player has held.
+    void noteHeld();
+    void tellWhatWaited();
 
     PlayerSource _player;
     DurableSave _save;
@@ -81,6 +107,10 @@ private:
     /// write holds, the server hears of these, so that a restart that loses the win does not get its
     /// stars back from the server without the rewards that were paid with them.
     std::optional<Value> _levelsBeforeUnsaved;
+    /// What the world is to hear once a write holds, in order.
+    std::vector<Tell> _outbox;
+    /// While a credit runs, what it would tell waits for its write.
+    int _crediting = 0;
 };
 
 } // namespace vavar

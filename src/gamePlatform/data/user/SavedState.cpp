@@ -49,8 +49,9 @@ Result<Value> findPlayer(std::string_view text) {
 void passOverUnnamedRecords(Value& player) {
     for (const OutsideRecords& list : RECORD_LISTS) {
         if (player[list.name].isArray()) {
+            RecordWarnings warnings(list.name);
             std::erase_if(player.at(list.name).editItems(),
-                          [&](const Value& record) { return !list.canPlace(record); });
+                          [&](const Value& record) { return !list.canPlace(record, warnings); });
         }
     }
 }

@@ -51,14 +51,18 @@ void UserGiftsCollection::replaceWith(const ValueArray& entries) {
     static constexpr OutsideRecords LETTERS{FIELD, "mid"};
     auto earlier = _byIdent;
     clear();
+    RecordWarnings warnings(FIELD);
     for (const Value& entry : entries) {
-        LETTERS.read(entry, [&](const Value& letter) {
-            const std::string id = letter["mid"].toString();
-            if (!find(id)) {
-                file(id, earlier.contains(id) ? earlier[id] : make<UserGiftData>());
-            }
-            find(id)->readExternal(letter);
-        });
+        LETTERS.read(
+            entry,
+            [&](const Value& letter) {
+                const std::string id = letter["mid"].toString();
+                if (!find(id)) {
+                    file(id, earlier.contains(id) ? earlier[id] : make<UserGiftData>());
+                }
+                find(id)->readExternal(letter);
+            },
+            warnings);
     }
 }
 
