@@ -18,6 +18,21 @@ Result<std::string> readState(const Directory& folder, std::string_view address)
     return state ? text : state.failure();
 }
 
+/// Anything in the file's place, whether it can be read or not: a directory or a link left there
+/// must be set aside as a damaged file is, or no save would ever take its place.
+bool isOccupied(const Directory& folder, std::string_view address) {
+    const Result<std::filesystem::path> path = folder.resolve(address);
+    std::error_code error;
+    return path && std::filesystem::symlink_status(*path, error).type() != std::filesystem::file_type::not_found;
+}
+
+/// A run that could not save over what is there would play on and keep nothing, without a word.
+void setAside(const std::filesystem::path& path) {
+    if (const Result<void> kept = setAsideDamaged(path); !kept) {
+        throw FatalError(fmt::format("Cannot keep the game's data in {}: {}", path.string(), kept.error()));
+    }
+}
+
 /// Logs a failure.
 bool succeeded(const Result<void>& step) {
     if (!step) {
@@ -31,14 +46,13 @@ bool succeeded(const Result<void>& step) {
 std::string StateFile::load() {
     finishSaving();
     const Directory& storage = FileSystem::current().storage();
-    _blocked = false;
-    if (storage.exists(_address)) {
+    if (isOccupied(storage, _address)) {
         Result<std::string> text = readState(storage, _address);
         if (text) {
             return *std::move(text);
         }
         logWarning("StateFile ERROR! {} is damaged ({}); starting from the default state", _address, text.error());
-        _blocked = true;
+        setAside(*storage.resolve(_address));
     }
     return startAfresh();
 }
@@ -64,12 +78,6 @@ std::string StateFile::startAfresh() {
 }
 
 void StateFile::write(std::string text) {
-    if (_blocked && !succeeded(setAsideDamaged(*FileSystem::current().storage().resolve(_address)))) {
-        finishSaving();
-        _lastWriteSucceeded = false;
-        return;
-    }
-    _blocked = false;
     auto job = [earlier = std::move(_lastWrite), storage = FileSystem::current().storage(), address = _address,
                 text = std::move(text)]() mutable {
         if (earlier.valid()) {

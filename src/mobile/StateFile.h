@@ -20,7 +20,9 @@ public:
         : _address(std::move(address)), _writing(writing) {}
 
     /// The text of the saved state. With none, or a damaged one, it starts from the packaged
-    /// default; a package without that is a `FatalError`.
+    /// default. Anything else in the file's place, such as a directory, is damaged too, and is set
+    /// aside first. A package without the default, or a damaged file that cannot be set aside, is a
+    /// `FatalError`.
     [[nodiscard]] std::string load();
     /// Saves reach the file in order. A failure is logged, and leaves the earlier state in place.
     void save(const Value& player);
@@ -33,8 +35,6 @@ private:
 
     std::string _address;
     Writing _writing;
-    /// An unusable file is still in its place.
-    bool _blocked = false;
     /// It waits for the write before it, and destroying it waits for it.
     std::future<bool> _lastWrite;
     bool _lastWriteSucceeded = true;

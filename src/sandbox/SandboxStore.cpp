@@ -1,5 +1,6 @@
 #include "sandbox/SandboxStore.h"
 
+#include "runtime/base/Numbers.h"
 #include "runtime/io/Digests.h"
 #include "sandbox/Catalogue.h"
 
@@ -176,7 +177,7 @@ void SandboxStore::confirm(const SandboxPack& pack, std::function<void(bool)> on
 }
 
 std::string SandboxStore::pay(const std::string& productId, std::string_view kind) {
-    const int number = _state.get("transactions").toInt() + 1;
+    const std::int64_t number = amountOf(_state.get("transactions").toInt64()) + std::int64_t{1};
     const std::string id = fmt::format("sandbox-{}-{}", Scheduler::current().now(), number);
     const SandboxPack* pack = findPack(&SandboxPack::productId, productId);
     Value paid = _state.get(PAID).isArray() ? _state.get(PAID) : Value::array();

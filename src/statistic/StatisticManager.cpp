@@ -75,9 +75,9 @@ int currentYear() {
 
 int birthYearOf(const Value& social) {
     if (social["birthday"].toBool()) {
-        return toInt32(parseLeadingInteger(piece(social["birthday"], "/", 2)));
+        return saturate(toInt64(parseLeadingInteger(piece(social["birthday"], "/", 2))));
     }
-    return social["age_range"].hasValue() ? currentYear() - social["age_range"]["min"].toInt() : 0;
+    return social["age_range"].hasValue() ? currentYear() - amountOf(social["age_range"]["min"].toInt64()) : 0;
 }
 
 UserInformation profileOf(const Value& social) {

@@ -18,6 +18,8 @@ public:
     void purchaseSalePack() override { purchase(_salePack); }
 
     using BasePurchaseController::announce;
+    /// Puts these on sale instead of the samples.
+    void stock(Products products) { _products = std::move(products); }
 
     /// What was asked for, in order.
     Products asked;

@@ -1,6 +1,7 @@
 #include "gamePlatform/controllers/QuestController.h"
 
 #include "gamePlatform/controllers/Controllers.h"
+#include "gamePlatform/data/Fields.h"
 #include "runtime/base/Scheduler.h"
 
 namespace vavar {
@@ -69,7 +70,7 @@ void QuestController::trackProgress(const QuestProgress& item) {
 
 void QuestController::sendBatch() {
     const auto onCounted = [this](const Value& answer) {
-        if (objectIn(answer)["changed"].toInt() > 0) {
+        if (amountOf(objectIn(answer)["changed"]) > 0) {
             refresh(true);
         }
     };

@@ -11,6 +11,7 @@
 #include "gamePlatform/controllers/UserController.h"
 #include "gamePlatform/controllers/localization/LocalizationController.h"
 #include "gamePlatform/controllers/platform/ServerControllerEvent.h"
+#include "gamePlatform/data/Fields.h"
 #include "gamePlatform/data/mailbox/Mail.h"
 #include "gamePlatform/display/Application.h"
 #include "gamePlatform/display/components/AbstractComponent.h"
@@ -172,7 +173,7 @@ void SystemController::onMailbox(ServerControllerEvent& answer) {
     }
     const Value mailbox = parseAnswer(answer.data());
     for (const Member& entry : mailbox.members()) {
-        if (entry.value["type"].toInt() == Mail::TYPE_DAILY) {
+        if (wholeNumberOf(entry.value["type"]) == Mail::TYPE_DAILY) {
             worldData()->dailyBonus()->readExternal(entry.value);
         }
     }

@@ -10,6 +10,15 @@
 
 namespace vavar {
 
+namespace {
+
+/// A number is taken whole, since its text may not begin with all of it ("1e+21").
+std::int64_t leadingWholeNumberOf(const Value& value) {
+    return toInt64(value.isNumber() ? value.toNumber() : parseLeadingInteger(value.toString()));
+}
+
+} // namespace
+
 void readField(const Value& input, std::string_view key, bool& field) {
     if (input.has(key)) {
         field = input[key].toBool();
@@ -18,7 +27,7 @@ void readField(const Value& input, std::string_view key, bool& field) {
 
 void readField(const Value& input, std::string_view key, int& field) {
     if (input.has(key)) {
-        field = input[key].toInt();
+        field = wholeNumberOf(input[key]);
     }
 }
 
@@ -59,8 +68,12 @@ int amountOf(const Value& value) {
     return amountOf(value.toInt64());
 }
 
-int amountOf(std::int64_t value) {
-    return std::max(saturate(value), 0);
+int wholeNumberOf(const Value& value) {
+    return saturate(value.toInt64());
+}
+
+std::uint32_t flagsOf(const Value& value) {
+    return static_cast<std::uint32_t>(value.toInt());
 }
 
 void parseField(const Value& input, std::string_view key, int& field) {
@@ -70,17 +83,22 @@ void parseField(const Value& input, std::string_view key, int& field) {
 }
 
 int parseInteger(const Value& value) {
-    return toInt32(parseLeadingInteger(value.toString()));
+    return saturate(leadingWholeNumberOf(value));
+}
+
+void parseAmount(const Value& input, std::string_view key, int& field) {
+    if (input.has(key)) {
+        field = parseAmount(input[key]);
+    }
+}
+
+int parseAmount(const Value& value) {
+    return amountOf(leadingWholeNumberOf(value));
 }
 
 Milliseconds toMoment(double time) {
     constexpr Milliseconds LIMIT = Milliseconds{1} << std::numeric_limits<double>::digits;
     return std::clamp(toInt64(time), -LIMIT, LIMIT);
-}
-
-int saturate(std::int64_t amount) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(amount, Limits::min(), Limits::max()));
 }
 
 Value listOf(const Idents& idents) {

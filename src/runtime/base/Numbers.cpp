@@ -2,6 +2,7 @@
 
 #include "runtime/base/Strings.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -75,6 +76,15 @@ std::int64_t toInt64(double number) {
         return number > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
     }
     return static_cast<std::int64_t>(number);
+}
+
+std::int32_t saturate(std::int64_t number) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(number, Limits::min(), Limits::max()));
+}
+
+std::int32_t amountOf(std::int64_t number) {
+    return std::max(saturate(number), 0);
 }
 
 double roundHalfUp(double number) {

@@ -11,6 +11,10 @@ namespace vavar {
 [[nodiscard]] std::int32_t toInt32(double number);
 /// Cuts off the fraction and stops at the ends of the range; NaN gives 0.
 [[nodiscard]] std::int64_t toInt64(double number);
+/// Stops at the ends of the 32-bit range.
+[[nodiscard]] std::int32_t saturate(std::int64_t number);
+/// A count or an amount: as `saturate`, and never below 0.
+[[nodiscard]] std::int32_t amountOf(std::int64_t number);
 /// Rounds halves upwards, so -2.5 gives -2.
 [[nodiscard]] double roundHalfUp(double number);
 

@@ -49,7 +49,8 @@ struct HttpRequest {
     Method method = Method::get;
     /// The body of a POST; a GET adds them to its query.
     FormFields fields;
-    /// How long nothing may arrive before the request fails, on the scheduler's clock.
+    /// How long nothing may arrive, not a header nor a byte of the body, before the request fails,
+    /// on the scheduler's clock.
     Milliseconds timeout = DEFAULT_TIMEOUT;
     /// How long the whole request may take, on the same clock: an answer that trickles in
     /// fails then too, however steadily it comes.

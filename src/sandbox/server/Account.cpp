@@ -1,6 +1,7 @@
 #include "sandbox/server/Account.h"
 
 #include "gamePlatform/data/mailbox/Gift.h"
+#include "runtime/base/Numbers.h"
 
 #include <unordered_set>
 
@@ -16,7 +17,7 @@ constexpr int MOST_ANSWERS = 5;
 
 Value bestOf(const Value& held, Value uploaded) {
     for (const char* key : {"points", "starsNum"}) {
-        uploaded.set(key, std::max(held[key].toInt(), uploaded[key].toInt()));
+        uploaded.set(key, std::max(amountOf(held[key].toInt64()), amountOf(uploaded[key].toInt64())));
     }
     return uploaded;
 }
@@ -79,7 +80,7 @@ Value Account::keepCredited(std::string_view list, const Value& keys) {
 }
 
 void Account::post(Value mail) {
-    const int id = _state.get("lastMailId").toInt() + 1;
+    const std::int64_t id = amountOf(_state.get("lastMailId").toInt64()) + std::int64_t{1};
     _state.set("lastMailId", id);
     mail.set("mid", std::to_string(id));
     addTo("mail", std::move(mail));

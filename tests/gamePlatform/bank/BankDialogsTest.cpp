@@ -1,9 +1,11 @@
+#include "gamePlatform/data/money/ProductPage.h"
 #include "gamePlatform/display/ui/managers/UIVariablesManager.h"
 #include "gamePlatform/display/ui/view/UITextField.h"
 #include "gamePlatform/display/windows/bank/BankDialog.h"
 #include "harness/BootedGame.h"
 #include "harness/SampleShop.h"
 #include "jiv/JivClip.h"
+#include "runtime/io/Xml.h"
 #include "support/EventCounter.h"
 
 #include <gmock/gmock.h>
@@ -19,12 +21,23 @@ protected:
 
     /// For each row: its picture's number, and what it shows of these.
     static std::vector<std::string> rowsOf(const Ref<Dialog>& bank) {
+        std::vector<std::string> rows = rowsOf(bank, {"diamondsAmountTf", "diamondsBonusTf", "unlimTf", "label_price"});
+        UIComponent* list = as<LayoutDialog>(bank)->layout()->child("itemsPlaceholder");
+        for (int index = 0; index < list->numChildren(); ++index) {
+            const auto* row = as<UIComponent>(list->getChildAt(index));
+            rows[index] = "#" + as<JivClip>(row->child("iconPlaceholder")->getChildAt(0))->sequence() + rows[index];
+        }
+        return rows;
+    }
+
+    /// For each row, what it shows of these.
+    static std::vector<std::string> rowsOf(const Ref<Dialog>& bank, std::initializer_list<const char*> names) {
         std::vector<std::string> rows;
         UIComponent* list = as<LayoutDialog>(bank)->layout()->child("itemsPlaceholder");
         for (int index = 0; index < list->numChildren(); ++index) {
             const auto* row = as<UIComponent>(list->getChildAt(index));
-            std::string text = "#" + as<JivClip>(row->child("iconPlaceholder")->getChildAt(0))->sequence();
-            for (const char* name : {"diamondsAmountTf", "diamondsBonusTf", "unlimTf", "label_price"}) {
+            std::string text;
+            for (const char* name : names) {
                 for (const auto& field : row->childrenByName(name)) {
                     text += isShown(field) ? " " + as<UITextField>(field)->text() : "";
                 }
@@ -54,6 +67,45 @@ TEST_F(Shop, TheBankListsEachCurrencyInOrder) {
     EXPECT_THAT(rowsOf(bank), ElementsAre("#1 5000 +500 0.99", "#2 12000 45m of endless lives 1.99"));
     EXPECT_EQ(game.textOf("tfTitle"), "Get more coins");
     EXPECT_TRUE(game.shows("tabCoinOn"));
+}
+
+TEST_F(Shop, WhatARowShowsIsWhatItsPurchasePays) {
+    const struct {
+        const char* quantity;
+        const char* free;
+        const char* shown;
+        int paid;
+    } cases[]{
+        {"62", "10", "52 +10", 62},
+        {"20", "-5", "20", 20},
+        {"21", "2147483648", "0 +21", 21},
+        {"22", "99999999999", "0 +22", 22},
+        {"52", "20px", "32 +20", 52},
+        {"23", "none", "23", 23},
+        {"99999999999", "1", "2147483646 +1", 2147483647},
+    };
+    IPurchaseController::Products products;
+    for (const auto& sample : cases) {
+        ProductPage page;
+        page.add("custom:order", std::to_string(products.size()))
+            .add("custom:type", "cash")
+            .add("custom:quantity", sample.quantity)
+            .add("custom:free", sample.free);
+        products.push_back(make<BankProductData>());
+        products.back()->readExternal(*Xml::parse(page.text()));
+    }
+    shop->stock(products);
+    const Ref bank = DialogManager::open(DialogBindings::BANK_DIALOG);
+    game.run(1);
+
+    const std::vector<std::string> rows = rowsOf(bank, {"diamondsAmountTf", "diamondsBonusTf"});
+    ASSERT_EQ(rows.size(), std::size(cases));
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        EXPECT_EQ(rows[index], std::string(" ") + cases[index].shown) << cases[index].free;
+        game.tap(fmt::format("buy_cash_{}", cases[index].paid));
+        EXPECT_EQ(shop->asked.back()->internalValues().front(), cases[index].paid) << cases[index].free;
+        shop->announce(PurchaseControllerEvent::PURCHASE_CANCEL);
+    }
 }
 
 TEST_F(Shop, TheRowsAreLockedUntilAPurchaseEnds) {

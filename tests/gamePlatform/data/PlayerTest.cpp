@@ -334,6 +334,9 @@ TEST_F(Player, OddValuesInAStateBecomeSoundOnes) {
         {"godModeUntil", R"("soon")", "0"},
         {"godModeUntil", R"("1234")", "1234"},
         {"lastPurchasedSalePack", R"("1")", "1"},
+        {"lastPurchasedSalePack", R"("4294967297")", "2147483647"},
+        {"lastPurchasedSalePack", "1e21", "2147483647"},
+        {"windowsConfig", "4294967295", "4294967295"},
         {"hasOpenedLevel", R"("false")", "true"},
         {"lives", "-1", "0"},
         {"lives", "1e12", "5"},
@@ -352,6 +355,8 @@ TEST_F(Player, OddValuesInAStateBecomeSoundOnes) {
         {"levels", R"([{"ident": "1", "points": -50, "starsNum": -1}])",
          R"([{"ident": "1", "points": 0, "starsNum": 0, "attempts": 0}])"},
         {"boosters", R"([{"ident": "12", "num": -4, "level": 0}])", R"([{"ident": "12", "num": 0, "level": 0}])"},
+        {"boosters", R"([{"ident": "12", "num": 1, "level": 4294967297}])",
+         R"([{"ident": "12", "num": 1, "level": 2147483647}])"},
     };
     for (const auto& [key, given, kept] : cases) {
         // Each on a new player: the player's own levels never go down, so one case would hide the next.

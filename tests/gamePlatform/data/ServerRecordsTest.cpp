@@ -1,5 +1,6 @@
 #include "gamePlatform/data/money/BankProductData.h"
 #include "gamePlatform/data/quests/QuestType.h"
+#include "gamePlatform/data/quests/UserQuestItemData.h"
 #include "gamePlatform/utils/translate.h"
 #include "runtime/base/Log.h"
 #include "runtime/io/Xml.h"
@@ -97,6 +98,39 @@ TEST(DailyBonus, TheDaysAndTheDayDueArriveApart) {
     sharing->readExternal(json(R"({"location_pond": {"coin": 20}})"));
     EXPECT_EQ(describe(*sharing->getRewardFor("location_pond")), "lives=0 key= coin=20");
     EXPECT_EQ(sharing->getRewardFor("location_peak"), nullptr);
+}
+
+TEST(ServerNumbers, AnAmountIsNeverNegativeAndNoNumberWraps) {
+    const TestWorld fixture(R"({"booster_prototypes": [{"ident": "12"}]})");
+    // The booster's amount is the whole number that its text begins with.
+    const struct {
+        const char* given;
+        int amount;
+        int boosters;
+    } cases[]{
+        {R"("15")", 15, 15},
+        {R"("-5")", 0, 0},
+        {R"("4294967297")", INT_MAX, INT_MAX},
+        {R"("99999999999")", INT_MAX, INT_MAX},
+        {"1e21", INT_MAX, 1},
+        {"-1e21", 0, 0},
+    };
+    for (const auto& [given, amount, boosters] : cases) {
+        const Value number = json(given);
+        const Value days = Value::array({
+            Value::object({{"id", 1}, {"reward", Value::object({{"cash", number}})}}),
+            Value::object({{"id", 2}, {"reward", Value::object({{"boosters", "12|" + number.toString()}})}}),
+        });
+        DailyBonusData* calendar = fixture.world->dailyBonus();
+        calendar->readExternal(Value::object({{"dailyPrototypes", days}}));
+        const auto goal = make<UserQuestItemData>();
+        goal->readExternal(Value::object({{"type", 10}, {"count", number}, {"currentCount", number}}));
+
+        EXPECT_EQ(calendar->prototypes().at(0)->money()->value(), amount) << given;
+        EXPECT_EQ(calendar->prototypes().at(1)->boosterAmount(), boosters) << given;
+        EXPECT_EQ(goal->count(), amount) << given;
+        EXPECT_EQ(goal->currentCount(), amount) << given;
+    }
 }
 
 Xml page(std::initializer_list<std::pair<const char*, const char*>> properties) {

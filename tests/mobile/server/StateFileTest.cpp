@@ -6,6 +6,7 @@
 #include "support/io/TestDevice.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -80,6 +81,40 @@ TEST_F(SavedPlayer, EachDamagedFileIsKeptUnderANameOfItsOwn) {
         EXPECT_EQ(*files.storage().read(fmt::format("{}.damaged-{}", ADDRESS, index + 1)), damaged[index]);
     }
     EXPECT_TRUE(log.contains("data/state.json is damaged"));
+}
+
+TEST_F(SavedPlayer, WhatIsNoFileInItsPlaceIsSetAsideAndTheNextSaveHolds) {
+    namespace fs = std::filesystem;
+    const fs::path path = storage.path() / ADDRESS;
+    const std::function<void()> occupiers[] = {
+        [&] { storage.write(std::string(ADDRESS) + "/kept.txt", "mine"); },
+        [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+        [&] { fs::create_directory_symlink(storage.path() / "gone", path); },
+    };
+    for (std::size_t index = 0; index < std::size(occupiers); ++index) {
+        fs::create_directories(path.parent_path());
+        occupiers[index]();
+        EXPECT_EQ(file.load(), PACKAGED) << index;
+        file.save(stateOf(1));
+        EXPECT_TRUE(file.finishSaving()) << index;
+        EXPECT_EQ((*parseSavedState(file.load()))["version"], Value(1)) << index;
+        fs::remove(path);
+    }
+    EXPECT_EQ(storage.read(std::string(ADDRESS) + ".damaged-1/kept.txt"), "mine");
+    EXPECT_TRUE(fs::is_fifo(path.string() + ".damaged-2"));
+    EXPECT_TRUE(fs::is_symlink(path.string() + ".damaged-3"));
+    EXPECT_FALSE(log.contains("The player was not saved"));
+}
+
+TEST_F(SavedPlayer, ADamagedFileThatCannotBeSetAsideEndsTheStart) {
+    // Its name leaves no room for the mark of a damaged file, so it cannot be renamed.
+    const std::string address = "data/" + std::string(250, 's');
+    package.write(address, PACKAGED);
+    std::filesystem::create_directories(storage.path() / address);
+    StateFile unmovable{address};
+    EXPECT_THAT([&] { return unmovable.load(); },
+                testing::ThrowsMessage<FatalError>(testing::AllOf(testing::HasSubstr("Cannot keep the game's data in"),
+                                                                  testing::HasSubstr("cannot be set aside"))));
 }
 
 TEST_F(SavedPlayer, RecordsWithoutTheirIdentsAreLeftToTheReader) {

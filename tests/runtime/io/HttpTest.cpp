@@ -6,6 +6,11 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <thread>
 
@@ -78,6 +83,64 @@ TEST_F(Http, TimesOutOnTheSchedulersClockAndDropsCancelledRequests) {
     time.pass(100);
     EXPECT_EQ(impatient.requestsInFlight(), 0);
     EXPECT_EQ(answers.size(), 1);
+}
+
+/// A server on loopback that sends its answer a piece at a time, when the test says so.
+class SlowServer {
+public:
+    SlowServer() : _listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof address;
+        ::bind(_listener, reinterpret_cast<sockaddr*>(&address), length);
+        ::listen(_listener, 1);
+        ::getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        _port = ntohs(address.sin_port);
+    }
+    SlowServer(const SlowServer&) = delete;
+    SlowServer& operator=(const SlowServer&) = delete;
+    ~SlowServer() {
+        ::close(_client);
+        ::close(_listener);
+    }
+
+    [[nodiscard]] std::string url() const { return fmt::format("http://127.0.0.1:{}/", _port); }
+    /// The first piece waits until the game has connected.
+    void send(std::string_view bytes) {
+        if (_client < 0) {
+            _client = ::accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        }
+        ::send(_client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
+
+private:
+    int _listener;
+    int _client = -1;
+    int _port = 0;
+};
+
+TEST_F(Http, HeadersThatKeepComingAreNoSilence) {
+    const CurlHttpClient impatient(1);
+    SlowServer server;
+    send({.url = server.url(), .timeout = 5000});
+    time.pass(CurlHttpClient::POLL_PERIOD);
+    for (const char* line : {"HTTP/1.1 200 OK\r\n", "X-Step: 1\r\n", "X-Step: 2\r\n", "Content-Length: 2\r\n"}) {
+        server.send(line);
+        time.pass(4000);
+    }
+    ASSERT_TRUE(answers.empty()) << answers[0].error;
+    server.send("\r\nok");
+    time.pass(100);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers[0].body, "ok");
+
+    // Silence is still silence, once the headers have stopped.
+    SlowServer silent;
+    send({.url = silent.url(), .timeout = 5000});
+    time.pass(CurlHttpClient::POLL_PERIOD);
+    silent.send("HTTP/1.1 200 OK\r\n");
+    time.pass(5100);
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_FALSE(answers[1].ok());
 }
 
 TEST_F(Http, FetchServesThePackageAndTheWeb) {

@@ -16,7 +16,7 @@ void DailyBonusPrototype::deserialize(const Value& input) {
     readField(input, "id", _id);
     for (const auto& [kind, amount] : input["reward"].members()) {
         if (kind == MoneyData::TYPE_CASH || kind == MoneyData::TYPE_COIN) {
-            _money = make<MoneyData>(kind, parseInteger(amount));
+            _money = make<MoneyData>(kind, parseAmount(amount));
         } else if (kind == "boosters") {
             const auto boosters = UserBoosterData::fromText(amount.toString());
             _boosterIdent = boosters->ident();

@@ -56,6 +56,20 @@ void BankProductData::readExternal(const Xml& document) {
     readPrices(page);
 }
 
+std::optional<int> BankProductData::quantityOf(std::string_view type) const {
+    const auto found = std::ranges::find(_types, type);
+    if (found == _types.end()) {
+        return std::nullopt;
+    }
+    return _internalValues[found - _types.begin()];
+}
+
+BankProductData::Shown BankProductData::shownAmount(std::string_view type) const {
+    const int amount = quantityOf(type).value_or(0);
+    const int bonus = std::min(_free, amount);
+    return {.base = amount - bonus, .bonus = bonus};
+}
+
 double BankProductData::getPriceByCurrency(std::string_view currency, double usdExchange) const {
     if (const auto own = _pricesByCurrency.find(currency); own != _pricesByCurrency.end() && !own->second.empty()) {
         return parseNumber(own->second);
@@ -74,13 +88,13 @@ void BankProductData::readContents(const Page& page) {
     if (const std::string* quantities = page.first("custom:quantity")) {
         _internalValues.clear();
         for (const std::string& quantity : split(*quantities, ",")) {
-            _internalValues.push_back(amountOf(toInt64(parseLeadingInteger(quantity))));
+            _internalValues.push_back(parseAmount(quantity));
         }
     }
     _internalValues.resize(std::max(_internalValues.size(), _types.size()));
 
     if (const std::string* free = page.first("custom:free")) {
-        _free = parseInteger(*free);
+        _free = parseAmount(*free);
     }
     if (const std::string* discount = page.first("custom:discount")) {
         _discount = parseLeadingNumber(*discount);

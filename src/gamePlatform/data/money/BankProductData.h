@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,17 @@ public:
     [[nodiscard]] const std::vector<int>& internalValues() const { return _internalValues; }
     /// False if the page names nothing that a buyer could be credited with.
     [[nodiscard]] bool hasAmounts() const { return !_types.empty() && _internalValues.front() > 0; }
-    /// The part of the amount that is shown as a bonus.
+    /// The amount of that type, if the pack has it.
+    [[nodiscard]] std::optional<int> quantityOf(std::string_view type) const;
+    /// The part of each amount that the page calls free, as the page gives it.
     [[nodiscard]] int free() const { return _free; }
+    /// What the bank shows of the amount of that type: a base, and the free part as a bonus. The free
+    /// part is part of the amount, so the two add up to what the pack credits.
+    struct Shown {
+        int base = 0;
+        int bonus = 0;
+    };
+    [[nodiscard]] Shown shownAmount(std::string_view type) const;
     /// The fraction taken off the old price.
     [[nodiscard]] double discount() const { return _discount; }
 

@@ -10,7 +10,7 @@ bool MoneyData::isValidType(std::string_view type) {
 }
 
 Ref<MoneyData> MoneyData::fromRecord(const Value& record) {
-    return record.toBool() ? make<MoneyData>(record["type"].toString(), record["value"].toInt64()) : nullptr;
+    return record.toBool() ? make<MoneyData>(record["type"].toString(), amountOf(record["value"])) : nullptr;
 }
 
 MoneyData::MoneyData(std::string_view type, std::int64_t value) : QuantityTypeData(type, saturate(value)) {

@@ -6,7 +6,7 @@ namespace vavar {
 
 void QuantityTypeData::deserialize(const Value& input) {
     readField(input, "type", _type);
-    readField(input, "value", _value);
+    readAmount(input, "value", _value);
     dispatchChange();
 }
 

@@ -16,14 +16,14 @@ bool isLimitEntry(const Value& entry) {
 
 void BoosterPrototype::deserialize(const Value& input) {
     if (isLimitEntry(input)) {
-        _maxCount = saturate(input["maxCount"].toInt64());
+        _maxCount = amountOf(input["maxCount"]);
         return;
     }
     _ident = input["ident"].toString();
     _statisticName = input["name"].toString();
     _giftId = input["giftId"].toString();
-    _packSize = input["packSize"].toInt();
-    _unlockOnLevel = input["unlockOnLevel"].toInt();
+    _packSize = amountOf(input["packSize"]);
+    _unlockOnLevel = wholeNumberOf(input["unlockOnLevel"]);
     _chargeable = SafeReadData(input).readBoolean("chargeable");
     _price = MoneyData::fromRecord(input["price"]);
     _pricePackPlusOne = MoneyData::fromRecord(input["pricePackPlusOne"]);
@@ -35,7 +35,7 @@ void BoosterPrototypesCollection::deserialize(const Value& input) {
     readEntries(input, "booster_prototypes", [&](const Value& entry) {
         BoosterPrototype* booster = readInto(entry["ident"].toString(), entry);
         if (!isLimitEntry(entry) && booster->packSize() > 0) {
-            rewardOnLevel(entry["rewardOnLevel"].toInt(), *booster);
+            rewardOnLevel(wholeNumberOf(entry["rewardOnLevel"]), *booster);
         }
     });
 }

@@ -46,7 +46,7 @@ void RewardPrototypeData::parseQuestFormat(const Value& entries) {
     purge();
     for (const Value& entry : entries.items()) {
         const int type = parseInteger(entry["type"]);
-        const int count = amountOf(toInt64(parseLeadingInteger(entry["count"].toString())));
+        const int count = parseAmount(entry["count"]);
         switch (static_cast<RewardType>(type)) {
         case RewardType::CASH:
             money.push_back(make<MoneyData>(MoneyData::TYPE_CASH, count));

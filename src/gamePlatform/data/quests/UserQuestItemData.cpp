@@ -30,8 +30,8 @@ std::optional<std::string> UserQuestItemData::description() const {
 void UserQuestItemData::deserialize(const Value& input) {
     parseField(input, "type", _itemType);
     parseField(input, "itemId", _itemId);
-    parseField(input, "count", _count);
-    parseField(input, "currentCount", _currentCount);
+    parseAmount(input, "count", _count);
+    parseAmount(input, "currentCount", _currentCount);
 }
 
 } // namespace vavar

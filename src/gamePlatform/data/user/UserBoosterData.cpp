@@ -11,8 +11,7 @@ namespace vavar {
 
 Ref<UserBoosterData> UserBoosterData::fromText(std::string_view text) {
     const std::vector<std::string> parts = split(text, "|");
-    const double count = parts.size() > 1 ? parseLeadingInteger(parts[1]) : 0;
-    return make<UserBoosterData>(parts.front(), saturate(toInt64(count)));
+    return make<UserBoosterData>(parts.front(), parts.size() > 1 ? parseAmount(parts[1]) : 0);
 }
 
 void UserBoosterData::setNum(int num) {

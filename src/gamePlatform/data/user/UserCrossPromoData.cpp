@@ -24,7 +24,7 @@ void UserCrossPromoData::deserialize(const Value& input) {
     readField(input, "item_id", _id);
     readField(input, "chance", _chance);
     readField(input, "minLevel", _minLevel);
-    if (const int maxLevel = input["maxLevel"].toInt(); maxLevel > 0) {
+    if (const int maxLevel = wholeNumberOf(input["maxLevel"]); maxLevel > 0) {
         _maxLevel = maxLevel;
     }
 }

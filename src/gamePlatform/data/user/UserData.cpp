@@ -179,7 +179,7 @@ void UserData::readOwnValues(const Value& input) {
     readField(input, "dateCreated", _dateCreated);
     readField(input, "_isCommunityLiked", _isCommunityLiked);
     if (input.has("windowsConfig")) {
-        _windowsConfig = static_cast<std::uint32_t>(input["windowsConfig"].toInt());
+        _windowsConfig = flagsOf(input["windowsConfig"]);
     }
     readField(input, "nonGiftedFriends", _nonGiftedFriendsIDs);
     _nonGiftedLookup.reset();
@@ -197,7 +197,7 @@ void UserData::readOwnValues(const Value& input) {
             _levelLockTimes[parseInteger(level)] = toMoment(time.toNumber());
         }
     }
-    readField(input, "payments", _payments);
+    readAmount(input, "payments", _payments);
     readField(input, "creditedPurchases", _creditedPurchases);
     readField(input, "creditedMails", _creditedMails);
 }

@@ -107,6 +107,9 @@ CurlTransfer::CurlTransfer(const CurlLibrary& curl, CURLM* multi, const HttpRequ
     _curl.easy_setopt(_handle, CURLOPT_QUICK_EXIT, 1L);
     _curl.easy_setopt(_handle, CURLOPT_WRITEFUNCTION, receive);
     _curl.easy_setopt(_handle, CURLOPT_WRITEDATA, this);
+    // A header is a sign of life as much as a byte of the body: a slow server is not a silent one.
+    _curl.easy_setopt(_handle, CURLOPT_HEADERFUNCTION, hear);
+    _curl.easy_setopt(_handle, CURLOPT_HEADERDATA, this);
     _curl.easy_setopt(_handle, CURLOPT_PRIVATE, this);
     _limit.start(Callback<>::unowned([this] { finish(CURLE_OPERATION_TIMEDOUT); }));
     if (_curl.multi_add_handle(_multi, _handle) != CURLM_OK) {
@@ -212,6 +215,11 @@ std::size_t CurlTransfer::receive(char* bytes, std::size_t size, std::size_t cou
     self._response.body.append(bytes, length);
     self._lastHeard = Scheduler::current().uptime();
     return length;
+}
+
+std::size_t CurlTransfer::hear(char* /*bytes*/, std::size_t size, std::size_t count, void* transfer) {
+    static_cast<CurlTransfer*>(transfer)->_lastHeard = Scheduler::current().uptime();
+    return size * count;
 }
 
 void CurlTransfer::setAddress(const HttpRequest& request) {

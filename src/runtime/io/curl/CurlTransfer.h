@@ -33,6 +33,8 @@ public:
 
 private:
     static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* transfer);
+    /// Takes a line of the answer's headers, which libcurl keeps for itself.
+    static std::size_t hear(char* bytes, std::size_t size, std::size_t count, void* transfer);
 
     void setAddress(const HttpRequest& request);
     void aimAt(const std::string& url);

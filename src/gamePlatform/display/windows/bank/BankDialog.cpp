@@ -2,6 +2,7 @@
 
 #include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/controllers/SystemController.h"
+#include "gamePlatform/data/Fields.h"
 #include "gamePlatform/data/money/BankProductData.h"
 #include "gamePlatform/display/Application.h"
 #include "gamePlatform/display/windows/bank/BankWindowEntry.h"
@@ -102,7 +103,7 @@ void BankDialog::switchTab(const std::string& currency) {
 
 void BankDialog::buildRows(const std::string& currency) {
     Products products = productsWith(currency, _purchases->coursesHASH());
-    std::ranges::stable_sort(products, {}, [](const auto& product) { return toInt32(parseNumber(product->order())); });
+    std::ranges::stable_sort(products, {}, [](const auto& product) { return wholeNumberOf(Value(product->order())); });
 
     UIComponent* placeholder = layout()->child("itemsPlaceholder");
     placeholder->removeChildren(true);

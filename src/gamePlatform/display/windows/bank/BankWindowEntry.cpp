@@ -20,14 +20,6 @@ constexpr double NARROWING_PER_ROW = 0.02;
 constexpr int MINUTES_IN_AN_HOUR = 60;
 constexpr int MINUTES_IN_A_DAY = 24 * MINUTES_IN_AN_HOUR;
 
-std::optional<int> quantityOf(const BankProductData& product, std::string_view type) {
-    const auto found = std::ranges::find(product.types(), type);
-    if (found == product.types().end()) {
-        return std::nullopt;
-    }
-    return product.internalValues()[found - product.types().begin()];
-}
-
 std::string unlimitedLivesText(int minutes) {
     const auto text = [](int count, const char* unit) {
         return translate("bank_window", "text_unlim_lives", {count, translate("general", unit)});
@@ -78,19 +70,18 @@ void BankWindowEntry::lock(bool value) {
 }
 
 std::string BankWindowEntry::currency() const {
-    return std::string(quantityOf(*_product, MoneyData::TYPE_CASH) ? MoneyData::TYPE_CASH : MoneyData::TYPE_COIN);
+    return std::string(_product->quantityOf(MoneyData::TYPE_CASH) ? MoneyData::TYPE_CASH : MoneyData::TYPE_COIN);
 }
 
 void BankWindowEntry::showVariant() {
-    const int bonus = _product->free();
-    const auto minutes = quantityOf(*_product, MoneyData::TYPE_GODMINUTE);
+    const auto [base, bonus] = _product->shownAmount(currency());
+    const auto minutes = _product->quantityOf(MoneyData::TYPE_GODMINUTE);
     _layout->setChildVisible("inner1", !minutes && bonus <= 0);
     _layout->setChildVisible("inner2", !minutes && bonus > 0);
     _layout->setChildVisible("inner3", minutes.has_value());
     _layout->setChildVisible(currency() == MoneyData::TYPE_CASH ? MoneyData::TYPE_COIN : MoneyData::TYPE_CASH, false);
 
-    _layout->setPlainLabelText("diamondsAmountTf",
-                               std::to_string(quantityOf(*_product, currency()).value_or(0) - bonus));
+    _layout->setPlainLabelText("diamondsAmountTf", std::to_string(base));
     _layout->setPlainLabelText("diamondsBonusTf", fmt::format("+{}", bonus));
     if (minutes) {
         _layout->setPlainLabelText("unlimTf", unlimitedLivesText(*minutes));
@@ -98,8 +89,8 @@ void BankWindowEntry::showVariant() {
 }
 
 void BankWindowEntry::showPlainAmount() {
-    const int bonus = _product->free();
-    _layout->setPlainLabelText("diamondsAmountTf", std::to_string(_product->internalValues().front() - bonus));
+    const auto [base, bonus] = _product->shownAmount(_product->types().front());
+    _layout->setPlainLabelText("diamondsAmountTf", std::to_string(base));
     _layout->setPlainLabelText("diamondsBonusTf", fmt::format("+{}", bonus));
     _layout->setLabelTranslation("freeTf", "bank_window", "text_free");
     for (const char* name : {"diamondsBonusTf", "freeTf", "cryIcon"}) {
