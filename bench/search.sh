@@ -8,16 +8,19 @@ cd "$(dirname "$0")/.."
 DRIVE=${DRIVE:-build/bin/drive}
 INVITABLE=${INVITABLE:-2000}
 LETTERS=${LETTERS:-10000}
-KEYS=(c o u s i n backspace backspace backspace x)
+KEYS=(a b backspace c backspace backspace d e backspace f x)
 
 # One 'stats' line for the dialog's opening, then one for each key.
 script() {
-    local letters=$1 name
-    name=$(/usr/bin/python3 -c "import sys; n = int(sys.argv[1]); print(('Cousin' * n)[:n])" "$letters")
     echo 'set levels/0/points 5000'
-    for ((friend = 0; friend < INVITABLE; ++friend)); do
-        echo "friend 0 ${name}"
-    done
+    # Each name begins with two of the letters a to j, and every key shows other friends.
+    /usr/bin/python3 -c '
+import sys
+count, letters = int(sys.argv[1]), int(sys.argv[2])
+for friend in range(count):
+    start = "abcdefghij"[friend % 10] + "abcdefghij"[friend // 10 % 10]
+    print("friend 0", (start + "Qwxyz" * letters)[:letters])
+' "$INVITABLE" "$1"
     cat <<'DRIVE'
 until startScreen
 tap fbSyncBtn
@@ -58,7 +61,7 @@ print(json.dumps({"open": lines[1]["frameMsMax"],
 }
 
 long=$(measure "$LETTERS")
-short=$(measure 6)
+short=$(measure 7)
 
 /usr/bin/python3 - "$long" "$short" <<'PYTHON'
 import json, sys
