@@ -15,8 +15,19 @@ using Keys = DialogBindings;
 /// The guests are 1013 to 1018, and the players 1019 (Chinese), 1020 (Arabic), 1021 (Korean), 1022 (emoji),
 /// 1023 to 1027 (Telugu, Gujarati, Khmer, Ethiopic, Myanmar) and 1028 to 1032, whose names must be cut
 /// short or mended: two lines, seven flags, three families, eleven of the widest ligature and of wide letters.
+/// After them come the names in styled letters and symbols, and those that are one huge cluster.
 constexpr int SCRIPTS_LEVEL = 160;
 constexpr int HARD_NAMES_LEVEL = 170;
+constexpr int STYLED_LEVEL = 180;
+constexpr int PILES_LEVEL = 190;
+
+std::string repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int time = 0; time < times; ++time) {
+        text += piece;
+    }
+    return text;
+}
 
 void connect(BootedGame& game) {
     for (const std::string& name : {std::string("שרה כהן"), std::string(200, 'w'), std::string("🦄 Zoë"),
@@ -38,6 +49,27 @@ void connect(BootedGame& game) {
           {"👨‍👩‍👧👨‍👩‍👧‍👦👩‍👩‍👦", HARD_NAMES_LEVEL + 3},
           {"ﷺﷺﷺﷺﷺﷺﷺﷺﷺﷺﷺ", HARD_NAMES_LEVEL + 4},
           {"ＷＷＷＷＷＷＷＷＷＷＷ", HARD_NAMES_LEVEL + 5}}) {
+        Sandbox::installed()->neighbours.add(name, "Player", level);
+    }
+    const std::pair<std::string, int> styled[] = {
+        {"𝐉𝐨𝐡𝐧 𝔍𝔬𝔥𝔫", STYLED_LEVEL + 1},
+        {"𝕁𝕠𝕙𝕟 𝓙𝓸𝓱𝓷", STYLED_LEVEL + 2},
+        {"Ⓙⓞⓗⓝ 🄹🄾🄷🄽", STYLED_LEVEL + 3},
+        {"🅹🅾🅷🅽 (◕‿◕)", STYLED_LEVEL + 4},
+        {"♛☆★♡ Ann", STYLED_LEVEL + 5},
+        {"∀∈ℝ ╔═╗ ⠃⠗⠇", STYLED_LEVEL + 6},
+        {"ᚠᚢᚦ ᚁᚂ ⲁⲃ 𐌰𐌱", STYLED_LEVEL + 7},
+        {"𠀋𠀍𠀧 𓀀𓁐 𗀀𗀁", STYLED_LEVEL + 8},
+        {"bad\xff\xc0\xaf"
+         "end \uE000\U000F0000",
+         STYLED_LEVEL + 9},
+        {repeated("👨\u200D", 200), PILES_LEVEL + 1},
+        {repeated("\u1100", 300), PILES_LEVEL + 2},
+        {repeated("क्", 200) + "क", PILES_LEVEL + 3},
+        {"ก" + repeated("\u0E48", 200), PILES_LEVEL + 4},
+        {"ཀ" + repeated("\u0F90", 200), PILES_LEVEL + 5},
+    };
+    for (const auto& [name, level] : styled) {
         Sandbox::installed()->neighbours.add(name, "Player", level);
     }
     game.connect();
@@ -68,6 +100,18 @@ void showRankingOfScripts(BootedGame& game) {
 void showRankingOfHardNames(BootedGame& game) {
     connect(game);
     DialogManager::open(Keys::START_LEVEL_DIALOG, false, game.level(HARD_NAMES_LEVEL));
+}
+
+/// Names in styled letters and symbols, and what no face has.
+void showRankingOfStyles(BootedGame& game) {
+    connect(game);
+    DialogManager::open(Keys::START_LEVEL_DIALOG, false, game.level(STYLED_LEVEL));
+}
+
+/// Names that are one huge cluster each: joined emoji, jamo, a conjunct, and letters under piles of marks.
+void showRankingOfPiles(BootedGame& game) {
+    connect(game);
+    DialogManager::open(Keys::START_LEVEL_DIALOG, false, game.level(PILES_LEVEL));
 }
 
 void showRankingToFill(BootedGame& game) {
@@ -153,6 +197,8 @@ constexpr Exhibit EXHIBITS[]{
     {"leaderboard_names", showRankingOfNames, goOnline},
     {"leaderboard_scripts", showRankingOfScripts, goOnline},
     {"leaderboard_hard_names", showRankingOfHardNames, goOnline},
+    {"leaderboard_styles", showRankingOfStyles, goOnline},
+    {"leaderboard_piles", showRankingOfPiles, goOnline},
     {"inviteFriendsDialog", showInvitation, goOnline},
     {"sendGiftDialog", showGiftOffer, goOnline},
     {"mailboxDialog", showMail, goOnline},

@@ -91,20 +91,24 @@ private:
     }
 };
 
-PictureDecoder::PictureDecoder(std::string bytes, Completion completion)
+PictureDecoder::PictureDecoder(std::string bytes, Completion completion, Preparation prepare)
     : _turn(std::make_shared<Turn>()), _completion(std::move(completion)) {
     {
         const std::lock_guard lock(queue().mutex);
         _turn->number = queue().made++;
     }
-    _picture = decodeOnOwnThread([bytes = std::move(bytes), turn = _turn]() -> Result<Bitmap> {
-        if (!turn->await()) {
-            return Failure{"The decoder went first"};
-        }
-        auto picture = Bitmap::decode(bytes);
-        turn->finishDecoding();
-        return picture;
-    });
+    _picture =
+        decodeOnOwnThread([bytes = std::move(bytes), turn = _turn, prepare = std::move(prepare)]() -> Result<Bitmap> {
+            if (!turn->await()) {
+                return Failure{"The decoder went first"};
+            }
+            auto picture = Bitmap::decode(bytes);
+            if (picture && prepare) {
+                prepare(*picture);
+            }
+            turn->finishDecoding();
+            return picture;
+        });
     Scheduler::current().post({this, &PictureDecoder::poll});
 }
 

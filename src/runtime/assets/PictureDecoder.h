@@ -34,12 +34,15 @@ template <class Job>
 class PictureDecoder final : public Owner {
 public:
     using Completion = Callback<Result<Bitmap>&>;
+    /// Changes the picture on the decoding thread, so that the frame that takes it over does not.
+    /// It must touch nothing but the picture and what it holds itself.
+    using Preparation = std::function<void(Bitmap&)>;
 
     static constexpr std::uint64_t MOST_DECODING = 4;
     /// Decoding or waiting to be handed over.
     static constexpr std::uint64_t MOST_AT_ONCE = 8;
 
-    PictureDecoder(std::string bytes, Completion completion);
+    PictureDecoder(std::string bytes, Completion completion, Preparation prepare = {});
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
     ~PictureDecoder() override;

@@ -198,6 +198,7 @@ struct FontFile::Handles {
     double ascender = 0;
     double descender = 0;
     std::unordered_map<std::u32string, double> widths;
+    std::unordered_map<std::uint32_t, std::pair<double, double>> reaches;
 };
 
 Result<std::shared_ptr<FontFile>> FontFile::open(std::string bytes) {
@@ -257,6 +258,23 @@ double FontFile::advance(char32_t character) const {
 
 double FontFile::kerning(char32_t left, char32_t right) const {
     return _handles->cachedWidth({left, right}) - advance(left) - advance(right);
+}
+
+std::pair<double, double> FontFile::inkReach(std::uint32_t index) const {
+    Handles& handles = *_handles;
+    const auto [entry, isNew] = handles.reaches.try_emplace(index);
+    if (!isNew) {
+        return entry->second;
+    }
+    if (isColoured() || FT_Load_Glyph(handles.face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING)) {
+        entry->second = {ascent(), lineHeight() - ascent()};
+    } else {
+        const FT_Glyph_Metrics& metrics = handles.face->glyph->metrics;
+        const double grown = handles.emboldening / 2;
+        entry->second = {handles.toEm(static_cast<double>(metrics.horiBearingY)) + grown,
+                         handles.toEm(static_cast<double>(metrics.height - metrics.horiBearingY)) + grown};
+    }
+    return entry->second;
 }
 
 std::vector<ShapedGlyph> FontFile::shape(std::u32string_view text, std::size_t begin, std::size_t end,

@@ -53,6 +53,10 @@ public:
     [[nodiscard]] double advance(char32_t character) const override;
     [[nodiscard]] double kerning(char32_t left, char32_t right) const override;
 
+    /// How far the glyph's ink reaches above its baseline and below it (negative where it stays
+    /// above), as fractions of the font size. A coloured glyph is taken to fill its line.
+    [[nodiscard]] std::pair<double, double> inkReach(std::uint32_t index) const;
+
     /// The glyphs of the characters from `begin` to `end`, in the order they are seen from left
     /// to right; the rest of the text is their context.
     [[nodiscard]] std::vector<ShapedGlyph> shape(std::u32string_view text, std::size_t begin, std::size_t end,

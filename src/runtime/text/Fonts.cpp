@@ -43,7 +43,9 @@ public:
         for (const Value& fallback : _list["fallbacks"].items()) {
             files.push_back(open(fallback.toString()));
         }
-        return make<OutlineFont>(std::move(files), _fallbacks);
+        const Value& lastResort = _list["lastResort"];
+        return make<OutlineFont>(std::move(files), _fallbacks,
+                                 lastResort.hasValue() ? open(lastResort.toString()) : nullptr);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "runtime/text/Graphemes.h"
 
+#include "runtime/base/Strings.h"
+
 #include <unicode/ubrk.h>
 
 #include <cstdint>
@@ -14,6 +16,13 @@ struct IteratorCloser {
     void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
 };
 using Iterator = std::unique_ptr<UBreakIterator, IteratorCloser>;
+
+constexpr std::size_t MOST_CHARACTERS = 32;
+/// Room for that many families of joined emoji. It bounds what counts as one character yet is
+/// thousands of letters: a letter under a flood of marks, or emoji joined without end.
+constexpr std::size_t MOST_LETTERS = 256;
+/// A character takes at most this many bytes of UTF-8, a malformed one fewer.
+constexpr std::size_t MOST_BYTES_OF_A_LETTER = 4;
 
 /// Opening one reads ICU's rules, so each thread keeps its own.
 UBreakIterator* characterIterator() {
@@ -72,6 +81,25 @@ std::vector<std::size_t> graphemeEdges(std::u32string_view text) {
         edges.push_back(text.size());
     }
     return edges;
+}
+
+std::string boundedName(std::string_view name) {
+    // Whether an edge lies before a letter depends on that letter and those before it, so the
+    // letters past the bounds need not be read; one more tells that there were more.
+    std::u32string letters = decodeUtf8(name.substr(0, (MOST_LETTERS + 1) * MOST_BYTES_OF_A_LETTER));
+    letters.resize(std::min(letters.size(), MOST_LETTERS + 1));
+    const std::vector<std::size_t> edges = graphemeEdges(letters);
+    if (letters.size() <= MOST_LETTERS && edges.size() <= MOST_CHARACTERS + 1) {
+        return encodeUtf8(letters);
+    }
+    // "…" takes one character and one letter of the bounds.
+    std::size_t end = 0;
+    for (std::size_t count = 1; count < edges.size() && count < MOST_CHARACTERS && edges[count] < MOST_LETTERS;
+         ++count) {
+        end = edges[count];
+    }
+    letters.resize(end > 0 ? end : MOST_LETTERS - 1);
+    return encodeUtf8(letters + U'…');
 }
 
 } // namespace vavar

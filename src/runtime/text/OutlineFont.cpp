@@ -3,11 +3,19 @@
 #include "runtime/base/Log.h"
 #include "runtime/text/GlyphPages.h"
 
+#include <unicode/uchar.h>
+
 namespace vavar {
 
 namespace {
 
 constexpr int BLANKS_PER_TAB = 4;
+
+/// A character that a reader would see, were there a face for it.
+bool isVisible(char32_t character) {
+    const auto code = static_cast<UChar32>(character);
+    return u_charType(code) != U_CONTROL_CHAR && !u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
 
 } // namespace
 
@@ -72,7 +80,10 @@ const FontFile* OutlineFont::fileWith(char32_t character) const {
     if (found != _files.end()) {
         return found->get();
     }
-    return _fallbacks ? _fallbacks->fileWith(character) : nullptr;
+    if (const FontFile* fallback = _fallbacks ? _fallbacks->fileWith(character) : nullptr) {
+        return fallback;
+    }
+    return _lastResort && isVisible(character) ? _lastResort.get() : nullptr;
 }
 
 } // namespace vavar

@@ -44,12 +44,15 @@ private:
     Reader _reader;
 };
 
-/// A font file, and others behind it for the characters that it lacks.
+/// A font file, and others behind it for the characters that it lacks. A visible character that
+/// none of them has, such as one of private use or one not yet assigned, is drawn as the box that
+/// the last resort draws for what it lacks, so that no letter of a name goes missing unseen.
 class OutlineFont final : public Font {
 public:
     /// There must be at least one file.
-    explicit OutlineFont(std::vector<std::shared_ptr<FontFile>> files, std::shared_ptr<FallbackFonts> fallbacks = {})
-        : _files(std::move(files)), _fallbacks(std::move(fallbacks)) {}
+    explicit OutlineFont(std::vector<std::shared_ptr<FontFile>> files, std::shared_ptr<FallbackFonts> fallbacks = {},
+                         std::shared_ptr<FontFile> lastResort = {})
+        : _files(std::move(files)), _fallbacks(std::move(fallbacks)), _lastResort(std::move(lastResort)) {}
 
     [[nodiscard]] double ascent() const override { return _files.front()->ascent(); }
     [[nodiscard]] double lineHeight() const override { return _files.front()->lineHeight(); }
@@ -62,13 +65,15 @@ public:
     /// A glyph of one of its files, as shaping chose it.
     [[nodiscard]] Glyph glyphAt(const FontFile& file, std::uint32_t index, GlyphSize size, GlyphPages& pages) const;
 
-    /// The file that draws the character: the first of its own that has it, or else a fallback.
-    /// Null if none has it; such a character is left out.
+    /// The file that draws the character: the first of its own that has it, else a fallback, else
+    /// the last resort. Null for a control character and for one that is never seen, such as a
+    /// joiner: those are left out.
     [[nodiscard]] const FontFile* fileWith(char32_t character) const;
 
 private:
     std::vector<std::shared_ptr<FontFile>> _files;
     std::shared_ptr<FallbackFonts> _fallbacks;
+    std::shared_ptr<FontFile> _lastResort;
 };
 
 } // namespace vavar

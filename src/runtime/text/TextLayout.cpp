@@ -17,6 +17,12 @@ constexpr double MARGIN_POINTS = 4;
 constexpr double UNLIMITED = std::numeric_limits<double>::infinity();
 /// Lets a text fit a box that was measured from it.
 constexpr double TOLERANCE = 1e-6;
+/// More characters than any cluster that a reader sees as one has: a family of joined emoji has
+/// seven. One of more is a pile, which may be cut inside where it does not fit.
+constexpr std::size_t LONGEST_CLUSTER = 16;
+/// How far, in fractions of the size, marks may stand out of a text's box, as accents on capitals
+/// do. A letter under a pile of marks reaches further, and is cut short.
+constexpr double MARKS_BEYOND_THE_BOX = 0.5;
 
 bool isLineBreak(char32_t character) {
     return character == U'\n' || character == U'\r';
@@ -42,6 +48,9 @@ public:
         if (!text.empty() && isLineBreak(text.back())) {
             _runs.push_back({text.size(), text.size()});
         }
+        if (shaped) {
+            measureInk();
+        }
     }
 
     [[nodiscard]] Size extent() const {
@@ -52,6 +61,7 @@ public:
     [[nodiscard]] bool fits(Size room) const {
         const Size size = extent();
         return size.width <= room.width + TOLERANCE && size.height <= room.height + TOLERANCE &&
+               size.height + inkBeyondLines() <= room.height + MARKS_BEYOND_THE_BOX * _size + TOLERANCE &&
                std::ranges::none_of(_runs, &Run::splitsWord);
     }
 
@@ -81,6 +91,24 @@ public:
     }
 
 private:
+    /// How high above the baseline and how low below it the shaped glyphs reach, marks stacked
+    /// on each other included.
+    void measureInk() {
+        for (const ShapedRun& run : _shaped->runs) {
+            for (const ShapedGlyph& glyph : run.glyphs) {
+                const auto [above, below] = run.file->inkReach(glyph.index);
+                _inkAbove = std::max(_inkAbove, glyph.offsetY + above);
+                _inkBelow = std::max(_inkBelow, below - glyph.offsetY);
+            }
+        }
+    }
+
+    /// The ink above the first line and below the last, in units.
+    [[nodiscard]] double inkBeyondLines() const {
+        const double ascent = _font->ascent();
+        return (std::max(_inkAbove - ascent, 0.0) + std::max(_inkBelow - (_font->lineHeight() - ascent), 0.0)) * _size;
+    }
+
     [[nodiscard]] double lineStep() const { return _font->lineHeight() * _size + _format->leading; }
 
     [[nodiscard]] double advanceOf(std::size_t index) const {
@@ -171,6 +199,8 @@ private:
     double _size;
     const ShapedText* _shaped;
     std::vector<Run> _runs;
+    double _inkAbove = 0;
+    double _inkBelow = 0;
 };
 
 std::optional<ShapedText> shapedIfNeeded(std::u32string_view text, const FontMetrics& font) {
@@ -218,13 +248,28 @@ TextLayout shortened(std::u32string_view text, const FontMetrics& font, const Te
     };
     // A longer beginning is hardly ever narrower, so a halving search finds the cut in a few tries
     // even in a name of many thousand characters.
-    std::size_t fitting = 0;
-    std::size_t tooLong = cuts.size();
-    while (tooLong - fitting > 1) {
-        const std::size_t middle = std::midpoint(fitting, tooLong);
-        const bool fits =
-            layOut(middle, [&](std::u32string_view, const Typesetter& typesetter) { return typesetter.fits(room); });
-        (fits ? fitting : tooLong) = middle;
+    const auto longestFitting = [&] {
+        std::size_t fitting = 0;
+        std::size_t tooLong = cuts.size();
+        while (tooLong - fitting > 1) {
+            const std::size_t middle = std::midpoint(fitting, tooLong);
+            const bool fits = layOut(
+                middle, [&](std::u32string_view, const Typesetter& typesetter) { return typesetter.fits(room); });
+            (fits ? fitting : tooLong) = middle;
+        }
+        return fitting;
+    };
+    std::size_t fitting = longestFitting();
+    if (const std::size_t first = cuts.size() > 1 ? cuts[1] : text.size(); fitting == 0 && first > LONGEST_CLUSTER) {
+        // Not even the first character as a reader sees it fits: a family of hundreds of joined
+        // emoji, or a letter under a pile of marks. Its start is shown rather than "…" alone.
+        cuts.resize(1);
+        for (std::size_t index = 1; index < first; ++index) {
+            if (text[index - 1] != U'\u200D') {
+                cuts.push_back(index);
+            }
+        }
+        fitting = longestFitting();
     }
     return layOut(fitting, [&](std::u32string_view shown, const Typesetter& typesetter) {
         TextLayout layout = typesetter.place(box);

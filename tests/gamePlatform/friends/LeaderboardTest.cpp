@@ -8,6 +8,7 @@
 #include "mobile/services/mergeSyncData.h"
 #include "mobile/social/FacebookSyncData.h"
 #include "mobile/social/FacebookSyncManager.h"
+#include "runtime/input/KeyboardEvent.h"
 #include "runtime/io/HttpClient.h"
 #include "runtime/text/TextField.h"
 
@@ -314,6 +315,21 @@ TEST_F(Selection, TheBoxFollowsTheTilesAndASearchFollowsTheBox) {
     game.tap("btnComplete");
     EXPECT_EQ(chosen, (Lines{ids[0], ids[1]}));
     EXPECT_FALSE(game.shows("friendsSelectDialog"));
+}
+
+TEST_F(Selection, ANameIsSearchedAndShownAsItWasCutWhereItWasRead) {
+    // Letters past what any field shows are not kept, so a search cannot find them, in either name.
+    const std::string tooLong = std::string(300, 'a') + "zzz";
+    const Lines ids{addFriend(tooLong)->id(), addFriend("Bo", {}, tooLong)->id(), addFriend("Zzz")->id()};
+    open(ids);
+    EXPECT_EQ(element<FriendList>("friends").users().front()->firstName(), std::string(31, 'a') + "…");
+    game.tap("tfSearch");
+    game.phone().type("zz");
+    EXPECT_THAT(textsOf("tfUserName"), ElementsAre("Zzz"));
+    game.phone().pressKey(KeyCode::BACKSPACE);
+    game.phone().pressKey(KeyCode::BACKSPACE);
+    game.phone().type("b");
+    EXPECT_THAT(textsOf("tfUserName"), ElementsAre("Bo"));
 }
 
 TEST_F(Selection, ItShowsTheFirstFiftyAllChosenAndEachKeystrokeChoosesAllThatItShows) {

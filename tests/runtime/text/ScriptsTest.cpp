@@ -2,6 +2,7 @@
 #include "runtime/base/Strings.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/text/Fonts.h"
+#include "runtime/text/Graphemes.h"
 #include "runtime/text/TextField.h"
 #include "support/display/TestStage.h"
 
@@ -35,15 +36,65 @@ TEST(Scripts, NamesInEveryScriptDrawInkAndEmojiKeepTheirColours) {
         std::string_view name;
         bool coloured;
     } cases[] = {
-        {"李小龙", false},     {"さくら", false}, {"김민준", false}, {"محمد", false}, {"שרה", false},
-        {"สมชาย", false},      {"రామకృష్ణ", false}, {"ગીતા", false},   {"សុខា", false},  {"አበበ", false},
-        {"မောင်", false},       {"ਗੁਰਪ੍ਰੀਤ", false}, {"ಕಾವ್ಯ", false},   {"മീര", false},  {"නිමල්", false},
-        {"ສົມພອນ", false},      {"བཀྲ་ཤིས", false},  {"Արամ", false},   {"ସୀତା", false}, {"ދިވެހި", false},
-        {"ᏣᎳᎩ", false},        {"ꦧꦸꦢꦶ", false},     {"ᠪᠠᠲᠤ", false},   {"ߒߞߏ", false},  {"🌳", true},
+        {"李小龙", false},
+        {"さくら", false},
+        {"김민준", false},
+        {"محمد", false},
+        {"שרה", false},
+        {"สมชาย", false},
+        {"రామకృష్ణ", false},
+        {"ગીતા", false},
+        {"សុខា", false},
+        {"አበበ", false},
+        {"မောင်", false},
+        {"ਗੁਰਪ੍ਰੀਤ", false},
+        {"ಕಾವ್ಯ", false},
+        {"മീര", false},
+        {"නිමල්", false},
+        {"ສົມພອນ", false},
+        {"བཀྲ་ཤིས", false},
+        {"Արամ", false},
+        {"ସୀତା", false},
+        {"ދިވެހި", false},
+        {"ᏣᎳᎩ", false},
+        {"ꦧꦸꦢꦶ", false},
+        {"ᠪᠠᠲᠤ", false},
+        {"ߒߞߏ", false},
+        {"🌳", true},
         {"👩‍🚀", true},
+        // The styles that names on social networks come in, and the scripts that the symbol faces carry.
+        {"𝐉𝐨𝐡𝐧", false},
+        {"𝔍𝔬𝔥𝔫", false},
+        {"𝕁𝕠𝕙𝕟", false},
+        {"𝓙𝓸𝓱𝓷", false},
+        {"𝒥𝒶𝓃", false},
+        {"Ⓙⓞⓗⓝ", false},
+        {"🄹🄾🄷🄽", false},
+        {"🅹🅷🅽", false},
+        {"♛♕☆★♡", false},
+        {"◕‿◕", false},
+        {"∀∈ℝ", false},
+        {"╔═╗║╚╝", false},
+        {"⠃⠗⠇", false},
+        {"ᚠᚢᚦ", false},
+        {"᚛ᚁᚂᚃ᚜", false},
+        {"ⲁⲃⲅ", false},
+        {"𐌰𐌱𐌲", false},
+        {"𠀋𠀍𠀧", false},
+        {"𓀀𓁐𓃒", false},
+        {"𗀀𗀁𗀂", false},
+        // What is left of a broken string.
+        {"\xff\xc0\xaf", false},
     };
+    const OutlineFont& font = *Fonts::current().find("Arial")->shaper();
+    const FontFile* box = font.fileWith(U'\uE000');
     for (const auto& [name, coloured] : cases) {
         SCOPED_TRACE(name);
+        // Each is drawn by a face that has it, not as the box of what none has.
+        for (const char32_t character : decodeUtf8(name)) {
+            const FontFile* file = font.fileWith(character);
+            EXPECT_TRUE(file != nullptr && (file != box || box->has(character))) << static_cast<int>(character);
+        }
         TestStage stage({200, 100});
         stage.add<TextField>(200, 100, std::string(name), TextFormat{.size = 40, .color = RED, .outline = {3, BLUE}});
         const Ink ink = inkOf(stage.screenshot());
@@ -51,6 +102,92 @@ TEST(Scripts, NamesInEveryScriptDrawInkAndEmojiKeepTheirColours) {
         EXPECT_GT(ink.outline, 100);
         EXPECT_EQ(ink.ownColours > 0, coloured);
     }
+}
+
+TEST(Scripts, WhatNoFaceHasIsDrawnAsABox) {
+    // Private use, and characters not yet assigned: seen as a box each, not left out.
+    for (const std::string_view name : {"\uE000", "\U000F0000", "\u0378", "\U0002FFFD"}) {
+        SCOPED_TRACE(name);
+        TestStage stage({100, 100});
+        stage.add<TextField>(100, 100, std::string(name), TextFormat{.size = 40, .color = RED});
+        EXPECT_GT(inkOf(stage.screenshot()).lit, 50);
+    }
+    // What is never seen stays unseen.
+    TestStage stage({100, 100});
+    stage.add<TextField>(100, 100, "\u200D\u2060\uFE0F\u00AD", TextFormat{.size = 40, .color = RED});
+    EXPECT_EQ(inkOf(stage.screenshot()).lit, 0);
+}
+
+TEST(Scripts, ANameOfOneHugeClusterShowsItsStartWithinItsField) {
+    const auto repeated = [](std::u32string_view piece, int times) {
+        std::u32string text;
+        for (int time = 0; time < times; ++time) {
+            text += piece;
+        }
+        return text;
+    };
+    const std::u32string names[] = {
+        repeated(U"👨\u200D", 200),       repeated(U"\u1100", 300),        repeated(U"क्", 200) + U"क",
+        U"ก" + repeated(U"\u0E48", 200), U"ཀ" + repeated(U"\u0F90", 200),
+    };
+    constexpr double SIZE = 30;
+    const Rectangle field{50, 130, 200, 40};
+    for (const std::u32string& whole : names) {
+        // As names come in: cut where read, then fitted to the field.
+        const std::u32string name = decodeUtf8(boundedName(encodeUtf8(whole)));
+        SCOPED_TRACE(encodeUtf8(name.substr(0, 4)));
+        const TextFormat format{
+            .size = SIZE, .color = RED, .wordWrap = false, .autoScale = true, .shortestSize = SIZE * 0.75};
+        TestStage stage({300, 300});
+        const auto text = stage.add<TextField>(field.width, field.height, encodeUtf8(name), format);
+        text->setX(field.x);
+        text->setY(field.y);
+        const std::u32string& shown = text->layout().shortened;
+        ASSERT_GT(shown.size(), 1U) << "only \"…\"";
+        EXPECT_TRUE(name.starts_with(shown.substr(0, shown.size() - 1)));
+        // The ink keeps to the field, give or take the reach of an accent, not across other rows.
+        const Bitmap picture = stage.screenshot();
+        const Rectangle allowed = field.inflated(SIZE / 2, SIZE / 2);
+        int outside = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                outside += picture.at(x, y).r > 100 && !allowed.contains({x + 0.5, y + 0.5});
+            }
+        }
+        EXPECT_EQ(outside, 0);
+    }
+}
+
+TEST(Scripts, ANameIsCutOnceWithinItsBoundsAndMended) {
+    const std::string flag = "🇯🇵";
+    std::string flags;
+    for (int count = 0; count < 40; ++count) {
+        flags += flag;
+    }
+    const struct {
+        std::string name;
+        std::string bounded;
+    } cases[] = {
+        {"Ana", "Ana"},
+        {"bad\xff\xc0\xaf" "end", "bad\uFFFD\uFFFDend"},
+        {std::string(32, 'a'), std::string(32, 'a')},
+        {std::string(10'000, 'a'), std::string(31, 'a') + "…"},
+        {flags, flags.substr(0, 31 * flag.size()) + "…"},
+    };
+    for (const auto& [name, bounded] : cases) {
+        SCOPED_TRACE(name.substr(0, 40));
+        EXPECT_EQ(boundedName(name), bounded);
+        // Cutting again changes nothing.
+        EXPECT_EQ(boundedName(bounded), bounded);
+    }
+    // One cluster past the bounds is cut inside, as no reader sees it as one character.
+    std::string marks = "e";
+    for (int count = 0; count < 1000; ++count) {
+        marks += "\u0301";
+    }
+    const std::string cut = boundedName(marks);
+    EXPECT_EQ(decodeUtf8(cut), decodeUtf8(marks).substr(0, 255) + U'…');
+    EXPECT_EQ(boundedName(cut), cut);
 }
 
 /// The letters' left ends, from the first character to the last.

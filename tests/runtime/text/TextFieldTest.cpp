@@ -66,7 +66,9 @@ TEST(Fonts, KernAndBorrowMissingGlyphsAndRefuseWhatIsNoFont) {
     EXPECT_LT(font->kerning('A', 'V'), 0);
     EXPECT_GT(font->advance(U'Ж'), 0);
     EXPECT_GT(font->advance(U'😀'), 0);
-    EXPECT_EQ(font->advance(U'\U0010FFFD'), 0);
+    // What no face has is drawn as a box, never as nothing.
+    EXPECT_GT(font->advance(U'\U0010FFFD'), 0);
+    EXPECT_EQ(font->advance(U'\u200D'), 0);
     EXPECT_FALSE(FontFile::open("OTTO but nothing more"));
 }
 

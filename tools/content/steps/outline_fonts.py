@@ -16,6 +16,7 @@ def jobs(content):
                 for text in entry["ranges"]:
                     _check_range(text)
             names = {*table["fonts"].values(), table["default"], *table.get("fallbacks", []),
+                     *([table["lastResort"]] if "lastResort" in table else []),
                      *(entry["file"] for entry in table.get("scriptFallbacks", []))}
             fonts = [font_path(name) for name in sorted(names)]
         yield Job(path, [path, *fonts], partial(_build, table, fonts))

@@ -1,13 +1,18 @@
 #include "gamePlatform/data/user/UserProfile.h"
 
 #include "runtime/base/Errors.h"
+#include "runtime/text/Graphemes.h"
 
 namespace vavar {
 
 void UserProfile::readExternal(const Value& input) {
     readField(input, "id", _id);
-    readField(input, "firstName", _firstName);
-    readField(input, "lastName", _lastName);
+    // A name is cut where it comes in, so that searching and showing it cost no more than what is shown.
+    for (auto [key, name] : {std::pair{"firstName", &_firstName}, {"lastName", &_lastName}}) {
+        if (input.has(key)) {
+            *name = boundedName(input[key].toString());
+        }
+    }
     readField(input, "link", _link);
     readField(input, "installed", _isAppUser);
     readField(input, "friends", _friendsIDs);

@@ -7,7 +7,8 @@
 namespace vavar {
 
 /// What the social network and the game server say about a player. It is filled anew in every run
-/// and never saved. Its `name` is the full name, where one is given.
+/// and never saved. Its `name` is the full name, where one is given. The first and last names are
+/// kept as `boundedName` cuts them, however long they came.
 class UserProfile final : public Data, public IExternalizableObject {
 public:
     [[nodiscard]] const std::string& id() const { return _id; }

@@ -154,8 +154,8 @@ void AvatarLoader::onDownloaded(Result<std::string>& bytes) {
 
 void AvatarLoader::decode(Result<std::string>& bytes) {
     if (bytes && !bytes->empty()) {
-        _loader = std::make_unique<PictureDecoder>(std::move(*bytes),
-                                                   PictureDecoder::Completion{this, &AvatarLoader::onDecoded});
+        _loader = std::make_unique<PictureDecoder>(
+            std::move(*bytes), PictureDecoder::Completion{this, &AvatarLoader::onDecoded}, _prepareBitmapData());
     }
 }
 
@@ -165,7 +165,6 @@ void AvatarLoader::onDecoded(Result<Bitmap>& picture) {
     if (!picture) {
         return;
     }
-    _prepareBitmapData(*picture);
     removePicture();
     // One drawn at a size of its own keeps the picture's own size.
     const bool shared = _loadWhenDrawn && _width && _height;

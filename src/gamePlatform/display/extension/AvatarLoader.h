@@ -34,8 +34,9 @@ public:
     void setHeight(double height) override;
 
 protected:
-    /// May change each picture before it is shown.
-    virtual void _prepareBitmapData(Bitmap& /*picture*/) const {}
+    /// What is done to each picture before it is shown, on the thread that decodes it, so it
+    /// takes no time of a frame: a crowd of new friends in view costs no long frame.
+    [[nodiscard]] virtual std::function<void(Bitmap&)> _prepareBitmapData() const { return {}; }
     void onDispose() override;
 
 private:

@@ -16,7 +16,7 @@ public:
     void setHint(std::optional<HintData> hint) { _hint = std::move(hint); }
 
 private:
-    void _prepareBitmapData(Bitmap& picture) const override;
+    [[nodiscard]] std::function<void(Bitmap&)> _prepareBitmapData() const override;
 
     double _radius;
     std::optional<HintData> _hint;

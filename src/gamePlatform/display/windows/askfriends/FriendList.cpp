@@ -30,14 +30,19 @@ void FriendList::construct() {
 
 void FriendList::setUsers(Users users) {
     _users = std::move(users);
-    _list->removeChildren(true);
-    _tiles.clear();
-    for (const auto& user : _users) {
-        const auto tile = UIFactory::inst().createViewElement<FriendPanel>("inviteFrField");
-        tile->setUser(user);
-        tile->addEventListener(FriendPanel::SELECT, {this, &FriendList::onTileSelect});
-        _list->addChild(tile);
-        _tiles.push_back(tile);
+    // A search refills the grid at every key, so the tiles that are there are given other friends.
+    while (_tiles.size() > _users.size()) {
+        _list->removeChild(_tiles.back(), true);
+        _tiles.pop_back();
+    }
+    for (std::size_t index = 0; index < _users.size(); ++index) {
+        if (index == _tiles.size()) {
+            const auto tile = UIFactory::inst().createViewElement<FriendPanel>("inviteFrField");
+            tile->addEventListener(FriendPanel::SELECT, {this, &FriendList::onTileSelect});
+            _list->addChild(tile);
+            _tiles.push_back(tile);
+        }
+        _tiles[index]->setUser(_users[index]);
     }
     _list->setY(0);
     cullTiles();

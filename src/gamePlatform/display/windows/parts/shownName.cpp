@@ -4,7 +4,6 @@
 #include "gamePlatform/display/ui/view/UITextField.h"
 #include "gamePlatform/utils/translate.h"
 #include "runtime/base/Strings.h"
-#include "runtime/text/Graphemes.h"
 #include "runtime/text/TextField.h"
 
 namespace vavar {
@@ -13,11 +12,6 @@ namespace {
 
 /// A name shrinks to this share of its field's size, and is cut short beyond that.
 constexpr double READABLE_SHARE = 0.75;
-/// More than any field shows at a readable size; it spares laying out a name of a hundred thousand.
-constexpr std::size_t MOST_CHARACTERS = 32;
-/// Room for that many families of joined emoji. It bounds what counts as one character yet is
-/// thousands of letters: a letter under a flood of marks, or emoji joined without end.
-constexpr std::size_t MOST_LETTERS = 256;
 
 bool isControl(char32_t character) {
     return character < 0x20 || (character >= 0x7F && character <= 0x9F) || character == 0x2028 || character == 0x2029;
@@ -32,22 +26,6 @@ std::u32string oneLine(std::u32string letters) {
     return letters.substr(first, letters.find_last_not_of(U' ') + 1 - first);
 }
 
-/// The name up to the last edge between characters that keeps within both bounds, and "…" if that
-/// left anything out. A first character beyond them is cut inside: no reader sees it as one.
-std::u32string withinBounds(std::u32string letters) {
-    const std::vector<std::size_t> edges = graphemeEdges(letters);
-    if (edges.size() <= MOST_CHARACTERS + 1 && letters.size() <= MOST_LETTERS) {
-        return letters;
-    }
-    std::size_t end = 0;
-    for (std::size_t count = 1; count < edges.size() && count <= MOST_CHARACTERS && edges[count] <= MOST_LETTERS;
-         ++count) {
-        end = edges[count];
-    }
-    letters.resize(end > 0 ? end : MOST_LETTERS);
-    return letters + U'…';
-}
-
 } // namespace
 
 std::string shownName(const UserData& user) {
@@ -55,7 +33,7 @@ std::string shownName(const UserData& user) {
     if (letters.empty() && user.isGod()) {
         return translate("general", "you");
     }
-    return encodeUtf8(withinBounds(std::move(letters)));
+    return encodeUtf8(letters);
 }
 
 void showName(UITextField& field, const UserData& user) {

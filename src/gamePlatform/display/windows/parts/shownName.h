@@ -9,8 +9,9 @@ namespace vavar {
 class UITextField;
 class UserData;
 
-/// The first name on one line: line breaks and other control characters become blanks. The local
-/// player has no name before connecting, and is "You". Show it as plain text, through `showName`.
+/// The first name on one line: line breaks and other control characters become blanks. It was cut
+/// where it was read (`boundedName`), so it costs no more than what a field shows. The local player
+/// has no name before connecting, and is "You". Show it as plain text, through `showName`.
 [[nodiscard]] std::string shownName(const UserData& user);
 
 /// Every screen that shows a friend's name does so through these. The name stays on one line,
