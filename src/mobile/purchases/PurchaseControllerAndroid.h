@@ -17,7 +17,7 @@ private:
     void askWhatIsOwed(Callback<const std::vector<std::string>&> onAnswer) override;
     void beginStoreStep() override;
     bool askStoreToBuy(const std::string& productId) override;
-    void finishWithStore(const std::string& productId, const std::string& transactionId) override;
+    void endWithStore(const std::string& productId, const std::string& transactionId) override;
 
     void onServiceAnswer(bool supported);
     void onItemDetails(const Result<std::vector<AndroidBilling::Item>>& items);
