@@ -17,6 +17,7 @@ private:
     void askWhatIsOwed(Callback<const std::vector<std::string>&> onAnswer) override;
     void beginStoreStep() override;
     bool askStoreToBuy(const std::string& productId) override;
+    [[nodiscard]] std::string_view storeName() const override { return "android"; }
     void endWithStore(const std::string& productId, const std::string& transactionId) override;
 
     void onServiceAnswer(bool supported);

@@ -63,9 +63,10 @@ void PurchaseControllerIOS::onProductDetails(const Result<std::vector<IosStore::
     for (const IosStore::Product& product : *products) {
         details.push_back({product.id, product.price, product.localizedPrice, currencyOf(product.localeIdentifier)});
     }
-    // The store has delivered what it holds before it answers with the details.
-    onStoreListed();
     onDetails(details);
+    // The store has delivered what it holds before it answers with the details, and what this
+    // device asked for among it has been credited.
+    onStoreListed();
 }
 
 bool PurchaseControllerIOS::askStoreToBuy(const std::string& productId) {

@@ -16,6 +16,7 @@ private:
     void askWhatIsOwed(Callback<const std::vector<std::string>&> onAnswer) override;
     void beginStoreStep() override;
     bool askStoreToBuy(const std::string& productId) override;
+    [[nodiscard]] std::string_view storeName() const override { return "ios"; }
     void endWithStore(const std::string& productId, const std::string& transactionId) override;
 
     void onProductDetails(const Result<std::vector<IosStore::Product>>& products);

@@ -412,12 +412,16 @@ std::map<std::string, int>& StorePurchaseController::earlierAsks() {
         // Read once: from here on the record is this run's asks added to these.
         _earlierAsks.emplace();
         for (const std::string& productId : PRODUCTS()) {
-            if (const int count = askRecord().get(productId).toInt(); count > 0) {
+            if (const int count = askRecord().get(askKey(productId)).toInt(); count > 0) {
                 (*_earlierAsks)[productId] = count;
             }
         }
     }
     return *_earlierAsks;
+}
+
+std::string StorePurchaseController::askKey(const std::string& productId) const {
+    return fmt::format("{} {}", storeName(), productId);
 }
 
 void StorePurchaseController::writeAsks() {
@@ -430,8 +434,8 @@ void StorePurchaseController::writeAsks() {
             return found == asks.end() ? 0 : found->second;
         };
         const int count = countOf(_asksInRun) + countOf(earlier);
-        if (record.get(productId).toInt() != count) {
-            record.set(productId, count);
+        if (record.get(askKey(productId)).toInt() != count) {
+            record.set(askKey(productId), count);
             changed = true;
         }
     }

@@ -51,6 +51,8 @@ protected:
     virtual void askWhatIsOwed(Callback<const std::vector<std::string>&> onAnswer) = 0;
     /// Ends in `onDetails` or `abandonStoreStep`. Its callbacks belong to `storeStep()`.
     virtual void beginStoreStep() = 0;
+    /// Names the store in this device's record of what it asked for.
+    [[nodiscard]] virtual std::string_view storeName() const = 0;
     /// Ends in `onPurchaseSucceeded` or `cancelPurchase`. False if there is no store to ask.
     [[nodiscard]] virtual bool askStoreToBuy(const std::string& productId) = 0;
     /// Asks the store to forget the purchase (Android's consumption, iOS's finish): it has been
@@ -136,6 +138,7 @@ private:
     /// Takes one of this device's asks for the product, if one is open.
     [[nodiscard]] bool takeAsk(PaidPurchase& purchase);
     [[nodiscard]] std::map<std::string, int>& earlierAsks();
+    [[nodiscard]] std::string askKey(const std::string& productId) const;
     void writeAsks();
     void report(const PaidPurchase& purchase, const BankProductData& product);
     void sendReport(const std::string& digest);
