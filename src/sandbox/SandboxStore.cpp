@@ -97,7 +97,7 @@ void SandboxStore::purchase(const std::string& productId) {
         } else if (!ownedTransaction(productId).empty()) {
             refuse(ITEM_ALREADY_OWNED, "The item is already owned");
         } else {
-            confirm(*pack, [=, this](bool confirmed) {
+            confirm(Kind::android, *pack, [=, this](bool confirmed) {
                 if (confirmed) {
                     deliver(Kind::android, productId, pay(productId, ANDROID), fault);
                 } else {
@@ -115,7 +115,7 @@ void SandboxStore::purchase(const std::string& productId, int) {
             IosStore::purchaseFailed.dispatch({productId});
             return;
         }
-        confirm(*pack, [=, this](bool confirmed) {
+        confirm(Kind::ios, *pack, [=, this](bool confirmed) {
             if (confirmed) {
                 deliver(Kind::ios, productId, pay(productId, IOS), fault);
             } else {
@@ -169,11 +169,19 @@ void SandboxStore::finishTransaction(const std::string& transactionId) {
     });
 }
 
-void SandboxStore::confirm(const SandboxPack& pack, std::function<void(bool)> onAnswer) {
+void SandboxStore::confirm(Kind kind, const SandboxPack& pack, std::function<void(bool)> onAnswer) {
     const std::string message =
         fmt::format("{} ({}) for {}\nThis is a sandbox: no money is charged and no account is used.", pack.title,
                     pack.amount, priceOf(pack));
-    _ask({"Sandbox store", message, "Buy"}, {this, std::move(onAnswer)});
+    Signal<const std::string&>& opened = kind == Kind::android ? AndroidBilling::sheetOpened : IosStore::sheetOpened;
+    Signal<const std::string&>& closed = kind == Kind::android ? AndroidBilling::sheetClosed : IosStore::sheetClosed;
+    const std::string productId(pack.productId);
+    opened.dispatch(productId);
+    _ask({"Sandbox store", message, "Buy"},
+         {this, [&closed, productId, onAnswer = std::move(onAnswer)](bool confirmed) {
+              closed.dispatch(productId);
+              onAnswer(confirmed);
+          }});
 }
 
 std::string SandboxStore::pay(const std::string& productId, std::string_view kind) {

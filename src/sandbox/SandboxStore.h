@@ -49,7 +49,8 @@ private:
     template <class Record>
     void serveOpen(std::string call, Kind kind, Callback<const Result<std::vector<Record>>&> onAnswer,
                    std::function<Record(const std::string&)> describe);
-    void confirm(const SandboxPack& pack, std::function<void(bool)> onAnswer);
+    /// Tells the store's listeners when its sheet opens and closes.
+    void confirm(Kind kind, const SandboxPack& pack, std::function<void(bool)> onAnswer);
     /// Takes the money: the transaction is on the disk before it is delivered. Gives its id.
     std::string pay(const std::string& productId, std::string_view kind);
     void deliver(Kind kind, const std::string& productId, const std::string& id, Fault fault = Fault::none);

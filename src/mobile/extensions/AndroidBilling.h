@@ -51,6 +51,10 @@ public:
     /// The product and the purchase token. It may also come unasked, for an earlier purchase.
     Signal<const std::string&, const std::string&> purchaseSucceeded;
     Signal<const PurchaseError&> purchaseFailed;
+    /// The store's own sheet, where the player confirms a purchase of that product, has opened, and
+    /// later has closed: the answer follows. The player may take as long there as they like.
+    Signal<const std::string&> sheetOpened;
+    Signal<const std::string&> sheetClosed;
 };
 
 } // namespace vavar

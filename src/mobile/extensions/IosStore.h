@@ -43,6 +43,10 @@ public:
     Signal<const Transaction&> purchaseCancelled;
     Signal<const Transaction&> purchaseFailed;
     Signal<const Result<void>&> transactionsRestored;
+    /// The store's own sheet, where the player confirms a purchase of that product, has opened, and
+    /// later has closed: the answer follows. The player may take as long there as they like.
+    Signal<const std::string&> sheetOpened;
+    Signal<const std::string&> sheetClosed;
 };
 
 } // namespace vavar

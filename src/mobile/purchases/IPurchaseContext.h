@@ -18,9 +18,14 @@ public:
     virtual void saveUser() = 0;
     /// Through which every purchase is credited.
     [[nodiscard]] virtual CreditJournal& journal() const = 0;
-    /// Runs the step once the lists of what the account has credited on its other devices are in:
-    /// at once, or at the end of a synchronisation that is bringing them.
-    virtual void afterCreditedListsAreIn(Callback<> step) = 0;
+    /// True once a synchronisation of this run has brought the lists of what the account has
+    /// credited on its other devices, while none is bringing newer ones.
+    [[nodiscard]] virtual bool hasAccountLists() const = 0;
+    /// The step runs at the end of every synchronisation, whatever its outcome.
+    virtual void afterEachSynchronisation(Callback<> step) = 0;
+    /// While the player is connected, uploads what they hold on disk, credits included, so that
+    /// another device of the account knows of those at its next synchronisation.
+    virtual void uploadCredits() = 0;
     virtual void showPreloader() = 0;
     virtual void hidePreloader() = 0;
 };

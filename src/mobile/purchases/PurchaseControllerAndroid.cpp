@@ -44,6 +44,8 @@ void PurchaseControllerAndroid::beginStoreStep() {
     showLoadPreloader();
     billing().purchaseSucceeded.add({this, &PurchaseControllerAndroid::onPurchaseSucceeded});
     billing().purchaseFailed.add({this, &PurchaseControllerAndroid::onPurchaseFailed});
+    billing().sheetOpened.add({this, &PurchaseControllerAndroid::onSheetOpened});
+    billing().sheetClosed.add({this, &PurchaseControllerAndroid::onSheetClosed});
     billing().startService(ApplicationProperties::getSkinProperty("android.purchase.iab"),
                            {storeStep(), [this](bool supported) { onServiceAnswer(supported); }});
 }
@@ -83,6 +85,7 @@ void PurchaseControllerAndroid::onInventory(const Result<std::vector<AndroidBill
     for (const AndroidBilling::Purchase& purchase : *owned) {
         onPurchaseSucceeded(purchase.productId, purchase.token);
     }
+    onStoreListed();
 }
 
 bool PurchaseControllerAndroid::askStoreToBuy(const std::string& productId) {
@@ -93,10 +96,10 @@ bool PurchaseControllerAndroid::askStoreToBuy(const std::string& productId) {
     return _serviceReady;
 }
 
-void PurchaseControllerAndroid::finishWithStore(const std::string& productId, const std::string& token) {
+void PurchaseControllerAndroid::endWithStore(const std::string& productId, const std::string& token) {
     billing().consume(productId, {this, [this, productId, token](bool consumed) {
                                       if (consumed) {
-                                          storeIsDoneWith(token);
+                                          onStoreEnded(token);
                                       } else {
                                           logDebug("The purchase of {} stays owned", productId);
                                       }
@@ -105,11 +108,9 @@ void PurchaseControllerAndroid::finishWithStore(const std::string& productId, co
 
 void PurchaseControllerAndroid::onPurchaseFailed(const AndroidBilling::PurchaseError& error) {
     logDebug("Something went wrong with the purchase of {}: {}", error.productId, error.text);
-    if (!isBuying(error.productId)) {
-        return;
-    }
-    if (error.code != AndroidBilling::ITEM_ALREADY_OWNED || std::exchange(_consumedForThisPurchase, true)) {
-        cancelPurchase();
+    if (!isBuying(error.productId) || error.code != AndroidBilling::ITEM_ALREADY_OWNED ||
+        std::exchange(_consumedForThisPurchase, true)) {
+        onPurchaseEnded(error.productId);
         return;
     }
     billing().loadInventory({purchaseUnderWay(), [this, productId = error.productId](const auto& owned) {
@@ -120,7 +121,7 @@ void PurchaseControllerAndroid::onPurchaseFailed(const AndroidBilling::PurchaseE
 void PurchaseControllerAndroid::onOwnedAgain(const std::string& productId,
                                              const Result<std::vector<AndroidBilling::Purchase>>& owned) {
     if (!owned) {
-        cancelPurchase();
+        onPurchaseEnded(productId);
         return;
     }
     const auto found = std::ranges::find(*owned, productId, &AndroidBilling::Purchase::productId);
@@ -131,22 +132,30 @@ void PurchaseControllerAndroid::onOwnedAgain(const std::string& productId,
     // Without its details neither the owned pack nor the one bought after it could be credited in
     // this run: the pack stays owned for a store step that knows them.
     if (!canCredit(productId)) {
-        cancelPurchase();
+        onPurchaseEnded(productId);
         return;
     }
     const bool wasCredited = isCredited(found->token);
-    // The pack that the player paid for earlier is credited now, or reported again if it was.
-    onPurchaseSucceeded(productId, found->token);
     if (!wasCredited) {
+        // The store refused what the player asked for now. The pack that is owned is credited as
+        // this purchase if it is this device's own or the account's lists say that nobody has
+        // credited it; otherwise it stays owned for them.
+        endAsk(productId);
+        onPurchaseSucceeded(productId, found->token);
+        if (!isCredited(found->token)) {
+            cancelPurchase();
+        }
         return;
     }
+    // Reported again, as it was credited before.
+    onPurchaseSucceeded(productId, found->token);
     // Consumed, the pack is gone from the store for good, so its credit must be on disk first.
     // Until a write holds, it stays owned and nothing is bought.
     if (!creditsAreOnDisk()) {
-        cancelPurchase();
+        onPurchaseEnded(productId);
         return;
     }
-    finishedWithStore(found->token);
+    noteEndAsked(found->token);
     billing().consume(productId, {purchaseUnderWay(), [this, productId, token = found->token](bool consumed) {
                                       onConsumed(productId, token, consumed);
                                   }});
@@ -154,10 +163,10 @@ void PurchaseControllerAndroid::onOwnedAgain(const std::string& productId,
 
 void PurchaseControllerAndroid::onConsumed(const std::string& productId, const std::string& token, bool consumed) {
     if (!consumed) {
-        cancelPurchase();
+        onPurchaseEnded(productId);
         return;
     }
-    storeIsDoneWith(token);
+    onStoreEnded(token);
     billing().loadInventory({this, [](const auto&) {}});
     billing().purchase(productId);
 }

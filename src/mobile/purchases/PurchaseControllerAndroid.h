@@ -17,7 +17,8 @@ private:
     void askWhatIsOwed(Callback<const std::vector<std::string>&> onAnswer) override;
     void beginStoreStep() override;
     bool askStoreToBuy(const std::string& productId) override;
-    void finishWithStore(const std::string& productId, const std::string& transactionId) override;
+    [[nodiscard]] std::string_view storeName() const override { return "android"; }
+    void endWithStore(const std::string& productId, const std::string& transactionId) override;
 
     void onServiceAnswer(bool supported);
     void onItemDetails(const Result<std::vector<AndroidBilling::Item>>& items);

@@ -49,6 +49,8 @@ void PurchaseControllerIOS::beginStoreStep() {
     store->purchaseCancelled.add({this, &PurchaseControllerIOS::onCancelled});
     store->purchaseFailed.add({this, &PurchaseControllerIOS::onFailed});
     store->transactionsRestored.add({this, &PurchaseControllerIOS::onRestored});
+    store->sheetOpened.add({this, &PurchaseControllerIOS::onSheetOpened});
+    store->sheetClosed.add({this, &PurchaseControllerIOS::onSheetClosed});
     store->loadProductDetails(PRODUCTS(), {storeStep(), [this](const auto& products) { onProductDetails(products); }});
 }
 
@@ -62,6 +64,9 @@ void PurchaseControllerIOS::onProductDetails(const Result<std::vector<IosStore::
         details.push_back({product.id, product.price, product.localizedPrice, currencyOf(product.localeIdentifier)});
     }
     onDetails(details);
+    // The store has delivered what it holds before it answers with the details, and what this
+    // device asked for among it has been credited.
+    onStoreListed();
 }
 
 bool PurchaseControllerIOS::askStoreToBuy(const std::string& productId) {
@@ -71,9 +76,9 @@ bool PurchaseControllerIOS::askStoreToBuy(const std::string& productId) {
     return _listening;
 }
 
-void PurchaseControllerIOS::finishWithStore(const std::string&, const std::string& transactionId) {
+void PurchaseControllerIOS::endWithStore(const std::string&, const std::string& transactionId) {
     IosStore::installed()->finishTransaction(transactionId);
-    storeIsDoneWith(transactionId);
+    onStoreEnded(transactionId);
 }
 
 void PurchaseControllerIOS::onSucceeded(const IosStore::Transaction& transaction) {
@@ -81,17 +86,16 @@ void PurchaseControllerIOS::onSucceeded(const IosStore::Transaction& transaction
 }
 
 void PurchaseControllerIOS::onCancelled(const IosStore::Transaction& transaction) {
-    if (isBuying(transaction.productId)) {
-        cancelPurchase();
-    }
+    onPurchaseEnded(transaction.productId);
     logDebug("CANCELLED purchase={},{}", transaction.productId, transaction.id);
 }
 
 void PurchaseControllerIOS::onFailed(const IosStore::Transaction& transaction) {
     // After the time-out the player has been told already. The purchase ends as a cancelled one, so
     // that the bank's rows unlock rather than stay locked until it is closed.
-    if (isBuying(transaction.productId)) {
-        cancelPurchase();
+    const bool wasBuying = isBuying(transaction.productId);
+    onPurchaseEnded(transaction.productId);
+    if (wasBuying) {
         tellPurchaseFailed();
     }
     logDebug("FAILED purchase={},t={},o={}", transaction.productId, transaction.id, transaction.originalId);

@@ -16,7 +16,8 @@ private:
     void askWhatIsOwed(Callback<const std::vector<std::string>&> onAnswer) override;
     void beginStoreStep() override;
     bool askStoreToBuy(const std::string& productId) override;
-    void finishWithStore(const std::string& productId, const std::string& transactionId) override;
+    [[nodiscard]] std::string_view storeName() const override { return "ios"; }
+    void endWithStore(const std::string& productId, const std::string& transactionId) override;
 
     void onProductDetails(const Result<std::vector<IosStore::Product>>& products);
     void onSucceeded(const IosStore::Transaction& transaction);

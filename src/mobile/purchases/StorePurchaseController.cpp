@@ -42,6 +42,12 @@ void credit(UserData& player, const BankProductData& product) {
     }
 }
 
+/// This device's own record of what it asked the store for, by product, so that a purchase whose
+/// answer a kill cut off is still known as its own in the next run. It never leaves the device.
+KeyValueStore& askRecord() {
+    return FileSystem::current().store("purchasesAsked");
+}
+
 void reportRevenue(const BankProductData& product) {
     // Rounded to the cent: a price of 1.99 times 100 falls just short of 199, and cut off it would
     // count one cent less.
@@ -77,7 +83,7 @@ void StorePurchaseController::reset() {
     if (!std::ranges::all_of(coursesHASH(), [](const auto& product) { return product->intPrice() >= 0; })) {
         resumeLoading();
     }
-    if (_inStoreStep) {
+    if (_storeStepDeadline.isOpen()) {
         hideLoadPreloader();
     }
     endStoreStep();
@@ -93,7 +99,7 @@ void StorePurchaseController::onOwed(const std::vector<std::string>& productIds)
     const bool owed =
         std::ranges::any_of(productIds, [&](const std::string& id) { return std::ranges::count(sold, id) > 0; });
     // A load that has begun, or is done, settles them with its store step.
-    if (owed && !isInited() && !isLoadingPages() && !_inStoreStep) {
+    if (owed && !isInited() && !isLoadingPages() && !_storeStepDeadline.isOpen()) {
         load(true);
     }
 }
@@ -114,7 +120,6 @@ void StorePurchaseController::onPagesLoaded(Event& event) {
     event.stopImmediatePropagation();
     _storeStep.cancelCallbacks();
     resumeLoading();
-    _inStoreStep = true;
     _storeStepDeadline.start({this, [this] { onDetailsFailed("no answer"); }});
     beginStoreStep();
 }
@@ -122,7 +127,6 @@ void StorePurchaseController::onPagesLoaded(Event& event) {
 void StorePurchaseController::endStoreStep() {
     _storeStepDeadline.close();
     _storeStep.cancelCallbacks();
-    _inStoreStep = false;
 }
 
 void StorePurchaseController::onDetails(const std::vector<StoreDetails>& products) {
@@ -176,35 +180,61 @@ void StorePurchaseController::purchaseStarterPack() {
 void StorePurchaseController::buy(const BankProductData& product) {
     resendReports();
     context().showPreloader();
-    _buying = true;
     _buyingProductId = product.url();
+    ++_purchaseNumber;
     _purchaseUnderWay.cancelCallbacks();
     _purchaseDeadline.start({this, &StorePurchaseController::onPurchaseTimedOut});
+    // Noted on the disk before the store is asked, so that what it takes money for is this
+    // device's own in the next run too.
+    noteAsk(product.url());
     if (!askStoreToBuy(product.url())) {
+        endAsk(product.url());
         Scheduler::current().post({this, &StorePurchaseController::cancelPurchase});
     }
 }
 
 void StorePurchaseController::endPurchase() {
-    _buying = false;
     _purchaseDeadline.close();
 }
 
-void StorePurchaseController::cancelPurchase() {
-    if (!_buying) {
-        return;
-    }
-    endPurchase();
+void StorePurchaseController::releaseRows() {
     context().hidePreloader();
     announce(PurchaseControllerEvent::PURCHASE_CANCEL);
 }
 
+void StorePurchaseController::cancelPurchase() {
+    if (!_purchaseDeadline.isOpen()) {
+        return;
+    }
+    endPurchase();
+    releaseRows();
+}
+
+void StorePurchaseController::onPurchaseEnded(const std::string& productId) {
+    endAsk(productId);
+    if (isBuying(productId)) {
+        cancelPurchase();
+    }
+}
+
+void StorePurchaseController::onSheetOpened(const std::string& productId) {
+    if (isBuying(productId)) {
+        _purchaseDeadline.hold();
+    }
+}
+
+void StorePurchaseController::onSheetClosed(const std::string& productId) {
+    if (isBuying(productId)) {
+        _purchaseDeadline.resume();
+    }
+}
+
 void StorePurchaseController::onPurchaseTimedOut() {
     logDebug("The store has not answered the purchase");
-    // What the store says of it later is credited all the same; only the steps that would follow
-    // an answer are dropped.
+    // What the store says of it later is credited, announced and reported all the same; only the
+    // steps that would follow an answer are dropped.
     _purchaseUnderWay.cancelCallbacks();
-    cancelPurchase();
+    releaseRows();
     tellPurchaseFailed();
 }
 
@@ -215,37 +245,68 @@ void StorePurchaseController::tellPurchaseFailed() {
 
 void StorePurchaseController::onPurchaseSucceeded(const std::string& productId, const std::string& transactionId) {
     logDebug("Successful purchase of '{}'", productId);
-    _paidPurchases.push_back({productId, transactionId});
+    PaidPurchase purchase{productId, transactionId};
+    if (!isCredited(transactionId)) {
+        purchase.asked = takeAsk(purchase);
+    }
+    _paidPurchases.push_back(std::move(purchase));
     deliverPaidPurchases();
 }
 
 void StorePurchaseController::deliverPaidPurchases() {
-    // A purchase that another device of the account credited is known once the server's lists
-    // are in, so none is credited while a synchronisation is bringing them.
-    context().afterCreditedListsAreIn({this, &StorePurchaseController::deliverKnownPurchases});
-}
-
-void StorePurchaseController::deliverKnownPurchases() {
+    bool waits = false;
     for (const PaidPurchase& purchase : std::exchange(_paidPurchases, {})) {
         const auto known = _configByProductID_HASH.find(purchase.productId);
-        if (known == _configByProductID_HASH.end()) {
+        // One that this device did not ask for may be another device's, credited there: it is
+        // credited only once a synchronisation of this run has brought the account's lists.
+        const bool mayCredit = purchase.asked || isCredited(purchase.transactionId) || context().hasAccountLists();
+        if (known == _configByProductID_HASH.end() || !mayCredit) {
             _paidPurchases.push_back(purchase);
+            waits = waits || known != _configByProductID_HASH.end();
         } else {
-            deliver(purchase, *Ref(known->second));
+            deliver(purchase, known->second);
         }
+    }
+    if (waits) {
+        context().afterEachSynchronisation({this, &StorePurchaseController::deliverPaidPurchases});
     }
 }
 
-void StorePurchaseController::deliver(const PaidPurchase& purchase, const BankProductData& product) {
+void StorePurchaseController::deliver(const PaidPurchase& purchase, const Ref<BankProductData>& product) {
+    if (isCredited(purchase.transactionId)) {
+        // Credited before: it is reported again, once every credit is on disk.
+        context().journal().tell({this, [this, purchase, product] { report(purchase, *product); }});
+        return;
+    }
     UserData& player = context().god();
-    // If the write does not hold, the store keeps the purchase: it is reported only once a later
-    // write of this run has held, and otherwise delivered again in the next run, which credits it.
+    PaidPurchase credited = purchase;
+    if (isBuying(purchase.productId)) {
+        credited.askedInRun = true;
+        credited.answers = _purchaseNumber;
+    }
+    // The world hears of it once a write that holds the credit has held: in this one, or in a later
+    // save of this run. A run that ends first leaves it with the store, and the next one credits it.
     const CreditJournal::Outcome written = context().journal().creditOnce(
-        CreditJournal::Ledger::purchases, digestOf(purchase.transactionId), [&] { credit(player, product); });
-    // One that comes unasked, for an earlier purchase, only shows in the player's balance.
-    if (written != CreditJournal::Outcome::known && _buying && purchase.productId == _buyingProductId) {
-        endPurchase();
-        context().hidePreloader();
+        CreditJournal::Ledger::purchases, digestOf(purchase.transactionId), [&] { credit(player, *product); },
+        {this, [this, credited, product] { onCreditHeld(credited, *product); }});
+    if (written == CreditJournal::Outcome::unsaved && isBuying(purchase.productId)) {
+        // It has not gone through yet; if a later write holds, it is announced then.
+        cancelPurchase();
+        tellPurchaseFailed();
+    }
+}
+
+void StorePurchaseController::onCreditHeld(const PaidPurchase& purchase, const BankProductData& product) {
+    if (purchase.asked) {
+        writeAsks();
+    }
+    // One that comes unasked, for an earlier run's purchase or another device's, only shows in the
+    // player's balance. One that the player asked for in this run is announced, after a time-out too.
+    if (purchase.askedInRun) {
+        if (_purchaseDeadline.isOpen() && purchase.answers == _purchaseNumber) {
+            endPurchase();
+            context().hidePreloader();
+        }
         announce(PurchaseControllerEvent::PURCHASE_SUCCESS);
         if (_lastPurchaseConfig) {
             reportRevenue(product);
@@ -256,7 +317,7 @@ void StorePurchaseController::deliver(const PaidPurchase& purchase, const BankPr
 
 void StorePurchaseController::report(const PaidPurchase& purchase, const BankProductData& product) {
     const std::string digest = digestOf(purchase.transactionId);
-    if (_finished.contains(digest) || !creditsAreOnDisk()) {
+    if (_endAsked.contains(digest)) {
         return;
     }
     auto [entry, added] = _reports.try_emplace(digest);
@@ -291,22 +352,96 @@ void StorePurchaseController::onReportAnswer(const std::string& digest, const Ht
     if (!isAccepted(response)) {
         logDebug("Purchase report: {}", response.ok() ? "refused" : response.error);
         report->second.sending = false;
+        // Another device of the account would credit it if its store delivered it: the server's
+        // lists learn of it now rather than at this device's next synchronisation.
+        if (!std::exchange(report->second.uploaded, true)) {
+            context().uploadCredits();
+        }
         return;
     }
     logDebug("Purchase report: accepted");
     const PaidPurchase purchase = report->second.purchase;
     _reports.erase(report);
-    if (_finished.insert(digest).second) {
-        finishWithStore(purchase.productId, purchase.transactionId);
+    if (_endAsked.insert(digest).second) {
+        endWithStore(purchase.productId, purchase.transactionId);
     }
 }
 
-void StorePurchaseController::finishedWithStore(const std::string& transactionId) {
-    _finished.insert(digestOf(transactionId));
+void StorePurchaseController::noteEndAsked(const std::string& transactionId) {
+    _endAsked.insert(digestOf(transactionId));
 }
 
-void StorePurchaseController::storeIsDoneWith(const std::string& transactionId) {
-    context().journal().finishedWithStore(digestOf(transactionId));
+void StorePurchaseController::onStoreEnded(const std::string& transactionId) {
+    context().journal().noteStoreEnded(digestOf(transactionId));
+}
+
+void StorePurchaseController::noteAsk(const std::string& productId) {
+    ++_asksInRun[productId];
+    writeAsks();
+}
+
+bool StorePurchaseController::takeAsk(PaidPurchase& purchase) {
+    if (int& inRun = _asksInRun[purchase.productId]; inRun > 0) {
+        --inRun;
+        purchase.askedInRun = true;
+        return true;
+    }
+    if (int& earlier = earlierAsks()[purchase.productId]; earlier > 0) {
+        --earlier;
+        return true;
+    }
+    return false;
+}
+
+void StorePurchaseController::endAsk(const std::string& productId) {
+    if (int& inRun = _asksInRun[productId]; inRun > 0) {
+        --inRun;
+        writeAsks();
+    }
+}
+
+void StorePurchaseController::onStoreListed() {
+    if (_earlierAsks && !_earlierAsks->empty()) {
+        _earlierAsks->clear();
+        writeAsks();
+    }
+}
+
+std::map<std::string, int>& StorePurchaseController::earlierAsks() {
+    if (!_earlierAsks) {
+        // Read once: from here on the record is this run's asks added to these.
+        _earlierAsks.emplace();
+        for (const std::string& productId : PRODUCTS()) {
+            if (const int count = askRecord().get(askKey(productId)).toInt(); count > 0) {
+                (*_earlierAsks)[productId] = count;
+            }
+        }
+    }
+    return *_earlierAsks;
+}
+
+std::string StorePurchaseController::askKey(const std::string& productId) const {
+    return fmt::format("{} {}", storeName(), productId);
+}
+
+void StorePurchaseController::writeAsks() {
+    KeyValueStore& record = askRecord();
+    const std::map<std::string, int>& earlier = earlierAsks();
+    bool changed = false;
+    for (const std::string& productId : PRODUCTS()) {
+        const auto countOf = [&](const std::map<std::string, int>& asks) {
+            const auto found = asks.find(productId);
+            return found == asks.end() ? 0 : found->second;
+        };
+        const int count = countOf(_asksInRun) + countOf(earlier);
+        if (record.get(askKey(productId)).toInt() != count) {
+            record.set(askKey(productId), count);
+            changed = true;
+        }
+    }
+    if (changed) {
+        record.flush();
+    }
 }
 
 void StorePurchaseController::resendReports() {

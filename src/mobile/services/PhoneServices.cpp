@@ -38,14 +38,14 @@ public:
         return GameController::current()->userController()->journal();
     }
 
-    void afterCreditedListsAreIn(Callback<> step) override {
-        FacebookSyncManager& sync = FacebookSyncManager::instance();
-        if (sync.isProcessing()) {
-            sync.BROADCASTER_ON_SYNC_END.addOnce(std::move(step));
-        } else {
-            step();
-        }
+    [[nodiscard]] bool hasAccountLists() const override {
+        const FacebookSyncManager& sync = FacebookSyncManager::instance();
+        return sync.hasSucceeded() && !sync.isProcessing();
     }
+    void afterEachSynchronisation(Callback<> step) override {
+        FacebookSyncManager::instance().BROADCASTER_ON_SYNC_END.add(std::move(step));
+    }
+    void uploadCredits() override { GameController::current()->userController()->uploadCredits(); }
     void showPreloader() override { screens().showPreloader(); }
 
     void hidePreloader() override {

@@ -19,6 +19,7 @@ void FacebookSyncManager::init(FacebookSyncController* syncController, IFacebook
     _controller = syncController;
     _screens = screens;
     _visible = false;
+    _succeeded = false;
     syncController->addEventListener(FacebookSyncEvent::BEGIN, {this, &FacebookSyncManager::onSyncBegin});
     syncController->addEventListener(FacebookSyncEvent::COMPLETE, {this, &FacebookSyncManager::onSyncComplete});
 }
@@ -58,6 +59,7 @@ void FacebookSyncManager::onSyncBegin() {
 }
 
 void FacebookSyncManager::onSyncComplete(FacebookSyncEvent& event) {
+    _succeeded = _succeeded || event.success;
     if (std::exchange(_visible, false)) {
         if (!_screens->isLevelOpen()) {
             _screens->showMap();

@@ -21,6 +21,9 @@ public:
     [[nodiscard]] bool isSupported() const { return static_cast<bool>(_controller); }
     [[nodiscard]] bool isProcessing() const;
     [[nodiscard]] bool isSynchronized() const;
+    /// True once a synchronisation since `init` has succeeded, so that the device holds the lists
+    /// of what the account has credited as they stood then.
+    [[nodiscard]] bool hasSucceeded() const { return _succeeded; }
 
     /// True if it started one that is still running.
     bool synchronize(bool silent = false);
@@ -44,6 +47,7 @@ private:
     Ref<IFacebookSyncScreens> _screens;
     /// False between synchronisations, so one that the mediator starts by itself is silent.
     bool _visible = false;
+    bool _succeeded = false;
 };
 
 } // namespace vavar

@@ -11,7 +11,10 @@ namespace vavar {
 /// the end, closes the wait, and the other is never heard. An answer that comes late is so dropped
 /// here, not by a flag in each caller.
 ///
-/// A wait that has no end (a person choosing friends in a dialog) takes no deadline.
+/// A wait that has no end (a person choosing friends in a dialog) takes no deadline. Where the outside
+/// world's steps come around such a wait (a store's steps around its own confirmation sheet), `hold`
+/// lets the wait go on without an end while the person is there, and `resume` gives it back its whole
+/// length once they have left.
 class Deadline {
 public:
     /// How long the game waits for any answer from outside, unless a wait's own rule says otherwise.
@@ -35,12 +38,20 @@ public:
     }
     /// Closes the wait: neither its end nor its answer is heard.
     void close();
+    /// The open wait goes on, with no end, until `resume` or `close`.
+    void hold();
+    /// The open wait ends only after its whole length from now.
+    void resume();
 
-    [[nodiscard]] bool isOpen() const { return _end.pending(); }
+    [[nodiscard]] bool isOpen() const { return _open; }
     [[nodiscard]] Milliseconds length() const { return _length; }
 
 private:
+    void arm();
+
     Milliseconds _length;
+    Callback<> _onExpired;
+    bool _open = false;
     Owner _wait;
     Timer _end;
 };

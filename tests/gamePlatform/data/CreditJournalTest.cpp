@@ -177,9 +177,9 @@ TEST_F(Journal, TheServersListsAreAddedAndADigestIsDroppedOnlyOnceTheStoreIsDone
     for (const char* digest : {"mine", "done", "doneNotHeld"}) {
         FileSystem::current().store("creditedPurchases").set(digest, true);
     }
-    journal.finishedWithStore("done");
-    journal.finishedWithStore("doneNotHeld");
-    journal.finishedWithStore("unknown");
+    journal.noteStoreEnded("done");
+    journal.noteStoreEnded("doneNotHeld");
+    journal.noteStoreEnded("unknown");
 
     CreditJournal::merge(*test.god, json(R"({"creditedPurchases": ["other", "done", "mine", "other", ""],
                                              "creditedMails": ["8", "7"]})"));
@@ -193,7 +193,7 @@ TEST_F(Journal, TheServersListsAreAddedAndADigestIsDroppedOnlyOnceTheStoreIsDone
     EXPECT_THAT(test.god->creditedPurchases(), ElementsAre("mine", "doneNotHeld", "other"));
 
     // Credited on another device, and finished by this one's store: forgotten here too, yet known.
-    journal.finishedWithStore("other");
+    journal.noteStoreEnded("other");
     CreditJournal::merge(*test.god, json(R"({"creditedPurchases": ["other"]})"));
     EXPECT_THAT(test.god->creditedPurchases(), ElementsAre("mine", "doneNotHeld"));
     EXPECT_EQ(buy("other", 20), Outcome::known);

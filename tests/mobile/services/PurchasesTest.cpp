@@ -22,18 +22,13 @@ public:
     [[nodiscard]] std::string localeIdent() const override { return "en_US"; }
     void saveUser() override { ++saves; }
     [[nodiscard]] CreditJournal& journal() const override { return _journal; }
-    void afterCreditedListsAreIn(Callback<> step) override {
-        if (synchronising) {
-            heldSteps.push_back(std::move(step));
-        } else {
-            step();
-        }
-    }
-    void endSynchronisation() {
+    [[nodiscard]] bool hasAccountLists() const override { return listsCame && !synchronising; }
+    void afterEachSynchronisation(Callback<> step) override { synchronised.add(std::move(step)); }
+    void uploadCredits() override { ++uploads; }
+    void endSynchronisation(bool success = true) {
         synchronising = false;
-        for (const Callback<>& step : std::exchange(heldSteps, {})) {
-            step();
-        }
+        listsCame = listsCame || success;
+        synchronised.dispatch();
     }
     bool saveNow() {
         ++durableSaves;
@@ -55,8 +50,11 @@ public:
     int durableSaves = 0;
     std::function<void()> whenSavedNow;
     bool savesFail = false;
+    /// A connected device whose synchronisation of this run has brought the account's lists.
+    bool listsCame = true;
     bool synchronising = false;
-    std::vector<Callback<>> heldSteps;
+    Signal<> synchronised;
+    int uploads = 0;
     bool preloading = false;
     int preloaders = 0;
     int hiddenPreloaders = 0;
@@ -106,6 +104,11 @@ protected:
     [[nodiscard]] int cash() const { return game.god->getMoneyDataByType("cash")->value(); }
     /// The store's calls that tell it a purchase has been dealt with.
     [[nodiscard]] std::size_t finished() const { return received({"store consume"}) + received({"store finish"}); }
+    /// As a store whose interface does not tell its sheet apart from its own steps.
+    void storeTellsNoSheet() {
+        AndroidBilling::installed()->sheetOpened.removeAll();
+        IosStore::installed()->sheetOpened.removeAll();
+    }
 
     /// The next run of the game, with the player as it was saved and the store as it was left.
     template <class Controller>
@@ -246,16 +249,16 @@ TEST_F(AndroidPurchases, AnOwnedPackIsConsumedAndBoughtAgain) {
 TEST_F(AndroidPurchases, AnOwnedPackWhoseCreditIsNotOnDiskIsNotConsumed) {
     load();
     context->savesFail = true;
-    EXPECT_THAT(buy(0), BOUGHT);
+    EXPECT_THAT(buy(0), NOT_BOUGHT);
     // Consumed now, the pack would be lost with the credit in memory at the next kill.
     EXPECT_THAT(buy(0), NOT_BOUGHT);
     EXPECT_EQ(received({"store consume"}), 0);
     EXPECT_EQ(cash(), 10 + 20);
 
-    // Once a write holds, the owned pack is consumed and bought again, and the new one is consumed
-    // after its report.
+    // Once a write holds, the first purchase is announced at last, the owned pack is consumed and
+    // bought again, and the new one is consumed after its report.
     context->savesFail = false;
-    EXPECT_THAT(buy(0), BOUGHT);
+    EXPECT_THAT(buy(0), ElementsAre(Type::PURCHASE_PROCESS_START, Type::PURCHASE_SUCCESS, Type::PURCHASE_SUCCESS));
     EXPECT_EQ(received({"store consume"}), 2);
     EXPECT_EQ(cash(), 10 + 20 + 20);
 }
@@ -326,11 +329,14 @@ TEST_P(EitherStore, APurchaseThatTheServerHasNotAcceptedIsKeptByTheStoreAndRepor
 TEST_P(EitherStore, APurchaseWhoseSaveFailedIsLeftWithTheStoreForTheNextRun) {
     load();
     context->savesFail = true;
-    EXPECT_THAT(buy(0), BOUGHT);
+    // Nobody outside hears of it: the player is told that it has not gone through.
+    EXPECT_THAT(buy(0), NOT_BOUGHT);
+    EXPECT_EQ(stage.window().shownMessages().size(), 1);
     EXPECT_EQ(cash(), 10 + 20);
     settle();
     EXPECT_EQ(finished(), 0);
     EXPECT_EQ(received({"/money/mobile/realpurchase"}), 0);
+    EXPECT_EQ(received({"/mtu/"}), 0);
 
     // The disk still holds the player as they were before it.
     game.god->creditedPurchases().clear();
@@ -389,6 +395,7 @@ TEST_P(EitherStore, APurchaseThatAnotherDeviceCreditedIsKnownFromTheServersLists
 
 TEST_P(EitherStore, APurchaseThatTheStoreNeverAnswersEndsByItsTimeOutAndIsCreditedWhenItComes) {
     load();
+    storeTellsNoSheet();
     holdsAnswers = true;
     bank->purchase(bank->coursesHASH().at(0));
     stage.run(StorePurchaseController::PURCHASE_TIMEOUT / 1000 - 1);
@@ -398,11 +405,13 @@ TEST_P(EitherStore, APurchaseThatTheStoreNeverAnswersEndsByItsTimeOutAndIsCredit
     EXPECT_FALSE(context->preloading);
     EXPECT_EQ(stage.window().shownMessages().size(), 1);
 
-    // The store answers at last: the purchase is credited once, and said nothing more of.
+    // The store answers at last: the purchase is credited once, and announced and reported as any
+    // success.
     heldAnswer(true);
-    EXPECT_THAT(settled(), IsEmpty());
+    EXPECT_THAT(settled(), ElementsAre(Type::PURCHASE_SUCCESS));
     EXPECT_EQ(cash(), 10 + 20);
     EXPECT_EQ(stage.window().shownMessages().size(), 1);
+    EXPECT_EQ(received({"/mtu/", "st1=cash_20"}), 1);
 
     // Or in the next run, when this one has gone before the answer.
     bank->purchase(bank->coursesHASH().at(1));
@@ -415,6 +424,68 @@ TEST_P(EitherStore, APurchaseThatTheStoreNeverAnswersEndsByItsTimeOutAndIsCredit
     restartGame();
     load();
     EXPECT_EQ(cash(), 10 + 20 + 52);
+}
+
+TEST_P(EitherStore, ThePlayersTimeInTheStoresSheetHasNoEnd) {
+    load();
+    holdsAnswers = true;
+    bank->purchase(bank->coursesHASH().at(0));
+    stage.run(StorePurchaseController::PURCHASE_TIMEOUT / 1000 + 1);
+    EXPECT_TRUE(context->preloading);
+    heldAnswer(true);
+    EXPECT_THAT(settled(), BOUGHT);
+    EXPECT_EQ(cash(), 10 + 20);
+    EXPECT_THAT(stage.window().shownMessages(), IsEmpty());
+    EXPECT_EQ(received({"/mtu/", "st1=cash_20"}), 1);
+
+    // The store's own steps around the sheet still have their end.
+    sandbox->journal.inject(Fault::stall, {"store purchase"}, 1);
+    bank->purchase(bank->coursesHASH().at(1));
+    stage.run(StorePurchaseController::PURCHASE_TIMEOUT / 1000 + 1);
+    EXPECT_THAT(settled(), NOT_BOUGHT);
+}
+
+TEST_P(EitherStore, WhatThisDeviceDidNotAskForWaitsForTheAccountsListsOfThisRun) {
+    // Another device's purchase, which it may have credited, on a device whose synchronisation
+    // fails, or that has none.
+    context->listsCame = false;
+    context->synchronising = true;
+    sandbox->store.owe("ru.amberquill.zba_coins_52");
+    load();
+    context->endSynchronisation(false);
+    settle();
+    EXPECT_EQ(std::tuple(cash(), finished()), std::tuple(10, 0U)) << "it stays with the store";
+
+    // What it asks for itself is credited at once, in this run or, cut off by the end of the run,
+    // in the next one.
+    EXPECT_THAT(buy(0), BOUGHT);
+    holdsAnswers = true;
+    bank->purchase(bank->coursesHASH().at(2));
+    settle();
+    bank = nullptr;
+    heldAnswer(true);
+    holdsAnswers = false;
+    restartGame();
+    context->listsCame = false;
+    load();
+    EXPECT_EQ(cash(), 10 + 20 + 110);
+
+    // A synchronisation that brings the lists lets the other one be credited.
+    context->endSynchronisation(true);
+    settle();
+    EXPECT_EQ(cash(), 10 + 20 + 110 + 52);
+    EXPECT_EQ(finished(), 2);
+}
+
+TEST_P(EitherStore, ACreditWhoseReportFailedIsUploadedAtOnceOnce) {
+    load();
+    sandbox->journal.inject(Fault::fail, {"/money/mobile/realpurchase"});
+    buy(0);
+    EXPECT_EQ(context->uploads, 1);
+    // The report of the first is sent again with the next purchase and fails again.
+    buy(1);
+    EXPECT_EQ(received({"/money/mobile/realpurchase"}), 3);
+    EXPECT_EQ(context->uploads, 2);
 }
 
 TEST_P(EitherStore, AtTheStartWhatTheStoreStillHoldsIsCreditedOnceAndReportedWithoutThePreloader) {
@@ -482,6 +553,7 @@ TEST_P(EitherStore, ABankOpenedWhileTheStartSettlesWaitsBehindThePreloader) {
 
 TEST_P(EitherStore, TheLateEndOfAPurchaseThatTimedOutLeavesTheNextOneAlone) {
     load();
+    storeTellsNoSheet();
     holdsAnswers = true;
     bank->purchase(bank->coursesHASH().at(0));
     stage.run(StorePurchaseController::PURCHASE_TIMEOUT / 1000 + 1);

@@ -53,5 +53,27 @@ TEST_F(Waiting, ANewWaitOrACloseSilencesTheOldOne) {
     EXPECT_EQ(heard, "e");
 }
 
+TEST_F(Waiting, AHeldWaitHasNoEndAndResumesWithItsWholeLength) {
+    deadline.start(note('e'));
+    const Callback<> answer = deadline.answer(note('a'));
+    time.pass(90);
+    deadline.hold();
+    time.pass(1000);
+    EXPECT_TRUE(deadline.isOpen());
+    deadline.resume();
+    time.pass(99);
+    EXPECT_EQ(heard, "");
+    time.pass(1);
+    EXPECT_EQ(heard, "e");
+    answer();
+    EXPECT_EQ(heard, "e");
+
+    // A closed wait is not opened again.
+    deadline.resume();
+    time.pass(200);
+    EXPECT_FALSE(deadline.isOpen());
+    EXPECT_EQ(heard, "e");
+}
+
 } // namespace
 } // namespace vavar

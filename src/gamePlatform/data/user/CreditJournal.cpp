@@ -197,7 +197,7 @@ void CreditJournal::noteHeld() {
     tellWhatWaited();
 }
 
-void CreditJournal::finishedWithStore(const std::string& digest) {
+void CreditJournal::noteStoreEnded(const std::string& digest) {
     // One that another device of the account credited, and this one's store finished, is noted
     // too: no store delivers it again, so this device may forget it as the crediting one does.
     if (knows(Ledger::purchases, digest) && !isFinished(digest)) {

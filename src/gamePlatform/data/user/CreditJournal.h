@@ -79,8 +79,9 @@ public:
     /// and what waited for it is told.
     bool makeDurable();
 
-    /// The store is done with the purchase: it will never deliver it again, to any device.
-    void finishedWithStore(const std::string& digest);
+    /// The store has ended the purchase (consumed or finished it): it will never deliver it again,
+    /// to any device.
+    void noteStoreEnded(const std::string& digest);
     /// Forgets the letters that the server no longer lists: it cannot hand them out again. The
     /// number forgotten.
     std::size_t keepListedMails(const std::unordered_set<std::string>& listed);
