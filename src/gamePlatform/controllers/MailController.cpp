@@ -103,6 +103,7 @@ void MailController::onMailList(const Value& list) {
     CreditJournal& journal = game().userController()->journal();
     Value fresh = Value::array();
     Ids again;
+    bool credited = false;
     CreditJournal::MailList listed{.whole = read == letters.size(), .now = server().serverTime()};
     for (std::size_t index = 0; index < read; ++index) {
         const Value& mail = letters[index];
@@ -110,13 +111,19 @@ void MailController::onMailList(const Value& list) {
         listed.ids.insert(id);
         if (!journal.knows(CreditJournal::Ledger::mails, id)) {
             fresh.push(mail);
-        } else if (!_takesWaiting.contains(id)) {
+            continue;
+        }
+        credited = true;
+        if (!_takesWaiting.contains(id)) {
             again.push_back(id);
         }
     }
     const std::size_t forgotten = journal.noteListedMails(listed);
     if (!again.empty()) {
         journal.tell(takeOut(std::move(again)));
+    }
+    // A take that waits for a write that failed goes once one holds: this one may.
+    if (credited) {
         journal.makeDurable();
     }
     _mailbox->readExternal(Value::object({{std::string(UserGiftsCollection::FIELD), fresh}}));
