@@ -12,7 +12,6 @@
 #include "runtime/base/Strings.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace vavar {
 
@@ -91,30 +90,56 @@ void MailController::onMailList(const Value& list) {
         logDebug("[MailController] Bad mail data");
         return;
     }
+    // However many the server lists, one check reads only the first of them: the rest stay with
+    // the server, and come once these are taken.
+    const ValueArray& letters = list.items();
+    const std::size_t read = std::min(letters.size(), UserGiftsCollection::MOST_LETTERS);
+    if (read < letters.size()) {
+        logWarning("WARNING! The server lists {} letters: the first {} are read, and the rest wait on the server",
+                   letters.size(), read);
+    }
     // A letter that was credited but that the server lists again was not taken out: it is asked
-    // for once more, if its credit is on disk. One that the server no longer lists needs no
-    // remembering.
+    // for once more, once its credit is on disk.
     CreditJournal& journal = game().userController()->journal();
     Value fresh = Value::array();
     Ids again;
-    std::unordered_set<std::string> listed;
-    for (const Value& mail : list.items()) {
+    bool credited = false;
+    CreditJournal::MailList listed{.whole = read == letters.size(), .now = server().serverTime()};
+    for (std::size_t index = 0; index < read; ++index) {
+        const Value& mail = letters[index];
         const std::string id = mail["mid"].toString();
-        listed.insert(id);
-        if (journal.knows(CreditJournal::Ledger::mails, id)) {
-            again.push_back(id);
-        } else {
+        listed.ids.insert(id);
+        if (!journal.knows(CreditJournal::Ledger::mails, id)) {
             fresh.push(mail);
+            continue;
+        }
+        credited = true;
+        if (!_takesWaiting.contains(id)) {
+            again.push_back(id);
         }
     }
-    const std::size_t forgotten = journal.keepListedMails(listed);
-    if (!again.empty() && journal.makeDurable()) {
-        server().takeGiftsById(again);
+    const std::size_t forgotten = journal.noteListedMails(listed);
+    if (!again.empty()) {
+        journal.tell(takeOut(std::move(again)));
+    }
+    // A take that waits for a write that failed goes once one holds: this one may.
+    if (credited) {
+        journal.makeDurable();
     }
     _mailbox->readExternal(Value::object({{std::string(UserGiftsCollection::FIELD), fresh}}));
     if (processGifts() || forgotten > 0) {
         game().userController()->saveUser();
     }
+}
+
+CreditJournal::Tell MailController::takeOut(Ids ids) {
+    _takesWaiting.insert(ids.begin(), ids.end());
+    return {this, [this, ids = std::move(ids)] {
+                for (const std::string& id : ids) {
+                    _takesWaiting.erase(id);
+                }
+                server().takeGiftsById(ids);
+            }};
 }
 
 bool MailController::processGifts() {
@@ -212,21 +237,19 @@ void MailController::take(Mails mails) {
     }
     _mailbox->removeGifts(inMailbox);
     Mails credited;
-    CreditJournal& journal = game().userController()->journal();
-    const CreditJournal::Outcome written =
-        journal.creditOnce(CreditJournal::Ledger::mails, ids, [&](std::size_t index) {
+    // The server takes a letter out only once its credit is on disk. Until then it keeps it, and
+    // a run that ends first credits it again from there.
+    game().userController()->journal().creditOnce(
+        CreditJournal::Ledger::mails, ids,
+        [&](std::size_t index) {
             if (!mails[index]->isRequest()) {
                 credit(*mails[index]);
                 credited.push_back(mails[index]);
             }
-        });
+        },
+        takeOut(ids));
     for (const auto& mail : credited) {
         present(*mail);
-    }
-    // The server takes a letter out only once its credit is on disk. Otherwise it keeps it, and
-    // lists it again at the next check, which asks again once a write has held.
-    if (written != CreditJournal::Outcome::unsaved && journal.makeDurable()) {
-        server().takeGiftsById(ids);
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include "environment/SocialRequests.h"
 #include "gamePlatform/controllers/PlatformController.h"
+#include "gamePlatform/data/user/CreditJournal.h"
 #include "runtime/base/Clock.h"
 #include "runtime/base/Value.h"
 
 #include <map>
+#include <unordered_set>
 
 namespace vavar {
 
@@ -50,6 +52,8 @@ private:
 
     void onServerAnswer(ServerControllerEvent& answer);
     void onMailList(const Value& list);
+    /// What the server is to hear once the letters' credit is on disk: to take them out.
+    [[nodiscard]] CreditJournal::Tell takeOut(Ids ids);
     [[nodiscard]] bool waitsAtGate() const;
     void acceptMails(const Mails& mails);
     [[nodiscard]] bool waitsForSendBack(const UserGiftData& mail) const;
@@ -70,6 +74,8 @@ private:
     /// request that showed it. Other letters are accepted meanwhile.
     std::map<unsigned, Mails> _sendBacks;
     unsigned _sendBackRequests = 0;
+    /// The letters whose take waits for a write: a list meanwhile does not ask for them again.
+    std::unordered_set<std::string> _takesWaiting;
 };
 
 } // namespace vavar

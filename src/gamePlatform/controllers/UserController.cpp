@@ -187,8 +187,12 @@ void UserController::takeMoney(const MoneyData& money) {
         addGodModeSeconds(secondsIn(money.value()));
         return;
     }
+    // The quest service counts what it hears, and a run that loses the credit credits it again:
+    // it hears of it once the credit is on disk.
     const int quest = money.type() == MoneyData::TYPE_CASH ? QuestType::CASH_BUY : QuestType::COIN_BUY;
-    game().questsController()->trackProgressRaw(quest, 0, money.value());
+    _journal.tell({this, [this, quest, amount = money.value()] {
+                       game().questsController()->trackProgressRaw(quest, 0, amount);
+                   }});
     player().getMoneyDataByType(money.type())->add(money.value());
 }
 

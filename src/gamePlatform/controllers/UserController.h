@@ -31,7 +31,8 @@ public:
     /// It has no meaning while the player's life timer is 0.
     [[nodiscard]] Milliseconds timeForNextLife() const;
 
-    // The callers of these three save.
+    // The callers of these three save. Inside a credit of the journal, the quest progress that
+    // they make waits for the credit's write.
 
     /// Starts or extends the unlimited lives, and fills the ordinary ones.
     void addGodModeSeconds(int seconds);

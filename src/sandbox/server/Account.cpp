@@ -64,16 +64,32 @@ void Account::lagBehind(Value levels) {
     store("laggingLevels", std::move(levels));
 }
 
-Value Account::keepCredited(std::string_view list, const Value& keys) {
-    ValueArray held = _state.get(list).items();
+Value Account::keepCredited(CreditJournal::Ledger ledger, const Value& keys) {
+    using Ledger = CreditJournal::Ledger;
+    const std::string_view list = ledger == Ledger::purchases ? "creditedPurchases" : "creditedMails";
+    // The keys that this upload carries go to the back, in its order, after those it does not.
+    ValueArray carried;
     std::unordered_set<std::string> known;
-    for (const Value& key : held) {
-        known.insert(key.toString());
-    }
     for (const Value& key : keys.items()) {
-        if (known.insert(key.toString()).second) {
+        if (CreditJournal::hasKeyForm(ledger, key) && known.insert(key.toString()).second) {
+            carried.push_back(key);
+        }
+    }
+    ValueArray held;
+    for (const Value& key : _state.get(list).items()) {
+        if (CreditJournal::hasKeyForm(ledger, key) && known.insert(key.toString()).second) {
             held.push_back(key);
         }
+    }
+    held.insert(held.end(), carried.begin(), carried.end());
+    if (ledger == Ledger::mails) {
+        std::unordered_set<std::string> inMailbox;
+        for (const Value& mail : _state.get("mail").items()) {
+            inMailbox.insert(mail["mid"].toString());
+        }
+        std::erase_if(held, [&](const Value& id) { return !inMailbox.contains(id.toString()); });
+    } else if (held.size() > CreditJournal::MOST_KEPT) {
+        held.erase(held.begin(), held.end() - CreditJournal::MOST_KEPT);
     }
     store(list, held);
     return held;

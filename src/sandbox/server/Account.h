@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamePlatform/data/user/CreditJournal.h"
 #include "runtime/base/Clock.h"
 #include "runtime/io/KeyValueStore.h"
 #include "sandbox/Neighbours.h"
@@ -24,9 +25,12 @@ public:
     /// lags behind, or that holds another device's last upload, would; it still keeps the best of
     /// each upload. It lasts across runs; null ends it.
     void lagBehind(Value levels);
-    /// Adds the keys that it lacks to the account's list of that name, and gives the whole list:
-    /// what one device of the account has credited, every other one learns.
-    Value keepCredited(std::string_view list, const Value& keys);
+    /// Adds the keys that it lacks to the account's list of that ledger, and gives the whole list:
+    /// what one device of the account has credited, every other one learns. It forgets as a real
+    /// server does: a letter's id once the letter has left the mailbox, and beyond
+    /// `CreditJournal::MOST_KEPT` digests those that an upload carried longest ago. Only keys of
+    /// their ledger's form are kept.
+    Value keepCredited(CreditJournal::Ledger ledger, const Value& keys);
 
     [[nodiscard]] Value mail() const { return _state.get("mail").items(); }
     void post(Value mail);

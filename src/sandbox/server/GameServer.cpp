@@ -156,11 +156,11 @@ ServerAnswer GameServer::synchronise(const Call& call) {
     if (!state.isObject()) {
         return refusal("bad state");
     }
-    return json(
-        Value::object({{"id", Neighbours::PLAYER_ID},
-                       {"levels", _account.keepBest(state["levels"])},
-                       {"creditedPurchases", _account.keepCredited("creditedPurchases", state["creditedPurchases"])},
-                       {"creditedMails", _account.keepCredited("creditedMails", state["creditedMails"])}}));
+    return json(Value::object(
+        {{"id", Neighbours::PLAYER_ID},
+         {"levels", _account.keepBest(state["levels"])},
+         {"creditedPurchases", _account.keepCredited(CreditJournal::Ledger::purchases, state["creditedPurchases"])},
+         {"creditedMails", _account.keepCredited(CreditJournal::Ledger::mails, state["creditedMails"])}}));
 }
 
 ServerAnswer GameServer::friendRecords(const Call& call) {

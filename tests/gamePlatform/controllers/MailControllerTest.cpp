@@ -5,6 +5,9 @@
 #include "runtime/base/Log.h"
 #include "runtime/base/Strings.h"
 
+#include <deque>
+#include <random>
+
 namespace vavar {
 namespace {
 
@@ -52,17 +55,127 @@ protected:
     Earlier() { startQuietly(10, R"({"creditedMails": ["1", "3"]})"); }
 };
 
-TEST_F(Earlier, AMailCreditedInAnEarlierRunIsAskedForAgainAndForgottenOnceTheServerDropsIt) {
+TEST_F(Earlier, AMailCreditedInAnEarlierRunIsAskedForAgainAndForgottenOnceTheServerHasDroppedItForLong) {
     receiveMail(R"([{"mid": 1, "messid": "100", "cash": 5}, {"mid": 2, "messid": "100", "cash": 7}])");
     EXPECT_EQ(money("cash"), 107);
     EXPECT_THAT(server->calls, ElementsAre("takeGiftsById 1", "takeGiftsById 2"));
-    EXPECT_THAT(player().creditedMails(), ElementsAre("1", "2"));
+    EXPECT_THAT(player().creditedMails(), ElementsAre("3", "1", "2"));
 
     receiveMail("[]");
+    pass(1);
+    EXPECT_THAT(player().creditedMails(), ElementsAre("3", "1", "2")) << "one empty list proves nothing";
+    for (int list = 0; list < CreditJournal::MAIL_LISTS_MISSING; ++list) {
+        pass(CreditJournal::MAIL_KEPT_FOR / 5);
+        receiveMail("[]");
+    }
     pass(1);
     EXPECT_THAT(player().creditedMails(), IsEmpty());
     EXPECT_EQ(server->saves.back()["creditedMails"], Value::array());
     EXPECT_EQ(money("cash"), 107);
+}
+
+TEST_F(Post, ALetterTakenStaysTakenWhateverOneListSaysAndItsTakeIsAskedForWhileListed) {
+    struct Case {
+        const char* what;
+        /// The lists that come one after the other: "L" lists the letter, "O" only another one.
+        std::string lists;
+        const char* id = "mail";
+    };
+    int cash = money("cash");
+    int number = 0;
+    for (const Case& given : {
+             Case{"its take fails, an empty list comes, and then it is listed again", "L.L"},
+             Case{"its take fails, a list lacks it, and then it is listed again", "LOL"},
+             Case{"it is taken, an empty list comes, and a lagging copy lists it", "L..L"},
+             Case{"a long id, listed now and then", "L.L.OL", "9007199254740993"},
+         }) {
+        const std::string id = given.id == std::string("mail") ? fmt::format("m{}", ++number) : given.id;
+        const std::string letter = fmt::format(R"({{"mid": {}, "messid": "100", "cash": 20}})",
+                                               given.id == std::string("mail") ? '"' + id + '"' : id);
+        server->calls.clear();
+        for (const char list : given.lists) {
+            receiveMail(list == 'L'   ? "[" + letter + "]"
+                        : list == 'O' ? R"([{"mid": "other", "from": "11", "lives": 1}])"
+                                      : "[]");
+            pass(CreditJournal::MAIL_KEPT_FOR / 10);
+        }
+        cash += 20;
+        EXPECT_EQ(money("cash"), cash) << given.what;
+        EXPECT_EQ(std::ranges::count(server->calls, "takeGiftsById " + id), std::ranges::count(given.lists, 'L'))
+            << given.what;
+    }
+}
+
+TEST_F(Post, AgainstAFlakyServerEachOf400LettersIsPaidOnce) {
+    // One take in ten fails; of the lists, one in ten is empty and one in ten comes from a copy of
+    // the server that is two checks behind.
+    std::mt19937 chance(33);
+    std::map<int, int> onServer;
+    int posted = 0;
+    int owed = money("cash");
+    std::deque<std::string> lists(2, "[]");
+    for (int check = 0; check < 1000 && (posted < 400 || !onServer.empty()); ++check) {
+        for (int letter = 0; letter < 2 && posted < 400; ++letter) {
+            ++posted;
+            onServer[posted] = posted % 9 + 1;
+            owed += onServer[posted];
+        }
+        std::string list = "[";
+        for (const auto& [id, cash] : onServer) {
+            list +=
+                fmt::format(R"({}{{"mid": "{}", "messid": "100", "cash": {}}})", list.size() > 1 ? "," : "", id, cash);
+        }
+        lists.push_back(list + "]");
+        const unsigned roll = chance() % 10;
+        server->calls.clear();
+        receiveMail(roll == 0 ? "[]" : roll == 1 ? lists.front() : lists.back());
+        lists.pop_front();
+        for (const std::string& call : server->calls) {
+            if (call.starts_with("takeGiftsById ") && chance() % 10 != 0) {
+                for (const std::string& id : split(call.substr(call.find(' ') + 1), ",")) {
+                    onServer.erase(parseInteger(Value(id)));
+                }
+            }
+        }
+        pass(GameController::MAIL_CHECK_INTERVAL);
+    }
+    EXPECT_TRUE(onServer.empty());
+    EXPECT_EQ(money("cash"), owed);
+    EXPECT_LE(player().creditedMails().size(), CreditJournal::MOST_KEPT);
+}
+
+TEST_F(Post, TheQuestServiceHearsOfALettersMoneyOnceItsCreditIsOnDisk) {
+    const std::string list = R"([{"mid": 1, "messid": "100", "cash": 20}])";
+    const auto progress = [this] {
+        Lines sent;
+        std::ranges::copy_if(server->calls, std::back_inserter(sent),
+                             [](const std::string& call) { return call.starts_with("questTrack"); });
+        return sent;
+    };
+    server->savesHold = false;
+    receiveMail(list);
+    pass(2 * QuestController::BATCH_DELAY);
+    EXPECT_THAT(progress(), IsEmpty()) << "a run that loses the credit credits it again";
+
+    server->savesHold = true;
+    receiveMail(list);
+    pass(2 * QuestController::BATCH_DELAY);
+    receiveMail(list);
+    pass(2 * QuestController::BATCH_DELAY);
+    EXPECT_THAT(progress(), ElementsAre("questTrack 4:0x20"));
+    EXPECT_EQ(money("cash"), 120);
+}
+
+TEST_F(Post, AListOfMoreLettersThanAMailboxTakesGivesItTheFirstAndOneLine) {
+    std::string list = "[";
+    for (int letter = 1; letter <= 4 * static_cast<int>(UserGiftsCollection::MOST_LETTERS); ++letter) {
+        list += fmt::format(R"({}{{"mid": {}, "from": "11", "lives": 1}})", letter > 1 ? "," : "", letter);
+    }
+    const LogCapture log;
+    receiveMail(list + "]");
+    EXPECT_EQ(waiting(), static_cast<int>(UserGiftsCollection::MOST_LETTERS));
+    EXPECT_TRUE(player().gifts()->getById("500") && !player().gifts()->getById("501"));
+    EXPECT_EQ(std::ranges::count_if(log.lines(), [](const auto& line) { return contains(line, "WARNING!"); }), 1);
 }
 
 TEST_F(Post, AmountsThatNoGiftCanHaveCreditNothingAndShowNoPresent) {
@@ -178,9 +291,10 @@ TEST_F(Post, AFloodOfUnreadableLettersCostsAFewLinesAndTheirCount) {
     const LogCapture log;
     receiveMail(list + "]");
     EXPECT_EQ(money("cash"), 133);
+    // One line for the letters beyond what a mailbox takes, which wait on the server.
     EXPECT_EQ(std::ranges::count_if(log.lines(), [](const auto& line) { return contains(line, "WARNING!"); }),
-              RecordWarnings::MOST_WRITTEN + 1);
-    EXPECT_TRUE(log.contains("995 more records of \"gifts\" were passed over"));
+              RecordWarnings::MOST_WRITTEN + 2);
+    EXPECT_TRUE(log.contains("494 more records of \"gifts\" were passed over"));
 }
 
 TEST_F(Post, ALetterIsTakenByItsIdAsTheServerWroteItHoweverLong) {

@@ -1,5 +1,7 @@
 #include "gamePlatform/data/user/CreditJournal.h"
 #include "gamePlatform/data/user/UserData.h"
+#include "runtime/base/Json.h"
+#include "runtime/io/Digests.h"
 #include "support/data/TestWorld.h"
 #include "support/io/TestDevice.h"
 
@@ -116,9 +118,70 @@ TEST_F(Journal, SeveralLettersGoInOneWriteAndALetterNotOnDiskIsNotForgotten) {
     diskHolds = false;
     EXPECT_EQ(take({"2", "3"}), Outcome::unsaved);
     EXPECT_THAT(credited, ElementsAre(0, 1, 1));
-    // The server lists none of them, but letter 3 was never taken from it: its key stays.
-    EXPECT_EQ(journal.keepListedMails({}), 2U);
+    // The server lists none of them for long enough, but letter 3 was never taken from it: its
+    // key stays.
+    std::size_t forgotten = 0;
+    for (int list = 0; list < CreditJournal::MAIL_LISTS_MISSING; ++list) {
+        forgotten += journal.noteListedMails({.now = list * CreditJournal::MAIL_KEPT_FOR});
+    }
+    EXPECT_EQ(forgotten, 2U);
     EXPECT_THAT(test.god->creditedMails(), ElementsAre("3"));
+}
+
+TEST_F(Journal, ALettersIdIsKeptUntilTheServerHasLeftItOutOfManyListsOverAnHour) {
+    using List = CreditJournal::MailList;
+    constexpr Milliseconds MINUTE = 60'000;
+    constexpr int MISSING = CreditJournal::MAIL_LISTS_MISSING;
+    struct Case {
+        const char* what;
+        /// Minutes after the credit of each list that comes; a negative one lists the letter.
+        std::vector<int> lists;
+        bool kept;
+        bool whole = true;
+    };
+    const auto often = [](int count, int every, int from = 0) {
+        std::vector<int> minutes;
+        for (int list = 1; list <= count; ++list) {
+            minutes.push_back(from + list * every);
+        }
+        return minutes;
+    };
+    std::vector<int> relisted = often(MISSING - 1, 10);
+    relisted.push_back(-95);
+    const std::vector<int> thenLeftOut = often(MISSING - 1, 10, 95);
+    relisted.insert(relisted.end(), thenLeftOut.begin(), thenLeftOut.end());
+    for (const Case& given : {
+             Case{"one empty list", {3}, true},
+             Case{"many lists within minutes", often(3 * MISSING, 1), true},
+             Case{"one list a day later", {24 * 60}, true},
+             Case{"a list that lists it again starts the count anew", relisted, true},
+             Case{"lists that were cut short say nothing", often(MISSING, 10), true, false},
+             Case{"lists left it out for an hour", often(MISSING, 10), false},
+         }) {
+        test.god->creditedMails() = {"1"};
+        FileSystem::current().store("mailListings").set("letters", Value::object());
+        for (const int minute : given.lists) {
+            List list{.whole = given.whole, .now = std::abs(minute) * MINUTE};
+            if (minute < 0) {
+                list.ids.insert("1");
+            }
+            journal.noteListedMails(list);
+        }
+        EXPECT_EQ(journal.knows(Ledger::mails, "1"), given.kept) << given.what;
+    }
+}
+
+TEST_F(Journal, TheLettersKeptAreFewestWhereTheServerListsMoreThanTheBound) {
+    // Those listed longest ago go first, never one of the last list.
+    for (int letter = 0; letter < 1500; ++letter) {
+        test.god->creditedMails().push_back(std::to_string(letter));
+    }
+    CreditJournal::MailList list{.now = 0};
+    list.ids.insert("0");
+    EXPECT_EQ(journal.noteListedMails(list), 500U);
+    EXPECT_EQ(test.god->creditedMails().size(), CreditJournal::MOST_KEPT);
+    EXPECT_EQ(test.god->creditedMails().front(), "501");
+    EXPECT_EQ(test.god->creditedMails().back(), "0");
 }
 
 TEST_F(Journal, TheServerHearsOnlyOfTheKeysWhoseCreditIsOnDisk) {
@@ -173,30 +236,64 @@ TEST_F(Journal, TheServerHearsOfAWinOnlyOnceItIsOnDisk) {
 }
 
 TEST_F(Journal, TheServersListsAreAddedAndADigestIsDroppedOnlyOnceTheStoreIsDoneAndTheServerHoldsIt) {
-    test.god->readExternal(json(R"({"creditedPurchases": ["mine", "done", "doneNotHeld"], "creditedMails": ["7"]})"));
-    for (const char* digest : {"mine", "done", "doneNotHeld"}) {
+    // Digests as the store's transactions give them, named for what becomes of them.
+    const std::string mine = md5Hex("mine"), done = md5Hex("done"), doneNotHeld = md5Hex("doneNotHeld"),
+                      other = md5Hex("other"), unknown = md5Hex("unknown");
+    const auto record = [](const Idents& purchases, const Idents& mails = {}) {
+        return Value::object({{"creditedPurchases", listOf(purchases)}, {"creditedMails", listOf(mails)}});
+    };
+    test.god->readExternal(record({mine, done, doneNotHeld}, {"7"}));
+    for (const std::string& digest : {mine, done, doneNotHeld}) {
         FileSystem::current().store("creditedPurchases").set(digest, true);
     }
-    journal.noteStoreEnded("done");
-    journal.noteStoreEnded("doneNotHeld");
-    journal.noteStoreEnded("unknown");
+    journal.noteStoreEnded(done);
+    journal.noteStoreEnded(doneNotHeld);
+    journal.noteStoreEnded(unknown);
 
-    CreditJournal::merge(*test.god, json(R"({"creditedPurchases": ["other", "done", "mine", "other", ""],
-                                             "creditedMails": ["8", "7"]})"));
-    EXPECT_THAT(test.god->creditedPurchases(), ElementsAre("mine", "doneNotHeld", "other"));
+    CreditJournal::merge(*test.god, record({other, done, mine, other, ""}, {"8", "7"}));
+    EXPECT_THAT(test.god->creditedPurchases(), ElementsAre(mine, doneNotHeld, other));
     EXPECT_THAT(test.god->creditedMails(), ElementsAre("7", "8"));
     // Its own older record still knows the one it dropped, and never credits it again.
-    EXPECT_EQ(buy("done", 20), Outcome::known);
-    EXPECT_FALSE(FileSystem::current().store("creditedPurchases").get("unknown").toBool());
+    EXPECT_EQ(buy(done, 20), Outcome::known);
+    EXPECT_FALSE(FileSystem::current().store("creditedPurchases").get(unknown).toBool());
 
     CreditJournal::merge(*test.god, json("{}"));
-    EXPECT_THAT(test.god->creditedPurchases(), ElementsAre("mine", "doneNotHeld", "other"));
+    EXPECT_THAT(test.god->creditedPurchases(), ElementsAre(mine, doneNotHeld, other));
 
     // Credited on another device, and finished by this one's store: forgotten here too, yet known.
-    journal.noteStoreEnded("other");
-    CreditJournal::merge(*test.god, json(R"({"creditedPurchases": ["other"]})"));
-    EXPECT_THAT(test.god->creditedPurchases(), ElementsAre("mine", "doneNotHeld"));
-    EXPECT_EQ(buy("other", 20), Outcome::known);
+    journal.noteStoreEnded(other);
+    CreditJournal::merge(*test.god, record({other}));
+    EXPECT_THAT(test.god->creditedPurchases(), ElementsAre(mine, doneNotHeld));
+    EXPECT_EQ(buy(other, 20), Outcome::known);
+}
+
+TEST_F(Journal, ASynchronisationTakesOnlyKeysOfTheirFormAndNoMoreThanTheBound) {
+    const std::string digest(32, 'a');
+    CreditJournal::merge(*test.god, json(R"({"creditedPurchases": [1, 2.5, true, {}, [], "", "ABC", ")" + digest +
+                                         R"("], "creditedMails": [1, 2.5, true, {}, "", "\u0001", "\ufffd",
+                                         "9007199254740993", 9007199254740995]})"));
+    EXPECT_THAT(test.god->creditedPurchases(), ElementsAre(digest));
+    // A number too long for a double reads as its digits, as the server wrote it.
+    EXPECT_THAT(test.god->creditedMails(), ElementsAre("9007199254740993", "9007199254740995"));
+
+    // One answer of the server with 120,000 digests and as many letters, beside this device's own.
+    test.god->creditedPurchases() = {"mine"};
+    FileSystem::current().store("creditedPurchases").set("mine", true);
+    EXPECT_EQ(buy(std::string(32, 'b'), 1), Outcome::durable);
+    test.god->creditedMails() = {"own"};
+    Value record = json(R"({"creditedPurchases": [], "creditedMails": []})");
+    for (int key = 0; key < 120'000; ++key) {
+        record.at("creditedPurchases").push(fmt::format("{:032x}", key));
+        record.at("creditedMails").push(std::to_string(key));
+    }
+    CreditJournal::merge(*test.god, record);
+    const Idents& purchases = test.god->creditedPurchases();
+    EXPECT_EQ(purchases.size(), CreditJournal::MOST_KEPT);
+    EXPECT_EQ(std::ranges::count(purchases, "mine") + std::ranges::count(purchases, std::string(32, 'b')), 2);
+    EXPECT_EQ(purchases.back(), fmt::format("{:032x}", 119'999)) << "the newest of the server's stay";
+    EXPECT_EQ(test.god->creditedMails().size(), CreditJournal::MOST_KEPT);
+    EXPECT_EQ(test.god->creditedMails().front(), "own");
+    EXPECT_LT(toJson(test.god->toExternal()).size(), 100'000U);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "mobile/social/FacebookSyncData.h"
 #include "runtime/base/Log.h"
 #include "runtime/base/Strings.h"
+#include "runtime/io/Digests.h"
 #include "support/data/TestWorld.h"
 #include "support/io/TestDevice.h"
 
@@ -124,17 +125,21 @@ TEST(Merge, TheServersRecordTakesNoProgressOrMoneyAwayAndCannotWrap) {
 TEST(Merge, TheServersRecordAddsToWhatWasCreditedAndTakesNoneAway) {
     const TestDevice device;
     const TestWorld test;
-    test.god->readExternal(json(R"({"creditedPurchases": ["a", "b"], "creditedMails": ["7"]})"));
-    for (const char* server : {R"({"creditedPurchases": [], "creditedMails": []})",
-                               R"({"creditedPurchases": ["c", "a"], "creditedMails": ["8"]})"}) {
-        mergeSyncData(*test.world, {.godServerState = json(server),
+    // Digests as the store's transactions give them.
+    const std::string a = md5Hex("a"), b = md5Hex("b"), c = md5Hex("c");
+    const auto record = [](const Idents& purchases, const Idents& mails) {
+        return Value::object({{"creditedPurchases", listOf(purchases)}, {"creditedMails", listOf(mails)}});
+    };
+    test.god->readExternal(record({a, b}, {"7"}));
+    for (const Value& server : {record({}, {}), record({c, a}, {"8"})}) {
+        mergeSyncData(*test.world, {.godServerState = server,
                                     .godSocialState = json(R"({"id": "me"})"),
                                     .appFriendsServerState = ValueArray{},
                                     .appFriendsSocialState = ValueArray{},
                                     .invitableFriendsSocialState = ValueArray{},
                                     .giftedFriendsId = std::vector<std::string>{}});
     }
-    EXPECT_THAT(test.god->creditedPurchases(), testing::UnorderedElementsAre("a", "b", "c"));
+    EXPECT_THAT(test.god->creditedPurchases(), testing::UnorderedElementsAre(a, b, c));
     EXPECT_THAT(test.god->creditedMails(), testing::UnorderedElementsAre("7", "8"));
 }
 

@@ -2,9 +2,11 @@
 
 #include "gamePlatform/data/user/UserData.h"
 #include "runtime/base/Errors.h"
+#include "runtime/base/Log.h"
 #include "runtime/io/FileSystem.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace vavar {
@@ -39,14 +41,75 @@ private:
     int& _depth;
 };
 
-/// Adds to the list those of the keys that it lacks, in one pass over each.
-void addAll(Idents& list, const Value& keys) {
-    std::unordered_set<std::string> known(list.begin(), list.end());
-    for (const Value& key : keys.items()) {
-        if (std::string text = key.toString(); !text.empty() && known.insert(text).second) {
-            list.push_back(std::move(text));
+/// When each credited letter was last listed, and how many whole lists have left it out since:
+/// what the bound on the letters' ids remembers from one run to the next. Lost, or older than the
+/// saved player, it only keeps ids longer.
+KeyValueStore& listings() {
+    return FileSystem::current().store("mailListings");
+}
+
+constexpr std::string_view LISTINGS = "letters";
+constexpr std::size_t DIGEST_LENGTH = 32;
+/// Far longer than any id the server writes: a 64-bit number has 20 digits.
+constexpr std::size_t LONGEST_MAIL_ID = 128;
+constexpr std::string_view REPLACEMENT = "\uFFFD";
+
+const char* nameOf(CreditJournal::Ledger ledger) {
+    return ledger == CreditJournal::Ledger::purchases ? "creditedPurchases" : "creditedMails";
+}
+
+/// The keys of a list of the server's record that have their ledger's form, in order.
+Idents keysOfForm(CreditJournal::Ledger ledger, const Value& list) {
+    Idents keys;
+    std::size_t refused = 0;
+    for (const Value& key : list.items()) {
+        if (CreditJournal::hasKeyForm(ledger, key)) {
+            keys.push_back(key.toString());
+        } else {
+            ++refused;
         }
     }
+    if (refused > 0) {
+        logWarning("WARNING! {} of the keys of \"{}\" were passed over: they are not of their form", refused,
+                   nameOf(ledger));
+    }
+    return keys;
+}
+
+/// Adds to the list those of the keys that it lacks, in one pass over each; with `most`, only
+/// while the list holds fewer.
+void addAll(Idents& list, const Idents& keys, CreditJournal::Ledger ledger,
+            std::size_t most = std::numeric_limits<std::size_t>::max()) {
+    std::unordered_set<std::string> known(list.begin(), list.end());
+    std::size_t passedOver = 0;
+    for (const std::string& key : keys) {
+        if (known.insert(key).second) {
+            if (list.size() < most) {
+                list.push_back(key);
+            } else {
+                ++passedOver;
+            }
+        }
+    }
+    if (passedOver > 0) {
+        logWarning("WARNING! {} of the keys of \"{}\" were passed over: the list holds its most", passedOver,
+                   nameOf(ledger));
+    }
+}
+
+/// Drops keys from the front of the list, where the oldest are, until it holds no more than
+/// `CreditJournal::MOST_KEPT`, passing over those that it must keep.
+template <class MustKeep>
+std::size_t keepTheMost(Idents& list, const MustKeep& mustKeep) {
+    std::size_t over = list.size() > CreditJournal::MOST_KEPT ? list.size() - CreditJournal::MOST_KEPT : 0;
+    const std::size_t dropped = std::erase_if(list, [&](const std::string& key) {
+        if (over == 0 || mustKeep(key)) {
+            return false;
+        }
+        --over;
+        return true;
+    });
+    return dropped;
 }
 
 } // namespace
@@ -206,27 +269,78 @@ void CreditJournal::noteStoreEnded(const std::string& digest) {
     }
 }
 
-std::size_t CreditJournal::keepListedMails(const std::unordered_set<std::string>& listed) {
-    return std::erase_if(keys(Ledger::mails), [&](const std::string& id) {
-        return !listed.contains(id) && !_unsaved.contains({Ledger::mails, id});
+std::size_t CreditJournal::noteListedMails(const MailList& list) {
+    Idents& ids = keys(Ledger::mails);
+    const auto mustKeep = [&](const std::string& id) {
+        return list.ids.contains(id) || _unsaved.contains({Ledger::mails, id});
+    };
+    // The letters listed now go to the back, so that the front holds those listed longest ago.
+    std::ranges::stable_partition(ids, [&](const std::string& id) { return !list.ids.contains(id); });
+    const Value& earlier = listings().get(LISTINGS);
+    Value noted = Value::object();
+    std::size_t forgotten = std::erase_if(ids, [&](const std::string& id) {
+        // An id that has no note yet counts as listed now.
+        const Value& seen = earlier[id];
+        Milliseconds listed = seen.has("listed") ? toMoment(seen["listed"].toNumber()) : list.now;
+        int missing = std::max(seen["missing"].toInt(), 0);
+        if (list.ids.contains(id)) {
+            listed = list.now;
+            missing = 0;
+        } else if (list.whole) {
+            missing = std::min(missing + 1, MAIL_LISTS_MISSING);
+        }
+        // A clock set back makes the wait longer, never shorter; the count still holds.
+        if (!mustKeep(id) && missing >= MAIL_LISTS_MISSING && list.now - listed >= MAIL_KEPT_FOR) {
+            return true;
+        }
+        noted.set(id, Value::object({{"listed", listed}, {"missing", missing}}));
+        return false;
     });
+    forgotten += keepTheMost(ids, [&](const std::string& id) {
+        if (mustKeep(id)) {
+            return true;
+        }
+        noted.erase(id);
+        return false;
+    });
+    listings().set(LISTINGS, std::move(noted));
+    listings().flush();
+    return forgotten;
+}
+
+bool CreditJournal::hasKeyForm(Ledger ledger, const Value& key) {
+    if (!key.isString()) {
+        return false;
+    }
+    const std::string& text = key.toString();
+    if (ledger == Ledger::purchases) {
+        return text.size() == DIGEST_LENGTH &&
+               std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    }
+    return !text.empty() && text.size() <= LONGEST_MAIL_ID && text.find(REPLACEMENT) == std::string::npos &&
+           std::ranges::none_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
 void CreditJournal::merge(UserData& player, const Value& record) {
-    const Value& purchases = record["creditedPurchases"];
-    addAll(player.creditedPurchases(), purchases);
-    addAll(player.creditedMails(), record["creditedMails"]);
+    const Idents purchases = keysOfForm(Ledger::purchases, record["creditedPurchases"]);
+    addAll(player.creditedPurchases(), purchases, Ledger::purchases);
+    // Another device's letters are added only while there is room: this device's own are the ones
+    // that its next lists may hold.
+    addAll(player.creditedMails(), keysOfForm(Ledger::mails, record["creditedMails"]), Ledger::mails, MOST_KEPT);
 
     // A digest is needed only while a store may deliver its purchase. Once the store is done with
     // it, no store delivers it again; it is kept until the server's record holds it as well, so
     // that a device that was delivered it before that learns of it at its next synchronisation.
     // This device keeps its own note of it in the older record, which it never forgets.
-    std::unordered_set<std::string> held;
-    for (const Value& digest : purchases.items()) {
-        held.insert(digest.toString());
-    }
+    const std::unordered_set<std::string> held(purchases.begin(), purchases.end());
     std::erase_if(player.creditedPurchases(),
                   [&](const std::string& digest) { return held.contains(digest) && isFinished(digest); });
+    // Over the bound, the oldest of the purchases that another device credited and the server
+    // lists go first: a store delivers a purchase again only until it is reported, moments after
+    // its credit. This device's own, noted or still in memory only, all stay.
+    keepTheMost(player.creditedPurchases(), [&](const std::string& digest) {
+        return !held.contains(digest) || olderRecord().get(digest).toBool();
+    });
 }
 
 } // namespace vavar

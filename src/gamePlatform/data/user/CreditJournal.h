@@ -2,6 +2,7 @@
 
 #include "gamePlatform/data/Fields.h"
 #include "runtime/base/Callback.h"
+#include "runtime/base/Clock.h"
 #include "runtime/base/Value.h"
 
 #include <functional>
@@ -24,11 +25,32 @@ class UserData;
 /// store or the server, which still hold it.
 ///
 /// It also owns the two lists of keys that make a credit happen once: what they hold after a
-/// synchronisation, and when a key may be forgotten.
+/// synchronisation, and when a key may be forgotten. Each has a bound that no answer can pass.
 class CreditJournal final {
 public:
     /// Where a key is recorded: the digests of store transactions, or the ids of letters.
     enum class Ledger { purchases, mails };
+
+    /// A credited letter's id is kept until the server has left it out of this many whole lists
+    /// in a row...
+    static constexpr int MAIL_LISTS_MISSING = 10;
+    /// ...and this long has passed since it last listed it: a list that comes back short, empty or
+    /// from a copy of the server that lags behind never makes a letter creditable again.
+    static constexpr Milliseconds MAIL_KEPT_FOR = 60 * 60 * 1000;
+    /// The most keys that a list holds of what it may let go of. Of the letters, those listed
+    /// longest ago go first, and a synchronisation adds another device's only while there is
+    /// room; of the purchases, the oldest that another device credited. A key whose credit is in
+    /// memory only, a letter of the last list and a purchase that this device credited all stay.
+    static constexpr std::size_t MOST_KEPT = 1000;
+
+    /// What one answer of the server's list of letters says of them.
+    struct MailList {
+        /// The ids of the letters that it lists.
+        std::unordered_set<std::string> ids;
+        /// False if only its start was read: a letter that it lacks may be in the rest.
+        bool whole = true;
+        Milliseconds now = 0;
+    };
 
     enum class Outcome {
         /// Credited, and on disk with its key.
@@ -82,13 +104,19 @@ public:
     /// The store has ended the purchase (consumed or finished it): it will never deliver it again,
     /// to any device.
     void noteStoreEnded(const std::string& digest);
-    /// Forgets the letters that the server no longer lists: it cannot hand them out again. The
-    /// number forgotten.
-    std::size_t keepListedMails(const std::unordered_set<std::string>& listed);
+    /// Notes which credited letters the server lists, and forgets those that it has stopped
+    /// listing for long enough (`MAIL_LISTS_MISSING`, `MAIL_KEPT_FOR`) or that pass `MOST_KEPT`.
+    /// The number forgotten.
+    std::size_t noteListedMails(const MailList& list);
+
+    /// True for a key that a list of that ledger may hold: a digest, or a letter's id as the
+    /// server writes it, always as text.
+    [[nodiscard]] static bool hasKeyForm(Ledger ledger, const Value& key);
 
     /// Takes the keys of another record of the player, the server's, which may lag behind or come
-    /// from another device of the account: what either of them has credited stays credited. Then
-    /// forgets the digests that no device needs any more. Linear in the lengths of the lists.
+    /// from another device of the account: what either of them has credited stays credited, within
+    /// `MOST_KEPT`. Only keys of their ledger's form are taken. Then forgets the digests that no
+    /// device needs any more. Linear in the lengths of the lists.
     static void merge(UserData& player, const Value& record);
 
 private:

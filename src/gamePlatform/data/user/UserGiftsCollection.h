@@ -10,6 +10,9 @@ namespace vavar {
 class UserGiftsCollection final : public IndexedCollection<UserGiftData>, public IUserDataAsset {
 public:
     static constexpr std::string_view FIELD = "gifts";
+    /// The most letters that one list of the server gives the mailbox: far more than a player is
+    /// sent between two checks, and few enough to read within a frame.
+    static constexpr std::size_t MOST_LETTERS = 500;
 
     [[nodiscard]] UserGiftData* getById(std::string_view id) const { return find(id); }
     /// The mail that was listed last comes first.
