@@ -4,6 +4,7 @@
 #include "runtime/audio/null/NullAudioDevice.h"
 #include "runtime/audio/sdl/SdlAudioDevice.h"
 #include "runtime/io/FileSystem.h"
+#include "runtime/io/Files.h"
 #include "runtime/io/FolderLock.h"
 #include "runtime/io/curl/CurlHttpClient.h"
 #include "runtime/io/null/NullHttpClient.h"
@@ -30,6 +31,11 @@ std::filesystem::path storageOf(const GameOptions& options) {
 } // namespace
 
 struct Game::Parts : Owner {
+    /// Set before anything is written: a limit on the size of files is then a failed write.
+    struct SizeLimit {
+        SizeLimit() { failWritesPastTheSizeLimit(); }
+    };
+
     Parts(const GameOptions& options, Mode mode)
         : lock(storageOf(options)),
           files(options.package.empty() ? FileSystem::defaultPackage() : options.package, storageOf(options)),
@@ -37,6 +43,7 @@ struct Game::Parts : Owner {
           sandbox(options.offline ? nullptr : std::make_unique<Sandbox>()),
           sound(openSound(mode)) {}
 
+    SizeLimit sizeLimit;
     /// Taken before anything is read, so that a second copy on the same data leaves it alone, and a
     /// directory that cannot be held or written ends the start before a game is played unsaved.
     FolderLock lock;

@@ -9,6 +9,7 @@
 #include "gamePlatform/controllers/UIVariablesController.h"
 #include "gamePlatform/controllers/WebFriendsLoader.h"
 #include "gamePlatform/controllers/localization/LocalizationController.h"
+#include "gamePlatform/controllers/unseenUnlocks.h"
 #include "gamePlatform/controllers/welcomeGifts.h"
 #include "gamePlatform/data/level/LevelData.h"
 #include "gamePlatform/data/user/SavedState.h"
@@ -262,6 +263,8 @@ void GameController::greetOnMap() {
 
 void GameController::queueStartupDialogs() {
     const bool onWeb = !ApplicationProperties::IS_MOBILE;
+    // What a win unlocked, if the game ended while it played out.
+    showUnseenUnlocks(system());
     if (player().hasSalePack()) {
         DialogManager::open(DialogBindings::OFFER_DIALOG, true);
     }

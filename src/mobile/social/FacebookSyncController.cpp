@@ -54,7 +54,6 @@ void FacebookSyncController::synchronize() {
 }
 
 void FacebookSyncController::synchronize_begin() {
-    storeDone(false);
     _synchronizing = true;
     _tries = 0;
     dispatchEvent(FacebookSyncEvent(FacebookSyncEvent::BEGIN));
@@ -88,6 +87,9 @@ void FacebookSyncController::synchronize_facebookAuthentication() {
 void FacebookSyncController::synchronize_facebookAuthenticationEnd() {
     log("End facebook authentication");
     if (!extension().isLoggedIn()) {
+        // The network has refused the player, and that alone ends a connection: an attempt cut
+        // short by a kill, the server or the network is tried again at the next start.
+        storeDone(false);
         fail(FacebookSyncEvent::NET_REACH_AUTHORIZATION_FAIL);
         return;
     }

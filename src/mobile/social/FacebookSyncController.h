@@ -12,7 +12,8 @@ struct HttpResponse;
 
 /// Connects the player: logs in to Facebook, trades its token for the game server's, uploads the
 /// state, gathers the friends, and hands it all to the context. Every attempt ends in exactly one
-/// `FacebookSyncEvent::COMPLETE`, and a success is remembered on the device.
+/// `FacebookSyncEvent::COMPLETE`. A success connects the player on the device, and only the social
+/// network's refusal of the login ends that.
 class FacebookSyncController final : public EventDispatcher {
 public:
     static constexpr int CONNECTION_MAX_TRIES = 10;
@@ -24,7 +25,8 @@ public:
     /// Does nothing while one runs.
     void synchronize();
 
-    /// True if the latest attempt, in this run or an earlier one, succeeded.
+    /// True from a successful attempt, in this run or an earlier one, until the social network
+    /// refuses the login; a failed or unfinished attempt changes nothing.
     [[nodiscard]] bool isSynchronized() const;
     [[nodiscard]] bool isSynchronizing() const { return _synchronizing; }
 

@@ -95,11 +95,11 @@ Result<std::string> readFile(const fs::path& path) {
     return bytes;
 }
 
+void failWritesPastTheSizeLimit() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 Result<void> replaceFile(const fs::path& path, std::string_view bytes) {
-    // Past a limit on the size of files, the system ends a process that writes, unless it ignores
-    // the signal: then the write fails as on a full disk, and is reported as such.
-    static const bool sizeLimitIsAFailure = [] { return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }();
-    static_cast<void>(sizeLimitIsAFailure);
     std::error_code error;
     const fs::path folder = fs::absolute(path, error).parent_path();
     fs::create_directories(folder, error);

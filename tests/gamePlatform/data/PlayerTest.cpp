@@ -316,6 +316,7 @@ TEST_F(Player, EverySavedValueComesBack) {
     const Value state = json(R"({"cash": 1, "godminute": 2, "coin": 3, "lives": 4, "lastLifeTimer": 1800000000123,
         "hasOpenedLevel": true, "lastShowInviteWindowTimer": 6, "_isCommunityLiked": true, "windowsConfig": 4294967293,
         "hasStarterPack": true, "hasWelcomeGift": true, "familiarObstacles": ["ice"], "familiarLocations": ["pond"],
+        "unseenUnlocks": [{"type": "amulet", "ident": "late"}, {"type": "boss", "ident": "boss_garden"}],
         "additionalModulesData": {"x": [1, null]}, "unlockHelpers": ["ann"], "levelLockTimes": {"20": 1800000000456},
         "lastPurchasedSalePack": 1, "godModeUntil": 1800000000789, "settings": {"muteMusic": 1, "muteSounds": 0},
         "levels": [{"ident": "1", "points": 0, "starsNum": 0, "attempts": 2}],
@@ -357,6 +358,9 @@ TEST_F(Player, OddValuesInAStateBecomeSoundOnes) {
         {"boosters", R"([{"ident": "12", "num": -4, "level": 0}])", R"([{"ident": "12", "num": 0, "level": 0}])"},
         {"boosters", R"([{"ident": "12", "num": 1, "level": 4294967297}])",
          R"([{"ident": "12", "num": 1, "level": 2147483647}])"},
+        {"unseenUnlocks", R"([{"type": "hat", "ident": "x"}, {"type": "location"}, 5, {"type": "boss", "ident": 7},
+                              {"type": "booster", "ident": "12"}])",
+         R"([{"type": "booster", "ident": "12"}])"},
     };
     for (const auto& [key, given, kept] : cases) {
         // Each on a new player: the player's own levels never go down, so one case would hide the next.

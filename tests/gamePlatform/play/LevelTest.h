@@ -28,6 +28,8 @@ public:
     int points = 0;
     bool servesBoosters = false;
     std::vector<std::string> obstacles;
+    /// What the board pays out, known once the play ends.
+    std::vector<Ref<RewardPrototype>> ballRewards;
     /// "run 12", "shut off"
     std::vector<std::string> asked;
 
@@ -42,7 +44,7 @@ public:
     void gameOver(std::string_view, bool) override {}
     [[nodiscard]] std::string gameOverStatus() const override { return _status; }
     [[nodiscard]] std::vector<std::string> obstaclesList() const override { return obstacles; }
-    [[nodiscard]] std::vector<Ref<RewardPrototype>> rewards() const override { return {}; }
+    [[nodiscard]] std::vector<Ref<RewardPrototype>> rewards() const override { return ballRewards; }
     void shutOffObstacle() override { asked.emplace_back("shut off"); }
     [[nodiscard]] std::vector<QuestProgress> questProgress() const override { return {}; }
     [[nodiscard]] int getObstacleQuestIdByIdent(std::string_view) const override { return 0; }

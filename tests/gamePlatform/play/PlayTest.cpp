@@ -4,6 +4,7 @@
 #include "gamePlatform/data/level/EndLevelInfo.h"
 #include "gamePlatform/display/ui/view/UIButtonEvent.h"
 #include "gamePlatform/managers/ComponentManager.h"
+#include "runtime/io/FileSystem.h"
 
 namespace vavar {
 namespace {
@@ -145,18 +146,62 @@ TEST_F(PlayTest, AThreeStarRewardThatThePlayOutEarnsIsPaidOnceHoweverTheWinEnds)
     }
 }
 
-TEST_F(PlayTest, AQuitAfterTheGoalsKeepsTheWin) {
+TEST_F(PlayTest, AQuitAfterTheGoalsKeepsTheWinWithThePointsThatTheBoardShowsLast) {
     boot(10);
     play(10);
     scene().points = 1500;
     scene().send(Happened::GAME_PROTOTYPE_GOALS_REACHED, 1200);
     press("", "exitBtn");
     game->tap("accept");
-    passEndLine();
+    EXPECT_THAT(network->events, Contains("closeButtonClick 11 nan Interface In_Game"));
     EXPECT_EQ(game->level(10)->points(), 1500);
+    // The moves left play out under the end line.
+    scene().points = 1600;
+    passEndLine();
+    EXPECT_EQ(game->level(10)->points(), 1600);
+    EXPECT_EQ(game->saved()["levels"][9]["points"].toInt(), 1600);
+    EXPECT_TRUE(game->shows("endLevelDialog"));
+    EXPECT_EQ(game->textOf("scoreTf"), "New best: 1600");
     EXPECT_EQ(game->level(10)->attempts(), 0);
     EXPECT_EQ(game->player().lives(), 5);
-    EXPECT_TRUE(game->shows("endLevelDialog"));
+}
+
+TEST_F(PlayTest, TheBoardsRewardsArePaidOnceHoweverOftenTheWinIsCredited) {
+    boot(10);
+    play(10);
+    scene().ballRewards = {game->world().rewardPrototypes()->getProtoByIdent("windfall")};
+    scene().points = 1500;
+    scene().win(1500);
+    passEndLine();
+    EXPECT_EQ(game->saved()["cash"].toInt(), 115);
+    EXPECT_EQ(game->cash(), 115);
+}
+
+TEST_F(PlayTest, TheSocialNetworkHearsOfAWinOnlyOnceItIsOnDisk) {
+    boot(10);
+    const std::filesystem::path state = FileSystem::current().storage().root() / "data" / "state.json";
+    const auto refuseWrites = [&] {
+        std::filesystem::remove(state);
+        std::filesystem::create_directories(state / "in the way");
+    };
+    const auto scoreTold = [&] {
+        const auto* request = network->currentRequest();
+        const auto* score = request ? std::get_if<ScoreRequest>(&request->params) : nullptr;
+        return score ? score->score : -1;
+    };
+    const int stars = game->player().stars() - game->level(10)->starsNum() + 3;
+
+    // The web build posts every win as its end dialog closes.
+    ApplicationProperties::IS_MOBILE = false;
+    refuseWrites();
+    winLevel(10, 3000);
+    game->tap("close:root");
+    EXPECT_EQ(network->queueLength(), 0U);
+    std::filesystem::remove_all(state);
+    game->system().gameController()->userController()->saveUser();
+    game->run(1);
+    EXPECT_EQ(scoreTold(), stars);
+    EXPECT_EQ(network->queueLength(), 2U) << "the score, and the post";
 }
 
 TEST_F(PlayTest, AnnouncesUnlocksLastFirstAndOnlyOnce) {

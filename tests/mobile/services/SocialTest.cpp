@@ -214,7 +214,11 @@ TEST_F(Social, TwoDevicesEndWithTheBestOfEachLevel) {
     EXPECT_EQ(other.god->levels()->last(), other.level(3));
 }
 
-TEST_F(Social, EveryFailureHasItsCodeAndClearsTheFlag) {
+TEST_F(Social, EveryFailureHasItsCodeAndOnlyARefusedLoginEndsTheConnection) {
+    sandbox->journal.inject(Fault::fail, {"/player/sync/"}, 1);
+    EXPECT_EQ(synchronize(), Sync::SERVER_CALL_FACEBOOK_SYNC_FAIL);
+    EXPECT_FALSE(sync->isSynchronized()) << "a failed first attempt connects nobody";
+
     const std::tuple<Fault, const char*, int, std::string_view> cases[]{
         {Fault::fail, "/fb/auth/", 9, "success"},
         {Fault::fail, "/fb/auth/", 10, Sync::SERVER_AUTH_FAIL},
@@ -229,8 +233,27 @@ TEST_F(Social, EveryFailureHasItsCodeAndClearsTheFlag) {
     for (const auto& [fault, call, times, outcome] : cases) {
         sandbox->journal.inject(fault, {call}, times);
         EXPECT_EQ(synchronize(), outcome) << call;
-        EXPECT_EQ(sync->isSynchronized(), outcome == "success") << call;
+        EXPECT_TRUE(sync->isSynchronized()) << call;
     }
+
+    // What is on the disk while an attempt waits is what a kill leaves for the next start.
+    sandbox->journal.inject(Fault::stall, {"/player/sync/"}, 1);
+    sync->synchronize();
+    settle();
+    ASSERT_TRUE(sync->isSynchronizing());
+    EXPECT_TRUE(sync->isSynchronized());
+    context->online = false;
+    stage.time().pass(Deadline::OUTSIDE_WORLD);
+    EXPECT_EQ(synchronize(), Sync::WIFI_NOT_AVAILABLE);
+    EXPECT_TRUE(sync->isSynchronized());
+
+    // The network has logged the player out, and they decline its login.
+    context->online = true;
+    std::filesystem::remove(storage.path() / "sandbox" / "social.json");
+    restartSandbox();
+    confirms = false;
+    EXPECT_EQ(synchronize(), Sync::NET_REACH_AUTHORIZATION_FAIL);
+    EXPECT_FALSE(sync->isSynchronized());
 }
 
 TEST_F(Social, ASynchronisationNeedsALoginANetworkAPlayerAndTheExtension) {

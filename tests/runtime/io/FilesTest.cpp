@@ -57,6 +57,7 @@ TEST(Directory, AWriteRefusedByAFileSizeLimitFailsAndKeepsTheOldFile) {
     // The limit holds in a child of its own, which the system would end at the first byte past it.
     const pid_t child = ::fork();
     if (child == 0) {
+        failWritesPastTheSizeLimit();
         const rlimit limit{.rlim_cur = 1024, .rlim_max = RLIM_INFINITY};
         const bool refused =
             ::setrlimit(RLIMIT_FSIZE, &limit) == 0 && !storage.write("state.json", std::string(4096, 'x'));

@@ -178,6 +178,7 @@ void GamePrototypeController::quit() {
     if (_playsOut) {
         // The goals are reached, so the level is won: leaving early keeps the points so far.
         winAtEndLine(_game->score());
+        _analytics->quit();
         return;
     }
     _game->gameOver(EndLevelReason::USER_EXIT_FROM_LEVEL, false);
@@ -190,13 +191,13 @@ void GamePrototypeController::quit() {
 
 void GamePrototypeController::onGoalsReached(GamePrototypeEvent& event) {
     _playsOut = true;
-    _ledger->creditWin(event.number());
+    _ledger->creditWin(*_game, event.number());
 }
 
 void GamePrototypeController::onDeactivate() {
     // A phone may end a game in the background without another word.
     if (_playsOut && !_result) {
-        _ledger->creditWin(_game->score());
+        _ledger->creditWin(*_game, _game->score());
     }
 }
 
@@ -214,7 +215,7 @@ void GamePrototypeController::winAtEndLine(int points) {
     _points = points;
     end();
     _result = std::string(EndLevelReason::WIN);
-    _ledger->creditWin(_points, _game->rewards());
+    _ledger->creditWin(*_game, _points, _game->rewards());
     view().showEndGame(EndLevelReason::WIN);
     setMobilePanelVisible(false);
     closeAfterEndLine();
@@ -236,7 +237,10 @@ void GamePrototypeController::gamePrototypeClose() {
         return;
     }
     const bool isNewcomer = _ledger->unlockedLevelsBefore() == 1;
-    const EndLevelInfo info = _ledger->showWin(*_game, _points);
+    // A play-out that the player left goes on under the end line, and what it scored meanwhile is
+    // what the board showed last.
+    _points = std::max(_points, _game->score());
+    const EndLevelInfo info = _ledger->closeWin(*_game, _points);
     quitAndSave();
     DialogManager::open(DialogBindings::END_LEVEL_DIALOG, true, info);
     if (isNewcomer) {

@@ -5,6 +5,7 @@
 #include "gamePlatform/controllers/gfx/PlayAnalytics.h"
 #include "gamePlatform/controllers/gfx/PlayBrags.h"
 #include "gamePlatform/controllers/gfx/PlayUnlocks.h"
+#include "gamePlatform/controllers/unseenUnlocks.h"
 #include "gamePlatform/controllers/welcomeGifts.h"
 #include "gamePlatform/data/quests/QuestType.h"
 #include "runtime/base/Log.h"
@@ -64,7 +65,8 @@ void PlayLedger::restart(const IGamePrototype& scene, bool charge) {
     }
 }
 
-void PlayLedger::creditWin(int points, const EndLevelInfo::Rewards& fromBalls) {
+void PlayLedger::creditWin(const IGamePrototype& scene, int points, const EndLevelInfo::Rewards& fromBalls,
+                           CreditJournal::Tell tell) {
     if (!record()) {
         return;
     }
@@ -74,21 +76,25 @@ void PlayLedger::creditWin(int points, const EndLevelInfo::Rewards& fromBalls) {
     const int stars = lightedStars(points);
     const bool earnsAllStars = stars == ALL_STARS && record()->starsNum() < ALL_STARS;
     const bool isFirstPass = !record()->isPassed();
-    const bool held = game().userController()->journal().credit([&] {
-        if (earnsAllStars) {
-            _receipt->threeStarRewards = world().rewardPrototypes()->getRewardsForLevel(ident());
-            creditRewards(_receipt->threeStarRewards);
-        }
-        record()->writeReached(points, stars);
-        // Once the level counts as passed on disk, no later play is its first pass: the booster
-        // pack of the first pass goes into the same write, or a game ended now would lose it.
-        if (isFirstPass && record()->isPassed()) {
-            make<PlayUnlocks>(system(), level())->creditStartBooster();
-        }
-        creditRewards(fromBalls);
-        _receipt->fromBalls.insert(_receipt->fromBalls.end(), fromBalls.begin(), fromBalls.end());
-        player().readExternal(Value::object({{"hasOpenedLevel", false}}));
-    });
+    const bool held = game().userController()->journal().credit(
+        [&] {
+            if (earnsAllStars) {
+                _receipt->threeStarRewards = world().rewardPrototypes()->getRewardsForLevel(ident());
+                creditRewards(_receipt->threeStarRewards);
+            }
+            record()->writeReached(points, stars);
+            // Once the level counts as passed on disk, no later play is its first pass: what the
+            // first pass unlocks goes into the same write, or a game ended now would lose it.
+            make<PlayUnlocks>(system(), level())
+                ->credit(scene, isFirstPass && record()->isPassed(), _receipt->obstaclesMet);
+            if (!_receipt->ballsPaid && !fromBalls.empty()) {
+                _receipt->ballsPaid = true;
+                _receipt->fromBalls = fromBalls;
+                creditRewards(fromBalls);
+            }
+            player().readExternal(Value::object({{"hasOpenedLevel", false}}));
+        },
+        std::move(tell));
     if (!held) {
         logWarning("The win of level {} is credited in memory only", ident());
     }
@@ -111,7 +117,15 @@ void PlayLedger::creditRewards(const EndLevelInfo::Rewards& rewards) {
     }
 }
 
-EndLevelInfo PlayLedger::showWin(const IGamePrototype&, int points) {
+EndLevelInfo PlayLedger::closeWin(const IGamePrototype& scene, int points) {
+    const auto brags = make<PlayBrags>(system(), level());
+    const int frontier = before().frontier;
+    SystemController* run = &system();
+    creditWin(scene, points, scene.rewards(), {game().userController(), [run, brags, frontier] {
+                                                   brags->checkZovozPost(frontier);
+                                                   run->socialController()->saveScore(run->player()->stars());
+                                               }});
+
     EndLevelInfo info(EndLevelReason::WIN);
     info.level = record();
     info.prevStars = before().stars;
@@ -123,10 +137,7 @@ EndLevelInfo PlayLedger::showWin(const IGamePrototype&, int points) {
         info.rewardsFromBalls = _receipt->fromBalls;
     }
     _analytics->completed();
-
-    const auto brags = make<PlayBrags>(system(), level());
     brags->checkBrag(info, before().unlockedLevels);
-    brags->checkZovozPost(before().frontier);
     return info;
 }
 
@@ -135,7 +146,7 @@ void PlayLedger::save(const IGamePrototype& scene, std::string_view status, int 
         game().questsController()->trackProgress(progress);
     }
     if (status == EndLevelReason::WIN) {
-        writeWin(scene, points);
+        writeWin(points);
         _analytics->won(scene, points);
     } else {
         writeLoss();
@@ -156,13 +167,11 @@ void PlayLedger::followUp(std::string_view status) {
     }
 }
 
-void PlayLedger::writeWin(const IGamePrototype& scene, int points) {
+void PlayLedger::writeWin(int points) {
     const int oldStars = before().stars;
     _isFirstPass = !before().passed;
     record()->writePass(points, lightedStars(points));
-    social().saveScore(player().stars());
-
-    make<PlayUnlocks>(system(), level())->grant(scene, _isFirstPass);
+    showUnseenUnlocks(system());
     if (oldStars == 0) {
         _analytics->firstStars();
     }
@@ -178,15 +187,21 @@ void PlayLedger::writeLoss() {
 }
 
 void PlayLedger::trackStars() {
-    QuestController& quests = *game().questsController();
+    std::vector<std::pair<int, int>> counts; // stars, quest area
     if (const MapPrototype* map = world().maps()->getMapWithLevel(ident())) {
         int stars = 0;
         for (const std::string& levelIdent : map->levels()) {
             stars += player().levels()->getLevelByIdent(levelIdent)->starsNum();
         }
-        quests.trackProgressRaw(QuestType::STARS_GAIN, 0, stars, map->questAreaId());
+        counts.emplace_back(stars, map->questAreaId());
     }
-    quests.trackProgressRaw(QuestType::STARS_GAIN, 0, player().stars());
+    counts.emplace_back(player().stars(), 0);
+    QuestController* quests = game().questsController();
+    game().userController()->journal().tell({quests, [quests, counts] {
+                                                 for (const auto& [stars, area] : counts) {
+                                                     quests->trackProgressRaw(QuestType::STARS_GAIN, 0, stars, area);
+                                                 }
+                                             }});
 }
 
 bool PlayLedger::hasLimitedLives() const {

@@ -2,6 +2,7 @@
 
 #include "gamePlatform/controllers/gfx/LevelPlay.h"
 #include "gamePlatform/data/level/EndLevelInfo.h"
+#include "gamePlatform/data/user/CreditJournal.h"
 
 namespace vavar {
 
@@ -25,14 +26,18 @@ public:
 
     /// Credits a win as far as it has come, and closes the level's open mark: its points and stars
     /// go into the level's record, and in the same durable write whatever they earn that the record
-    /// did not have before (the three-star reward, the booster pack of a first pass), with the
-    /// rewards of the play's balls when it ends. The record itself tells what has been paid, so
-    /// this may run any number of times: when the goals are reached, when the game goes to the
-    /// background while the win plays out, and at the end line.
-    void creditWin(int points, const EndLevelInfo::Rewards& fromBalls = {});
+    /// did not have before (the three-star reward, the booster pack and the other unlocks of a first
+    /// pass, with the notes of their dialogs), and the rewards of the play's balls once the play
+    /// has them. The record and this play's receipt tell what has been paid, so this may run any
+    /// number of times: when the goals are reached, when the game goes to the background while the
+    /// win plays out, at the end line, and as the play closes.
+    void creditWin(const IGamePrototype& scene, int points, const EndLevelInfo::Rewards& fromBalls = {},
+                   CreditJournal::Tell tell = {});
 
-    /// What the end dialog shows of the credited win, and the posts that it is worth.
-    [[nodiscard]] EndLevelInfo showWin(const IGamePrototype& scene, int points);
+    /// Credits the win with the points that the board has at the close, and tells the social
+    /// network of the score and the post that it is worth once that is on disk. Returns what the
+    /// end dialog shows.
+    [[nodiscard]] EndLevelInfo closeWin(const IGamePrototype& scene, int points);
     /// Every status but that of a win is a loss.
     void save(const IGamePrototype& scene, std::string_view status, int points);
     /// What follows once the level is closed: the upload, and perhaps a gift or a promotion.
@@ -60,11 +65,15 @@ private:
         Before before;
         EndLevelInfo::Rewards threeStarRewards;
         EndLevelInfo::Rewards fromBalls;
+        /// The balls' rewards come once, with the end of the play.
+        bool ballsPaid = false;
+        /// How many of the game's obstacles have been credited.
+        std::size_t obstaclesMet = 0;
     };
 
     [[nodiscard]] Before before() const;
     void creditRewards(const EndLevelInfo::Rewards& rewards);
-    void writeWin(const IGamePrototype& scene, int points);
+    void writeWin(int points);
     void writeLoss();
     void trackStars();
     [[nodiscard]] bool hasLimitedLives() const;

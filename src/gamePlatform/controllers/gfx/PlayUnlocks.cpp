@@ -3,8 +3,6 @@
 #include "gamePlatform/controllers/Controllers.h"
 #include "gamePlatform/controllers/gfx/IGamePrototype.h"
 #include "gamePlatform/data/quests/QuestType.h"
-#include "gamePlatform/display/windows/base/DialogBindings.h"
-#include "gamePlatform/display/windows/base/DialogManager.h"
 #include "gamePlatform/utils/translate.h"
 #include "runtime/base/Strings.h"
 
@@ -14,7 +12,6 @@ namespace vavar {
 
 namespace {
 
-constexpr std::string_view TEXTS = "unlock_window";
 /// The obstacle that stands for the boss of whichever map it is met on.
 constexpr std::string_view MAP_BOSS = "sheep_big";
 
@@ -29,26 +26,24 @@ bool learn(Idents& known, const std::string& ident) {
 
 } // namespace
 
-void PlayUnlocks::grant(const IGamePrototype& game, bool isFirstPass) {
-    meetObstacles(game);
+void PlayUnlocks::credit(const IGamePrototype& game, bool isFirstPass, std::size_t& obstaclesMet) {
+    meetObstacles(game, obstaclesMet);
     if (isFirstPass) {
-        announceStartBooster();
+        creditStartBooster();
     }
     enterLocation();
     if (isFirstPass) {
-        announceAmulets();
+        noteAmulets();
     }
-
-    for (; !_unlockDialogsQueue.empty(); _unlockDialogsQueue.pop_back()) {
-        const Unlock& unlock = _unlockDialogsQueue.back();
-        DialogManager::open(DialogBindings::UNLOCK_DIALOG, true, unlock.type, unlock.ident, unlock.title,
-                            unlock.upperText, unlock.lowerText, unlock.fireworks, unlock.present);
-    }
+    std::vector<UnlockNews>& unseen = player().unseenUnlocks();
+    unseen.insert(unseen.end(), _found.rbegin(), _found.rend());
 }
 
-void PlayUnlocks::meetObstacles(const IGamePrototype& game) {
+void PlayUnlocks::meetObstacles(const IGamePrototype& game, std::size_t& obstaclesMet) {
     const MapPrototype* map = world().maps()->getMapWithLevel(ident());
-    for (std::string obstacle : game.obstaclesList()) {
+    const std::vector<std::string> obstacles = game.obstaclesList();
+    for (; obstaclesMet < obstacles.size(); ++obstaclesMet) {
+        std::string obstacle = obstacles[obstaclesMet];
         if (map && obstacle == MAP_BOSS) {
             obstacle = "boss_" + toLower(map->ident());
         }
@@ -57,84 +52,48 @@ void PlayUnlocks::meetObstacles(const IGamePrototype& game) {
 }
 
 void PlayUnlocks::meetObstacle(const std::string& obstacle, int questId, const MapPrototype* map) {
-    QuestController& quests = *game().questsController();
-    quests.trackProgressRaw(QuestType::OBSTACLE_DROPPED, questId, 1, map ? map->questAreaId() : 0);
+    trackProgress(QuestType::OBSTACLE_DROPPED, questId, 1, map ? map->questAreaId() : 0);
     if (!learn(player().familiarObstacles(), obstacle)) {
         return;
     }
-    quests.trackProgressRaw(QuestType::OBSTACLE_ENCOUNT, questId, 1);
-
-    Unlock unlock = describe("obstacle", obstacle);
+    trackProgress(QuestType::OBSTACLE_ENCOUNT, questId, 1);
     const ObstaclePrototype* proto = world().obstaclePrototypes()->getProtoByIdent(obstacle);
-    if (proto ? proto->isBoss() : obstacle.starts_with("boss_")) {
-        unlock.type = "boss";
-    }
-    _unlockDialogsQueue.push_back(std::move(unlock));
+    const bool isBoss = proto ? proto->isBoss() : obstacle.starts_with("boss_");
+    _found.push_back({isBoss ? "boss" : "obstacle", obstacle});
 }
 
 void PlayUnlocks::creditStartBooster() {
-    const LevelPrototypeData& proto = *record()->proto();
-    if (proto.startRewardBooster() && proto.startRewardBoosterCount() != 0) {
-        player()
-            .boosters()
-            ->getBoosterByIdent(proto.startRewardBooster()->ident())
-            ->add(proto.startRewardBoosterCount());
-    }
-}
-
-void PlayUnlocks::announceStartBooster() {
     const LevelPrototypeData& proto = *record()->proto();
     if (!proto.startRewardBooster() || proto.startRewardBoosterCount() == 0) {
         return;
     }
     const std::string& booster = proto.startRewardBooster()->ident();
-    if (ITranslator::current()->hasLocale(TEXTS, "title_booster_" + booster)) {
-        _unlockDialogsQueue.push_back(describe("booster", booster));
+    player().boosters()->getBoosterByIdent(booster)->add(proto.startRewardBoosterCount());
+    if (ITranslator::current()->hasLocale("unlock_window", "title_booster_" + booster)) {
+        _found.push_back({"booster", booster});
     }
 }
 
 void PlayUnlocks::enterLocation() {
     const std::string location = world().gameSettings()->readString("location_unlocks." + ident());
     if (!location.empty() && learn(player().familiarLocations(), location)) {
-        game().questsController()->trackProgressRaw(QuestType::LOCATION_UNLOCK, 1, 1);
-        _unlockDialogsQueue.push_back(describe("location", location));
+        trackProgress(QuestType::LOCATION_UNLOCK, 1, 1);
+        _found.push_back({"location", location});
     }
 }
 
-void PlayUnlocks::announceAmulets() {
-    const LevelPrototypeData* next = record()->proto()->next();
-    if (!next) {
-        return;
-    }
-    for (const Ref<AmuletPrototype>& amulet : world().amuletPrototypes()->getAmuletProtosUnlockOnLevel(next)) {
-        const bool present = hasSharingReward("amulet_" + amulet->ident());
-        _unlockDialogsQueue.push_back({
-            .type = "amulet",
-            .ident = amulet->ident(),
-            .title = translate("amulets", "title_" + amulet->ident()),
-            .upperText = translate("amulets", "descr_" + amulet->ident()),
-            .lowerText = present ? translate(TEXTS, "lower_text_amulet") : "",
-            .fireworks = false,
-            .present = present,
-        });
+void PlayUnlocks::noteAmulets() {
+    if (const LevelPrototypeData* next = record()->proto()->next()) {
+        for (const Ref<AmuletPrototype>& amulet : world().amuletPrototypes()->getAmuletProtosUnlockOnLevel(next)) {
+            _found.push_back({"amulet", amulet->ident()});
+        }
     }
 }
 
-PlayUnlocks::Unlock PlayUnlocks::describe(const std::string& kind, const std::string& ident) const {
-    const std::string key = kind + "_" + ident;
-    const bool present = hasSharingReward(key);
-    return {
-        .type = kind,
-        .ident = ident,
-        .title = translate(TEXTS, "title_" + key),
-        .upperText = translate(TEXTS, "upper_text_" + key),
-        .lowerText = present ? translate(TEXTS, "lower_text") : "",
-        .present = present,
-    };
-}
-
-bool PlayUnlocks::hasSharingReward(const std::string& key) const {
-    return world().sharingRewardData()->getRewardFor(key);
+void PlayUnlocks::trackProgress(int itemType, int itemId, int count, int area) {
+    QuestController* quests = game().questsController();
+    game().userController()->journal().tell(
+        {quests, [quests, itemType, itemId, count, area] { quests->trackProgressRaw(itemType, itemId, count, area); }});
 }
 
 } // namespace vavar

@@ -1,43 +1,34 @@
 #pragma once
 
 #include "gamePlatform/controllers/gfx/LevelPlay.h"
+#include "gamePlatform/data/user/UserData.h"
 
 namespace vavar {
 
 class IGamePrototype;
 class MapPrototype;
 
-/// Hands out what one win has unlocked, and announces each thing in a dialog of its own.
+/// Decides, inside the credit of a win, what the win unlocks: the booster pack of a first pass,
+/// the obstacles met, a new location and the next level's amulets. Each goes into the player's
+/// record with a note of the dialog that announces it, so they reach the disk in one write.
 class PlayUnlocks final : public LevelPlay {
 public:
     PlayUnlocks(SystemController& system, LevelData& level) : LevelPlay(system, level) {}
 
-    /// The booster pack that a first pass earns was credited with the win; here its dialog is shown.
-    void grant(const IGamePrototype& game, bool isFirstPass);
-    /// Adds the booster pack that the level's first pass earns, if it earns one.
-    void creditStartBooster();
+    /// `obstaclesMet` counts the game's obstacles already credited, and moves past the new ones.
+    void credit(const IGamePrototype& game, bool isFirstPass, std::size_t& obstaclesMet);
 
 private:
-    struct Unlock {
-        std::string type;
-        std::string ident;
-        std::string title;
-        std::string upperText;
-        std::string lowerText;
-        bool fireworks = true;
-        bool present = false;
-    };
-
-    void meetObstacles(const IGamePrototype& game);
+    void meetObstacles(const IGamePrototype& game, std::size_t& obstaclesMet);
     void meetObstacle(const std::string& obstacle, int questId, const MapPrototype* map);
-    void announceStartBooster();
+    void creditStartBooster();
     void enterLocation();
-    void announceAmulets();
-    /// An unlock with the usual texts of its kind.
-    [[nodiscard]] Unlock describe(const std::string& kind, const std::string& ident) const;
-    [[nodiscard]] bool hasSharingReward(const std::string& key) const;
+    void noteAmulets();
+    /// Quest progress made inside a credit is told once the credit's write has held.
+    void trackProgress(int itemType, int itemId, int count, int area = 0);
 
-    std::vector<Unlock> _unlockDialogsQueue;
+    /// In the order of the unlocks' discovery; the last is shown first.
+    std::vector<UnlockNews> _found;
 };
 
 } // namespace vavar

@@ -17,6 +17,22 @@ namespace {
 
 constexpr Milliseconds DAY = 86'400'000;
 constexpr int LEVELS_BEFORE_SALE = 4;
+constexpr std::array UNLOCK_KINDS{"booster", "location", "amulet", "obstacle", "boss"};
+
+/// A damaged entry is passed over, and the rest are kept.
+std::vector<UnlockNews> unlockNewsIn(const Value& list) {
+    std::vector<UnlockNews> news;
+    for (const Value& entry : list.items()) {
+        if (!entry["type"].isString() || !entry["ident"].isString()) {
+            continue;
+        }
+        UnlockNews unlock{entry["type"].toString(), entry["ident"].toString()};
+        if (!unlock.ident.empty() && std::ranges::count(UNLOCK_KINDS, unlock.type) > 0) {
+            news.push_back(std::move(unlock));
+        }
+    }
+    return news;
+}
 
 Seconds secondsUntil(Milliseconds moment) {
     return static_cast<double>(moment - currentServerTime()) / 1000;
@@ -187,6 +203,9 @@ void UserData::readOwnValues(const Value& input) {
     readField(input, "hasWelcomeGift", _hasWelcomeGift);
     readField(input, "familiarObstacles", _familiarObstacles);
     readField(input, "familiarLocations", _familiarLocations);
+    if (input.has("unseenUnlocks")) {
+        _unseenUnlocks = unlockNewsIn(input["unseenUnlocks"]);
+    }
     if (input.has("additionalModulesData")) {
         _additionalModulesData = input["additionalModulesData"].members();
     }
@@ -216,6 +235,13 @@ void UserData::writeOwnValues(Value& output) const {
     output.set("hasWelcomeGift", _hasWelcomeGift);
     output.set("familiarObstacles", listOf(_familiarObstacles));
     output.set("familiarLocations", listOf(_familiarLocations));
+    if (!_unseenUnlocks.empty()) {
+        Value news = Value::array();
+        for (const UnlockNews& unlock : _unseenUnlocks) {
+            news.push(Value::object({{"type", unlock.type}, {"ident", unlock.ident}}));
+        }
+        output.set("unseenUnlocks", std::move(news));
+    }
     output.set("additionalModulesData", _additionalModulesData);
     output.set("unlockHelpers", listOf(_unlockHelpers));
     output.set("levelLockTimes", Value::object());

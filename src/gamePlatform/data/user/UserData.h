@@ -26,6 +26,15 @@ public:
     using DataBaseEvent::DataBaseEvent;
 };
 
+/// An unlock that a credited win has brought: its kind ("booster", "location", "amulet", "obstacle" or
+/// "boss") and the ident of the thing unlocked.
+struct UnlockNews {
+    std::string type;
+    std::string ident;
+
+    bool operator==(const UnlockNews&) const = default;
+};
+
 /// All that is known of one player: the local one (the "god"), a friend, or the companion who signs
 /// the game's own mail. Written out, it is the saved state. `readExternal` takes only the keys that
 /// are present, and always ends with a bubbling "change".
@@ -102,6 +111,10 @@ public:
     [[nodiscard]] LockTimes& levelLockTimes() { return _levelLockTimes; }
     [[nodiscard]] const LockTimes& levelLockTimes() const { return _levelLockTimes; }
     [[nodiscard]] Value& additionalModulesData() { return _additionalModulesData; }
+    /// The unlocks of credited wins whose dialogs the player has not been shown, in the order to
+    /// show them. A win notes them in the write that credits it, so that a game ended while the
+    /// win plays out still shows them, at its next start. Saved only while there are any.
+    [[nodiscard]] std::vector<UnlockNews>& unseenUnlocks() { return _unseenUnlocks; }
 
     // What has been credited, saved in the same write as the credit, so that nothing is credited twice.
 
@@ -203,6 +216,7 @@ private:
     int _lastPurchasedSalePack = 0;
     Idents _familiarObstacles;
     Idents _familiarLocations;
+    std::vector<UnlockNews> _unseenUnlocks;
     LockTimes _levelLockTimes;
     Value _additionalModulesData = Value::object();
     Idents _creditedPurchases;

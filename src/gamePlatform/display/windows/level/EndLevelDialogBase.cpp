@@ -177,10 +177,16 @@ void EndLevelDialogBase::postCompletion(bool isExplicit) const {
     if (image.empty()) {
         return;
     }
-    system()->socialController()->postOpenGraph(
-        "post_complete_level", isExplicit, storyTracker(isExplicit, "complete", _info.level->proto()->number()),
-        {"Level_" + ident, locale.getLocaleInURLEncode("level_names", ident), image,
-         locale.getLocaleInURLEncode("opengraph_levels", "description", {levelName(), _info.score})});
+    std::vector<std::string> values{
+        "Level_" + ident, locale.getLocaleInURLEncode("level_names", ident), image,
+        locale.getLocaleInURLEncode("opengraph_levels", "description", {levelName(), _info.score})};
+    // The network hears of the win only once it is on disk.
+    IEnvironmentMediator* network = system()->socialController();
+    UserController* user = system()->gameController()->userController();
+    user->journal().tell({user, [network, isExplicit, values = std::move(values),
+                                 tracker = storyTracker(isExplicit, "complete", _info.level->proto()->number())] {
+                              network->postOpenGraph("post_complete_level", isExplicit, tracker, values);
+                          }});
 }
 
 void EndLevelDialogBase::askForLike() const {
