@@ -72,7 +72,7 @@ LONGEST_MS, MORE_MIB = 100, 100
 
 def passed_over(name):
     with open(f"{logs}/{name}.log", errors="replace") as log:
-        return sum(1 for line in log if "passed over" in line)
+        return sum(1 for line in log if "ServerControllerMobile" in line and "passed over" in line)
 
 report, missed = {}, []
 for name, run in runs.items():
