@@ -179,9 +179,18 @@ ServerAnswer GameServer::friendRecords(const Call& call) {
     switch (_friendAnswers) {
     case FriendAnswers::everyone:
         if (_everyone.empty()) {
+            // With their last few levels only, as a server whose copy of the records is short would
+            // send them: all of them at once stay under the answers' cap.
+            constexpr std::size_t LEVELS_KEPT = 5;
             ValueArray records;
             for (const Neighbour& neighbour : _neighbours.all(true)) {
-                records.push_back(recordOf(neighbour));
+                const Value record = recordOf(neighbour);
+                const ValueArray& levels = record["levels"].items();
+                const auto kept = std::min(levels.size(), LEVELS_KEPT);
+                records.push_back(Value::object({{"id", record["id"]},
+                                                 {"stars", record["stars"]},
+                                                 {"lastLoginTime", record["lastLoginTime"]},
+                                                 {"levels", ValueArray(levels.end() - kept, levels.end())}}));
             }
             _everyone = toJson(records);
         }

@@ -29,7 +29,7 @@ public:
     enum class FriendAnswers {
         /// The records of the players asked for.
         honest,
-        /// Every batch with the records of all the friends who play, asked for or not.
+        /// Every batch with short records of all the friends who play, asked for or not.
         everyone,
         /// Every batch with 480,000 tiny objects that are nobody's records.
         flood,
