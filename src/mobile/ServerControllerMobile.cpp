@@ -3,7 +3,9 @@
 #include "gamePlatform/ApplicationProperties.h"
 #include "runtime/base/Json.h"
 #include "runtime/base/Scheduler.h"
+#include "runtime/base/Log.h"
 #include "runtime/base/Strings.h"
+#include "runtime/io/OffFrame.h"
 
 #include <fmt/core.h>
 
@@ -61,12 +63,80 @@ bool isAnnounced(std::string_view ident) {
            ident == IServerController::EVENT_SERVER_GET_GIFTS_FRIENDS;
 }
 
-bool countsAsAnswer(std::string_view text) {
-    const Result<Value> value = parseJson(text);
-    return value && value->toBool() && !value->has("error");
+bool countsAsAnswer(const Value& value) {
+    return value.toBool() && !value.has("error");
+}
+
+/// Absent when the text is empty or not JSON. Broken UTF-8 is mended here too, which may make the
+/// text three times as long.
+Value parsed(const std::string& text) {
+    Result<Value> value = parseJson(text);
+    return value ? *std::move(value) : Value();
+}
+
+/// The one way to the server. The answer is read on a thread of its own, and `done` gets what
+/// `read` made of it in a later turn, unless `owner` cancels first. Its text goes with that thread.
+template <class Outcome, class Read>
+void ask(const HttpRequest& request, const Owner& owner, Read read, std::function<void(Outcome&)> done) {
+    const auto onResponse = [&owner, read = std::move(read), done = std::move(done)](const HttpResponse& response) {
+        workOffFrame<Outcome>([read, response]() mutable { return read(response); }, Callback<Outcome&>(&owner, done));
+    };
+    HttpClient::current().send(request, {&owner, onResponse});
 }
 
 } // namespace
+
+struct ServerControllerMobile::Answer {
+    /// Why none came, if none did.
+    std::string error;
+    /// Absent when it was empty or is not JSON.
+    Value value;
+    bool empty = false;
+
+    static Answer of(const HttpResponse& response) {
+        if (!response.ok()) {
+            return {.error = response.error};
+        }
+        return {.value = parsed(response.body), .empty = response.body.empty()};
+    }
+};
+
+struct ServerControllerMobile::FriendsBatch {
+    std::string error;
+    /// The records of the ids that the batch asked for, each once, and the size of each as text.
+    ValueArray records;
+    std::vector<std::size_t> sizes;
+    /// The other records that it held.
+    std::size_t passedOver = 0;
+
+    /// A list gives its records, any other value one.
+    static FriendsBatch of(const HttpResponse& response, std::unordered_set<std::string> asked) {
+        if (!response.ok()) {
+            return {.error = response.error};
+        }
+        Value answer = parsed(response.body);
+        if (answer.isAbsent()) {
+            return {.error = "The answer is not JSON"};
+        }
+        FriendsBatch batch;
+        const auto take = [&](Value& record) {
+            if (record.isObject() && asked.erase(record["id"].toString()) > 0) {
+                batch.sizes.push_back(toJson(record).size());
+                batch.records.push_back(std::move(record));
+            } else {
+                ++batch.passedOver;
+            }
+        };
+        if (answer.isArray()) {
+            for (Value& record : answer.editItems()) {
+                take(record);
+            }
+        } else {
+            take(answer);
+        }
+        return batch;
+    }
+};
 
 void ServerControllerMobile::init() {
     _serverTime = Scheduler::current().now();
@@ -93,18 +163,17 @@ IServerController::Ident ServerControllerMobile::savePlayerInfo(const Value& sta
     return millisecondIdent();
 }
 
-IServerController::Ident ServerControllerMobile::facebookSync(const Value& state, TextCallback onComplete,
+IServerController::Ident ServerControllerMobile::facebookSync(const Value& state, AnswerCallback onComplete,
                                                               TextCallback onFailure) {
-    const auto report = [onComplete = std::move(onComplete),
-                         onFailure = std::move(onFailure)](const HttpResponse& response) {
-        if (response.ok()) {
-            onComplete(response.body);
+    const auto report = [onComplete = std::move(onComplete), onFailure = std::move(onFailure)](Answer& answer) {
+        if (!answer.error.empty()) {
+            onFailure(answer.error);
         } else {
-            onFailure(response.error);
+            onComplete(answer.empty ? Value::object() : answer.value);
         }
     };
     const FormFields body = {{"data", toJson(state)}, {"id", state["id"].toString()}};
-    HttpClient::current().send(requestTo("/player/sync" + tokenSegment(), body), {this, report});
+    ask<Answer>(requestTo("/player/sync" + tokenSegment(), body), *this, &Answer::of, report);
     return "sync_" + millisecondIdent();
 }
 
@@ -116,8 +185,10 @@ IServerController::Ident ServerControllerMobile::loadFriendsInfo(const Idents& i
         _friendsLoaderIdent = millisecondIdent();
     }
     _friensQueryList.assign(ids.begin(), ids.end());
-    _friendsEarlierTexts = _friendsResponseTexts.size();
-    _friendsThisLoad.clear();
+    _friendsRecords.clear();
+    _friendsKept.clear();
+    _friendsBytes = 0;
+    _friendsPassedOver = 0;
     _friendsRequest.cancelCallbacks();
     requestFriendsBatch();
     return _friendsLoaderIdent;
@@ -164,7 +235,8 @@ IServerController::Ident ServerControllerMobile::sendRequest(std::string_view re
 IServerController::Ident ServerControllerMobile::askRewardForUnlock(std::string_view type, std::string_view value) {
     const std::string unlocked = segment(fmt::format("{}_{}", type, value));
     // The reward arrives by mail, so not even a failure is announced.
-    HttpClient::current().send(requestTo("/player/rewardUnlock" + unlocked + tokenSegment()), {this, [] {}});
+    ask<Answer>(requestTo("/player/rewardUnlock" + unlocked + tokenSegment()), *this, &Answer::of,
+                [](Answer&) {});
     return Ident(EVENT_SERVER_REWARD_UNLOCK);
 }
 
@@ -203,9 +275,17 @@ IServerController::Ident ServerControllerMobile::millisecondIdent() {
 
 IServerController::Ident ServerControllerMobile::send(const Ident& ident, const HttpRequest& request,
                                                       const Owner& owner) {
-    const HttpClient::Completion completion(
-        this, [this, ident](const HttpResponse& response) { onResponse(ident, response); });
-    HttpClient::current().send(request, {&owner, completion});
+    // Only an answer that is announced is handed over: a string as its JSON text, as ever.
+    const auto read = [announced = isAnnounced(ident)](const HttpResponse& response) {
+        Answer answer = Answer::of(response);
+        if (!announced || !countsAsAnswer(answer.value)) {
+            answer.value = Value();
+        } else if (answer.value.isString()) {
+            answer.value = toJson(answer.value);
+        }
+        return answer;
+    };
+    ask<Answer>(request, owner, read, [this, ident](Answer& answer) { onResponse(ident, answer); });
     return ident;
 }
 
@@ -219,11 +299,11 @@ IServerController::Ident ServerControllerMobile::sendQuestRequest(std::string_vi
     return send(fmt::format("{}{}", operation, now), requestTo(path, std::move(body), now), *this);
 }
 
-void ServerControllerMobile::onResponse(const Ident& ident, const HttpResponse& response) {
-    if (!response.ok()) {
-        answer(ident);
-    } else if (isAnnounced(ident) && countsAsAnswer(response.body)) {
-        answer(ident, response.body);
+void ServerControllerMobile::onResponse(const Ident& ident, Answer& answer) {
+    if (!answer.error.empty()) {
+        this->answer(ident);
+    } else if (answer.value.hasValue()) {
+        this->answer(ident, std::move(answer.value));
     }
 }
 
@@ -233,47 +313,57 @@ void ServerControllerMobile::requestFriendsBatch() {
         batch.push_back(std::move(_friensQueryList.front()));
         _friensQueryList.pop_front();
     }
-    HttpClient::current().send(
-        {.url = ApplicationProperties::BASE_SERVER_URL + "/player/getIDs" + segments(batch),
-         .timeout = REQUEST_TIMEOUT},
-        {&_friendsRequest, HttpClient::Completion(this, &ServerControllerMobile::onFriendsBatch)});
+    const HttpRequest request{.url = ApplicationProperties::BASE_SERVER_URL + "/player/getIDs" + segments(batch),
+                              .timeout = REQUEST_TIMEOUT};
+    const auto read = [asked = std::unordered_set<std::string>(batch.begin(), batch.end())](
+                          const HttpResponse& response) { return FriendsBatch::of(response, asked); };
+    ask<FriendsBatch>(request, _friendsRequest, read, [this](FriendsBatch& answer) { onFriendsBatch(answer); });
 }
 
-namespace {
-
-/// The elements of a list one by one; any other value as one element.
-void appendRecords(ValueArray& records, Value batch) {
-    if (batch.isArray()) {
-        ValueArray& items = batch.editItems();
-        records.insert(records.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
-    } else {
-        records.push_back(std::move(batch));
-    }
-}
-
-} // namespace
-
-void ServerControllerMobile::onFriendsBatch(const HttpResponse& response) {
-    Result<Value> batch = parseJson(response.body);
-    if (!response.ok() || !batch) {
+void ServerControllerMobile::onFriendsBatch(FriendsBatch& batch) {
+    if (!batch.error.empty()) {
         _friensQueryList.clear();
-        answer(_friendsLoaderIdent);
+        endFriendsLoad({});
         return;
     }
-    _friendsResponseTexts.push_back(response.body);
-    appendRecords(_friendsThisLoad, std::move(*batch));
+    _friendsPassedOver += batch.passedOver;
+    for (std::size_t record = 0; record < batch.records.size(); ++record) {
+        Value& found = batch.records[record];
+        if (!_friendsKept.insert(found["id"].toString()).second) {
+            ++_friendsPassedOver;
+            continue;
+        }
+        if (_friendsRecords.size() == _friendsBound.records ||
+            _friendsBytes + batch.sizes[record] > _friendsBound.bytes) {
+            // Enough: the rest of the load is not even asked for.
+            const std::size_t left = batch.records.size() - record + _friensQueryList.size();
+            logWarning("ServerControllerMobile: WARNING! The friends' records came to more than {} or {} bytes; "
+                       "those of {} more friends were passed over, and {} records that were not asked for",
+                       _friendsBound.records, _friendsBound.bytes, left, _friendsPassedOver);
+            _friendsPassedOver = 0;
+            _friensQueryList.clear();
+            break;
+        }
+        _friendsBytes += batch.sizes[record];
+        _friendsRecords.push_back(std::move(found));
+    }
     if (!_friensQueryList.empty()) {
         requestFriendsBatch();
         return;
     }
-    // The records of the earlier loads come first, read again from their texts.
-    ValueArray records;
-    for (std::size_t text = 0; text < _friendsEarlierTexts; ++text) {
-        appendRecords(records, *parseJson(_friendsResponseTexts[text]));
+    if (_friendsPassedOver > 0) {
+        logWarning("ServerControllerMobile: WARNING! The server's answers held {} friends' records that were not asked for, or that came "
+                   "again; they were passed over",
+                   _friendsPassedOver);
     }
-    appendRecords(records, Value(std::exchange(_friendsThisLoad, {})));
-    _friendsEarlierTexts = _friendsResponseTexts.size();
-    answer(_friendsLoaderIdent, Value(std::move(records)));
+    endFriendsLoad(Value(std::exchange(_friendsRecords, {})));
+}
+
+void ServerControllerMobile::endFriendsLoad(Value data) {
+    _friendsKept.clear();
+    _friendsBytes = 0;
+    _friendsPassedOver = 0;
+    answer(_friendsLoaderIdent, std::move(data));
 }
 
 void ServerControllerMobile::answer(std::string_view ident, Value data) {

@@ -6,18 +6,32 @@
 
 #include <deque>
 #include <optional>
+#include <unordered_set>
 
 namespace vavar {
 
 /// The phone's back end. The player's state lives in a file on the device; mail, friends, quests and
 /// the synchronisation go to the game server over HTTP. A request that fails is answered without data.
+///
+/// Every answer of the server is read on a thread of its own, however large it is and whatever must
+/// be mended in it, and is handed over read: a list or an object as it is, a text as its JSON text.
 class ServerControllerMobile final : public IServerController {
 public:
+    /// What a load of friends' records keeps at the most: so many records, and so many bytes of them
+    /// as JSON text. The rest are passed over with one line. 5,000 friends who have all come to the
+    /// end of the map have records of some 90 MB.
+    struct FriendsBound {
+        std::size_t records = 10'000;
+        std::size_t bytes = std::size_t{128} << 20;
+    };
+
     /// Set by the launcher before it makes the client.
     static inline std::string state_file_path = "data/state.json";
 
     explicit ServerControllerMobile(StateFile::Writing writing = StateFile::Writing::atOnce)
-        : _stateFile(state_file_path, writing) {}
+        : ServerControllerMobile(writing, FriendsBound()) {}
+    ServerControllerMobile(StateFile::Writing writing, FriendsBound bound)
+        : _stateFile(state_file_path, writing), _friendsBound(bound) {}
 
     /// Waits until the last saved state is on the disk.
     bool finishSaving() override { return _stateFile.finishSaving(); }
@@ -30,9 +44,10 @@ public:
     Ident loadPlayerInfo() override;
     /// No answer follows.
     Ident savePlayerInfo(const Value& state, std::string_view locale) override;
-    Ident facebookSync(const Value& state, TextCallback onComplete = nullptr,
+    Ident facebookSync(const Value& state, AnswerCallback onComplete = nullptr,
                        TextCallback onFailure = nullptr) override;
-    /// It takes the place of a load that is under way. The answer also holds the records of every earlier load.
+    /// It takes the place of a load that is under way. The answer holds the record of each id asked
+    /// for that the server gave, once, and nothing else.
     Ident loadFriendsInfo(const Idents& ids) override;
 
     // These reach the server only once the synchronisation has brought a token.
@@ -62,15 +77,19 @@ public:
     void resetPlayer() {}
 
 private:
+    struct Answer;
+    struct FriendsBatch;
+
     [[nodiscard]] static Ident millisecondIdent();
 
     Ident send(const Ident& ident, const HttpRequest& request, const Owner& owner);
     Ident sendIfSignedIn(std::string_view ident, const HttpRequest& request);
     Ident sendQuestRequest(std::string_view operation, const std::string& path, std::optional<FormFields> body = {});
-    void onResponse(const Ident& ident, const HttpResponse& response);
+    void onResponse(const Ident& ident, Answer& answer);
 
     void requestFriendsBatch();
-    void onFriendsBatch(const HttpResponse& response);
+    void onFriendsBatch(FriendsBatch& batch);
+    void endFriendsLoad(Value data);
 
     void answer(std::string_view ident, Value data = {});
     void answerNextFrame(std::string_view ident, Value data = {});
@@ -78,12 +97,14 @@ private:
     StateFile _stateFile;
     std::optional<Milliseconds> _serverTime;
 
+    FriendsBound _friendsBound;
     std::deque<std::string> _friensQueryList;
-    /// Every answer of the run that counted, as text, which takes a crowd's records in a tenth of
-    /// the room; those of the load under way are also held read.
-    std::vector<std::string> _friendsResponseTexts;
-    std::size_t _friendsEarlierTexts = 0;
-    ValueArray _friendsThisLoad;
+    /// The records of the load under way, the ids that they name and the size of their text.
+    ValueArray _friendsRecords;
+    std::unordered_set<std::string> _friendsKept;
+    std::size_t _friendsBytes = 0;
+    /// Records of the load under way that were not asked for, or that came again.
+    std::size_t _friendsPassedOver = 0;
     Ident _friendsLoaderIdent;
 
     // Every call of these two has the same ident, so a late answer would pass for the newest call's.

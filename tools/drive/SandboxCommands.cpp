@@ -7,6 +7,7 @@
 #include "sandbox/Sandbox.h"
 
 #include <iostream>
+#include <map>
 
 namespace vavar::drive {
 namespace {
@@ -77,6 +78,21 @@ void friends(Driver& driver, Arguments& arguments) {
     }
 }
 
+void friendAnswers(Driver& driver, Arguments& arguments) {
+    using Answers = GameServer::FriendAnswers;
+    static const std::map<std::string, Answers, std::less<>> KINDS{{"honest", Answers::honest},
+                                                                   {"everyone", Answers::everyone},
+                                                                   {"flood", Answers::flood},
+                                                                   {"large", Answers::large},
+                                                                   {"largebroken", Answers::largeBroken}};
+    const std::string kind = arguments.word();
+    const auto found = KINDS.find(kind);
+    if (found == KINDS.end()) {
+        throw Error("expected honest, everyone, flood, large or largebroken");
+    }
+    sandboxOf(driver).server.answerFriends(found->second);
+}
+
 void addFriend(Driver& driver, Arguments& arguments) {
     const int level = toInt32(arguments.amount());
     sandboxOf(driver).neighbours.add(arguments.text(), "", level);
@@ -121,6 +137,10 @@ constexpr Command COMMANDS[]{
     {"flaky PERCENT", "that share of all calls fails or is answered with rubbish", flaky},
     {"mend", "the sandbox answers properly again", mend},
     {"friends PLAYING INVITABLE", "adds friends until there are so many of each kind", friends},
+    {"friendanswers KIND",
+     "the server answers the friends' records honestly, with everyone's, with a flood of tiny objects, or the next "
+     "batch with 8 MiB (large, or largebroken with bytes that are not UTF-8)",
+     friendAnswers},
     {"friend LEVEL NAME", "adds a friend; one at level 0 can be invited", addFriend},
     {"mail JSON", "puts a mail into the player's mailbox on the server", mail},
     {"promote TRIGGER", "the server offers a promotion at that trigger", promote},

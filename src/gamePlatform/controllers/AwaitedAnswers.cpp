@@ -28,6 +28,9 @@ void AwaitedAnswers::onAnswer(ServerControllerEvent& answer) {
 }
 
 Value parseAnswer(const Value& text) {
+    if (!text.isString()) {
+        return text.hasValue() ? text : Value();
+    }
     Result<Value> parsed = parseJson(text.toString());
     return parsed ? *std::move(parsed) : Value();
 }

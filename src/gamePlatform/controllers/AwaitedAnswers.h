@@ -30,7 +30,9 @@ private:
     std::vector<Wait> _waits;
 };
 
-/// The JSON in the text of an answer; absent if there is none, or if it is malformed.
+/// The JSON in the text of an answer; absent if there is none, or if it is malformed. A server client
+/// that has read its answers already hands over anything but text as it read it, and that is
+/// returned as it is.
 [[nodiscard]] Value parseAnswer(const Value& text);
 
 } // namespace vavar

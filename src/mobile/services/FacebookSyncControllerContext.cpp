@@ -6,6 +6,7 @@
 #include "gamePlatform/data/quests/QuestType.h"
 #include "gamePlatform/display/Application.h"
 #include "mobile/services/mergeSyncData.h"
+#include "runtime/base/Json.h"
 #include "runtime/base/Memory.h"
 
 namespace vavar {
@@ -80,10 +81,19 @@ bool FacebookSyncControllerContext::complete(FacebookSyncData& data, bool begin)
     return true;
 }
 
+// The synchronisation reads these two answers from their text, which the server client has read
+// already; so they are written again, which an honest answer of either makes cheap.
 void FacebookSyncControllerContext::facebookSync(Callback<const std::string&> success, Callback<> failure) {
     IServerController& client = server();
     const Value state = root().gameController()->userController()->journal().outgoingState();
-    client.facebookSync(state, std::move(success), {this, [failure] { failure(); }});
+    const auto onAnswer = [success = std::move(success), failure](const Value& answer) {
+        if (answer.isAbsent()) {
+            failure();
+        } else {
+            success(toJson(answer));
+        }
+    };
+    client.facebookSync(state, {this, onAnswer}, {this, [failure] { failure(); }});
 }
 
 void FacebookSyncControllerContext::loadFriendsInfo(const std::vector<std::string>& ids, AnswerListener listener) {
@@ -91,7 +101,13 @@ void FacebookSyncControllerContext::loadFriendsInfo(const std::vector<std::strin
 }
 
 void FacebookSyncControllerContext::getGiftedFriends(AnswerListener listener) {
-    await(_giftedRequest, server().getGiftsFriends(), std::move(listener));
+    const auto asText = [listener = std::move(listener)](Value& answer) {
+        if (!answer.isAbsent() && !answer.isString()) {
+            answer = toJson(answer);
+        }
+        listener(answer);
+    };
+    await(_giftedRequest, server().getGiftsFriends(), {this, asText});
 }
 
 void FacebookSyncControllerContext::await(Owner& request, std::string ident, AnswerListener listener) {

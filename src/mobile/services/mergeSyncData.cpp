@@ -23,8 +23,7 @@ void readServerRecord(UserData& player, const Value& record) {
     CreditJournal::merge(player, record);
 }
 
-/// The records by id. The server client hands over the records of earlier loads too, so the last is
-/// the newest.
+/// The records by id. The server client hands over one record for each id that was asked for.
 std::unordered_map<std::string, Value*> recordsById(ValueArray& records) {
     std::unordered_map<std::string, Value*> byId;
     for (Value& record : records) {

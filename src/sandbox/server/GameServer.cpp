@@ -79,6 +79,11 @@ void GameServer::lagBehind(Value levels) {
     _account.lagBehind(std::move(levels));
 }
 
+void GameServer::answerFriends(FriendAnswers answers) {
+    const std::scoped_lock lock(_mutex);
+    _friendAnswers = answers;
+}
+
 ServerAnswer GameServer::handle(const ServerRequest& request) {
     switch (_journal.note(describe(request))) {
     case Fault::none:
@@ -164,14 +169,57 @@ ServerAnswer GameServer::synchronise(const Call& call) {
 }
 
 ServerAnswer GameServer::friendRecords(const Call& call) {
+    constexpr std::size_t FLOOD = 480'000;
+    constexpr std::size_t LARGE = (std::size_t{8} << 20) - (std::size_t{64} << 10);
+    const auto recordOf = [this](const Neighbour& neighbour) {
+        Value record = _friendRecords.recordOf(neighbour);
+        record.set("lastLoginTime", _startTime);
+        return record;
+    };
+    switch (_friendAnswers) {
+    case FriendAnswers::everyone:
+        if (_everyone.empty()) {
+            // With their last few levels only, as a server whose copy of the records is short would
+            // send them: all of them at once stay under the answers' cap.
+            constexpr std::size_t LEVELS_KEPT = 5;
+            ValueArray records;
+            for (const Neighbour& neighbour : _neighbours.all(true)) {
+                const Value record = recordOf(neighbour);
+                const ValueArray& levels = record["levels"].items();
+                const auto kept = std::min(levels.size(), LEVELS_KEPT);
+                records.push_back(Value::object({{"id", record["id"]},
+                                                 {"stars", record["stars"]},
+                                                 {"lastLoginTime", record["lastLoginTime"]},
+                                                 {"levels", ValueArray(levels.end() - kept, levels.end())}}));
+            }
+            _everyone = toJson(records);
+        }
+        return {_everyone};
+    case FriendAnswers::flood: {
+        std::string text = "[";
+        for (std::size_t item = 0; item < FLOOD; ++item) {
+            text += fmt::format("{}{{\"n\":{}}}", item == 0 ? "" : ",", item % 100);
+        }
+        return {text + "]"};
+    }
+    default:
+        break;
+    }
     ValueArray records;
     for (const std::string& id : call.steps) {
         if (const auto neighbour = _neighbours.find(id); neighbour && neighbour->level > 0) {
-            records.push_back(_friendRecords.recordOf(*neighbour));
-            records.back().set("lastLoginTime", _startTime);
+            records.push_back(recordOf(*neighbour));
         }
     }
-    return json(records);
+    std::string text = toJson(records);
+    if (_friendAnswers == FriendAnswers::large || _friendAnswers == FriendAnswers::largeBroken) {
+        // Written by hand, since bytes that are not UTF-8 would be mended on the way out.
+        const char filler = _friendAnswers == FriendAnswers::large ? 'x' : '\xff';
+        text.pop_back();
+        text += fmt::format("{}{{\"filler\":\"{}\"}}]", records.empty() ? "" : ",", std::string(LARGE, filler));
+        _friendAnswers = FriendAnswers::honest;
+    }
+    return {std::move(text)};
 }
 
 ServerAnswer GameServer::listMail(const Call&) {

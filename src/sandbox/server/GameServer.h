@@ -25,6 +25,21 @@ public:
     /// Answers every upload with this older record of the player's levels (null: with the best).
     void lagBehind(Value levels);
 
+    /// How the friends' records are answered, for measuring what a faulty server costs the game.
+    enum class FriendAnswers {
+        /// The records of the players asked for.
+        honest,
+        /// Every batch with short records of all the friends who play, asked for or not.
+        everyone,
+        /// Every batch with 480,000 tiny objects that are nobody's records.
+        flood,
+        /// The next batch with its records and nearly 8 MiB more of text; those after it honestly.
+        large,
+        /// The same, with text that is not UTF-8 at all, which the game mends.
+        largeBroken,
+    };
+    void answerFriends(FriendAnswers answers);
+
 private:
     /// A request, with the steps of its path that follow the route's own.
     struct Call {
@@ -66,10 +81,13 @@ private:
     const Milliseconds _startTime;
     const std::string _token;
 
-    /// Guards the three members below it.
+    /// Guards the members below it, but for the server.
     std::mutex _mutex;
     Account _account;
     FriendRecords _friendRecords;
+    FriendAnswers _friendAnswers = FriendAnswers::honest;
+    /// The text of the records of all who play, made once.
+    std::string _everyone;
     ValueArray _promotions;
 
     /// Last, so that its threads have ended before anything that they use goes.

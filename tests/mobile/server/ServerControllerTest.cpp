@@ -112,7 +112,7 @@ TEST(ServerRequests, EachHasItsMethodPathAndFields) {
         fields.push_back({"anticache", NOW});
         EXPECT_EQ(seen.method + " " + seen.path, request.methodAndPath);
         EXPECT_THAT(seen.fields, testing::UnorderedElementsAreArray(fields));
-        EXPECT_EQ(bench.heard, std::vector(request.announcesSuccess, Bench::Answer(request.ident, "[]")));
+        EXPECT_EQ(bench.heard, std::vector(request.announcesSuccess, Bench::Answer(request.ident, Value::array())));
     }
 }
 
@@ -143,6 +143,21 @@ TEST_F(ServerClient, DropsAnswersThatSayNothingOrReportAnError) {
     EXPECT_THAT(heard, IsEmpty());
 }
 
+TEST_F(ServerClient, HandsOverAnAnswerAsRead) {
+    const std::pair<std::string, Value> ANSWERS[] = {
+        {R"([{"from": "1"}])", Value(ValueArray{Value::object({{"from", "1"}})})},
+        {R"("a text")", R"("a text")"},
+        {"[\"bad\xff" "end\"]", listOf(Idents{"bad\uFFFDend"})},
+    };
+    for (const auto& [body, read] : ANSWERS) {
+        heard.clear();
+        server.answer("/", body);
+        client->checkGifts();
+        finishRequests();
+        EXPECT_THAT(heard, ElementsAre(Answer("checkGifts", read))) << body;
+    }
+}
+
 TEST_F(ServerClient, WithoutATokenMailIsAnsweredOnTheDevice) {
     ApplicationProperties::LOCAL_TOKEN.clear();
     server.answer("/", "[]");
@@ -169,28 +184,49 @@ TEST_F(ServerClient, IdsAndTokensCannotChangeThePath) {
 
 TEST_F(ServerClient, SynchronisationAnswersThroughItsCallbacks) {
     std::vector<std::string> outcomes;
-    for (const int status : {200, 503}) {
-        server.answer("/", R"({"id": 9})", status);
-        client->facebookSync(Value::object(), {this, [&](const std::string& text) { outcomes.push_back(text); }},
-                             {this, [&] { outcomes.emplace_back("failed"); }});
+    for (const auto& [body, status] : {std::pair(R"({"id": 9})", 200), {"", 200}, {"<html>", 200}, {"{}", 503}}) {
+        server.answer("/", body, status);
+        client->facebookSync(
+            Value::object(),
+            {this, [&](const Value& answer) { outcomes.push_back(answer.isAbsent() ? "absent" : toJson(answer)); }},
+            {this, [&] { outcomes.emplace_back("failed"); }});
         finishRequests();
     }
-    EXPECT_THAT(outcomes, ElementsAre(R"({"id": 9})", "failed"));
+    EXPECT_THAT(outcomes, ElementsAre(R"({"id":9})", "{}", "absent", "failed"));
+}
+
+/// The records of these ids, as the server keeps them.
+Value recordsOf(const Idents& ids) {
+    ValueArray records;
+    for (const std::string& id : ids) {
+        records.push_back(Value::object({{"id", id}}));
+    }
+    return Value(std::move(records));
+}
+
+Idents numbered(int count, int first = 0) {
+    Idents ids;
+    for (int id = first; id < first + count; ++id) {
+        ids.push_back(std::to_string(id));
+    }
+    return ids;
+}
+
+/// Answers each batch with the records of the ids that it asks for.
+void answerHonestly(TestServer& server) {
+    server.handle("/player/getIDs/", [](const TestServer::Request& request) {
+        const auto steps = split(request.path, "/");
+        return TestServer::Answer{toJson(recordsOf(Idents(steps.begin() + 3, steps.end())))};
+    });
 }
 
 TEST_F(ServerClient, LoadsFriendsInBatchesAndEndsEachLoadWithOneEvent) {
-    server.handle("/player/getIDs/", [](const TestServer::Request& request) {
-        const auto steps = split(request.path, "/");
-        return TestServer::Answer{toJson(ValueArray(steps.begin() + 3, steps.end()))};
-    });
-    Idents ids;
-    for (int id = 0; id < 120; ++id) {
-        ids.push_back(std::to_string(id));
-    }
+    answerHonestly(server);
+    const Idents ids = numbered(120);
     EXPECT_EQ(client->loadFriendsInfo({}), "");
     const std::string ident = client->loadFriendsInfo(ids);
     finishRequests();
-    EXPECT_THAT(heard, ElementsAre(Answer(ident, listOf(ids))));
+    EXPECT_THAT(heard, ElementsAre(Answer(ident, recordsOf(ids))));
     ASSERT_EQ(server.requests().size(), 3U);
     EXPECT_THAT(server.requests()[2].path, testing::StartsWith("/player/getIDs/100/101/"));
     EXPECT_EQ(server.requests()[2].method, "GET");
@@ -208,7 +244,7 @@ TEST_F(ServerClient, LoadsFriendsInBatchesAndEndsEachLoadWithOneEvent) {
 
 TEST_F(ServerClient, ALateAnswerDoesNotPassForThatOfTheNextCall) {
     server.answer("/", "", 503);
-    server.answer("/player/getIDs/new", R"(["record"])");
+    server.answer("/player/getIDs/new", R"([{"id": "new"}])");
     server.answer("/player/get/giftsSent/new", R"(["gifted"])");
     client->loadFriendsInfo({"old"});
     client->getGiftsFriends();
@@ -217,8 +253,86 @@ TEST_F(ServerClient, ALateAnswerDoesNotPassForThatOfTheNextCall) {
     const std::string friends = client->loadFriendsInfo({"new"});
     const std::string gifted = client->getGiftsFriends();
     finishRequests();
-    EXPECT_THAT(heard, testing::UnorderedElementsAre(Answer(friends, listOf(Idents{"record"})),
-                                                     Answer(gifted, R"(["gifted"])")));
+    EXPECT_THAT(heard, testing::UnorderedElementsAre(Answer(friends, recordsOf({"new"})),
+                                                     Answer(gifted, listOf(Idents{"gifted"}))));
+}
+
+std::size_t linesPassingOver(const LogCapture& log) {
+    return std::ranges::count_if(log.lines(), [](const std::string& line) { return contains(line, "passed over"); });
+}
+
+TEST_F(ServerClient, AFriendsLoadKeepsTheRecordsThatItAskedForEachOnce) {
+    struct Case {
+        const char* server;
+        Idents asked;
+        std::string answer;
+        std::string kept;
+        std::size_t lines = 1;
+    };
+    const Case CASES[] = {
+        {"gives others' records", {"1", "2"}, R"([{"id": "9"}, {"id": "2"}, {"id": "8"}])", R"([{"id":"2"}])"},
+        {"gives one twice",
+         {"1", "2"},
+         R"([{"id": "1", "n": 1}, {"id": "2"}, {"id": "1", "n": 2}])",
+         R"([{"id":"1","n":1},{"id":"2"}])"},
+        {"is asked for one twice", {"1", "1"}, R"([{"id": "1"}, {"id": "1"}])", R"([{"id":"1"}])"},
+        {"gives one record alone", {"1"}, R"({"id": 1})", R"([{"id":1}])", 0},
+        {"gives no records", {"1"}, R"(["1", 1, null, [{"id": "1"}], {"n": "1"}])", "[]"},
+    };
+    for (const Case& faulty : CASES) {
+        SCOPED_TRACE(faulty.server);
+        const LogCapture log;
+        Bench bench;
+        bench.server.answer("/player/getIDs/", faulty.answer);
+        const std::string ident = bench.client->loadFriendsInfo(faulty.asked);
+        bench.finishRequests();
+        ASSERT_EQ(bench.heard.size(), 1U);
+        EXPECT_EQ(bench.heard[0].first, ident);
+        EXPECT_EQ(toJson(bench.heard[0].second), faulty.kept);
+        EXPECT_EQ(linesPassingOver(log), faulty.lines);
+    }
+}
+
+TEST_F(ServerClient, AServerThatGivesEveryRecordToEveryBatchCostsOneLine) {
+    const LogCapture log;
+    const Idents ids = numbered(120);
+    server.answer("/player/getIDs/", toJson(recordsOf(ids)));
+    const std::string ident = client->loadFriendsInfo(ids);
+    finishRequests();
+    EXPECT_THAT(heard, ElementsAre(Answer(ident, recordsOf(ids))));
+    EXPECT_EQ(server.requests().size(), 3U);
+    EXPECT_EQ(linesPassingOver(log), 1U);
+}
+
+TEST_F(ServerClient, ALoadAnswersWithItsOwnRecordsOnly) {
+    answerHonestly(server);
+    client->loadFriendsInfo({"1"});
+    finishRequests();
+    const std::string ident = client->loadFriendsInfo({"2"});
+    finishRequests();
+    EXPECT_THAT(heard, ElementsAre(Answer(ident, recordsOf({"1"})), Answer(ident, recordsOf({"2"}))));
+}
+
+TEST(FriendsBound, PassesOverTheRestOfTheLoadWithOneLine) {
+    // The records of "0" to "9" take 10 bytes each as text, and those up to "59" 11 more.
+    const std::size_t SIXTY_RECORDS = 10 * 10 + 50 * 11;
+    for (const Client::FriendsBound bound : {Client::FriendsBound{.records = 70}, {.bytes = SIXTY_RECORDS}}) {
+        const LogCapture log;
+        Bench bench;
+        bench.client = make<Client>(StateFile::Writing::atOnce, bound);
+        bench.client->addEventListener(ServerControllerEvent::REQUEST_COMPLETE,
+                                       {&bench, [&bench](ServerControllerEvent& event) {
+                                            bench.heard.emplace_back(event.ident(), event.data());
+                                        }});
+        answerHonestly(bench.server);
+        const std::string ident = bench.client->loadFriendsInfo(numbered(150));
+        bench.finishRequests();
+        const int kept = bound.records == 70 ? 70 : 60;
+        EXPECT_THAT(bench.heard, ElementsAre(Bench::Answer(ident, recordsOf(numbered(kept)))));
+        EXPECT_EQ(bench.server.requests().size(), 2U);
+        EXPECT_EQ(linesPassingOver(log), 1U);
+        EXPECT_TRUE(log.contains(fmt::format("those of {} more friends were passed over", 150 - kept)));
+    }
 }
 
 TEST_F(ServerClient, AnswersFromTheDeviceOnTheNextFrameAndKeepsItsOwnTime) {

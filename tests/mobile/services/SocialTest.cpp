@@ -37,15 +37,27 @@ public:
         return true;
     }
 
+    // As the game's own, it hands the synchronisation these two answers as text.
     void facebookSync(Callback<const std::string&> success, Callback<> failure) override {
         Value state = Value::object();
         world->god()->writeExternal(state);
-        server->facebookSync(state, success, {this, [failure] { failure(); }});
+        const auto onAnswer = [success, failure](const Value& answer) {
+            answer.isAbsent() ? failure() : success(toJson(answer));
+        };
+        server->facebookSync(state, {this, onAnswer}, {this, [failure] { failure(); }});
     }
     void loadFriendsInfo(const Idents& ids, AnswerListener listener) override {
         await(server->loadFriendsInfo(ids), listener);
     }
-    void getGiftedFriends(AnswerListener listener) override { await(server->getGiftsFriends(), listener); }
+    void getGiftedFriends(AnswerListener listener) override {
+        const auto asText = [listener](Value& answer) {
+            if (!answer.isAbsent() && !answer.isString()) {
+                answer = toJson(answer);
+            }
+            listener(answer);
+        };
+        await(server->getGiftsFriends(), {this, asText});
+    }
 
     void await(const std::string& ident, const AnswerListener& listener) {
         const auto onAnswer = [=](ServerControllerEvent& answer) {
@@ -134,8 +146,7 @@ protected:
     Value mailbox() {
         Value mail;
         const Owner waiting;
-        context->await(context->server->checkGifts(),
-                       {&waiting, [&](const Value& text) { mail = json(text.toString()); }});
+        context->await(context->server->checkGifts(), {&waiting, [&](const Value& answer) { mail = answer; }});
         settle();
         return mail;
     }

@@ -58,7 +58,7 @@ public:
         return note("questGetInfos", fmt::format("{}", fmt::join(ids, ",")));
     }
 
-    Ident facebookSync(const Value&, TextCallback, TextCallback) override { return note("sync"); }
+    Ident facebookSync(const Value&, AnswerCallback, TextCallback) override { return note("sync"); }
     Ident loadFriendsInfo(const Idents& ids) override { return note("friends", join(ids, ",")); }
     Ident checkServerPayment(std::string_view) override { return note("payment"); }
     Ident checkOffers() override { return note("checkOffers"); }

@@ -13,8 +13,10 @@ namespace vavar {
 class IServerController : public EventDispatcher, public IServerClock {
 public:
     using Ident = std::string;
-    /// Gets the text of an answer, or the reason why none came.
+    /// Gets the reason why no answer came.
     using TextCallback = Callback<const std::string&>;
+    /// Gets an answer as read: an empty one as an empty object, and one that is not JSON as absent.
+    using AnswerCallback = Callback<const Value&>;
 
     static constexpr std::string_view EVENT_SERVER_INIT = "init";
     static constexpr std::string_view EVENT_SERVER_CHECK_GIFTS = "checkGifts";
@@ -33,7 +35,7 @@ public:
     /// Returns once every state saved so far is on the device's disk. False if the last did not get there.
     virtual bool finishSaving() { return true; }
     /// Uploads the state. It answers through the callbacks only.
-    virtual Ident facebookSync(const Value& state, TextCallback onComplete = nullptr,
+    virtual Ident facebookSync(const Value& state, AnswerCallback onComplete = nullptr,
                                TextCallback onFailure = nullptr) = 0;
     /// Answers with the list of those players' records. With no ids the ident is empty and no answer comes.
     virtual Ident loadFriendsInfo(const Idents& ids) = 0;
@@ -43,12 +45,12 @@ public:
     virtual Ident askRewardForUnlock(std::string_view type, std::string_view value) = 0;
 
     virtual Ident checkMail() = 0;
-    /// Answers with the JSON text of the list of mails.
+    /// Answers with the list of mails, as JSON text or as read (`parseAnswer` takes either).
     virtual Ident checkGifts() = 0;
     virtual Ident takeGifts() = 0;
     virtual Ident takeGiftsById(const Idents& mailIds) = 0;
     virtual Ident discardGifts() = 0;
-    /// Answers with the JSON text of the list of friends who have had a gift already.
+    /// Answers with the list of friends who have had a gift already, as JSON text or as read.
     virtual Ident getGiftsFriends() = 0;
     /// The recipients' ids are joined by commas.
     virtual Ident sendGift(std::string_view giftId, std::string_view recipients) = 0;
