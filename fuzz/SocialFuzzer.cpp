@@ -54,18 +54,21 @@ public:
             answerSoon(completion, Result<Value>(answer));
         }
     }
-    void facebookSync(Callback<const std::string&> success, Callback<> failure) override {
-        if (failed("sync")) {
+    // As the server client reads them: no text is an empty object, and text that is no JSON fails.
+    void facebookSync(Callback<const Value&> success, Callback<> failure) override {
+        const Value& given = _answers["sync"];
+        const Value answer = given.isString() && given.toString().empty() ? Value::object() : answerIn(given);
+        if (failed("sync") || answer.isAbsent()) {
             answerSoon(failure);
         } else {
-            answerSoon(success, textOf("sync"));
+            answerSoon(success, answer);
         }
     }
     void loadFriendsInfo(const std::vector<std::string>&, AnswerListener listener) override {
         answerSoon(listener, failed("friends") ? Value() : answerIn(_answers["friends"]));
     }
     void getGiftedFriends(AnswerListener listener) override {
-        answerSoon(listener, failed("gifted") ? Value() : Value(textOf("gifted")));
+        answerSoon(listener, failed("gifted") ? Value() : answerIn(_answers["gifted"]));
     }
     bool complete(FacebookSyncData& data, bool begin) override {
         if (begin || !_merge) {

@@ -81,17 +81,11 @@ bool FacebookSyncControllerContext::complete(FacebookSyncData& data, bool begin)
     return true;
 }
 
-// The synchronisation reads these two answers from their text, which the server client has read
-// already; so they are written again, which an honest answer of either makes cheap.
-void FacebookSyncControllerContext::facebookSync(Callback<const std::string&> success, Callback<> failure) {
+void FacebookSyncControllerContext::facebookSync(Callback<const Value&> success, Callback<> failure) {
     IServerController& client = server();
     const Value state = root().gameController()->userController()->journal().outgoingState();
     const auto onAnswer = [success = std::move(success), failure](const Value& answer) {
-        if (answer.isAbsent()) {
-            failure();
-        } else {
-            success(toJson(answer));
-        }
+        answer.isAbsent() ? failure() : success(answer);
     };
     client.facebookSync(state, {this, onAnswer}, {this, [failure] { failure(); }});
 }
@@ -101,13 +95,7 @@ void FacebookSyncControllerContext::loadFriendsInfo(const std::vector<std::strin
 }
 
 void FacebookSyncControllerContext::getGiftedFriends(AnswerListener listener) {
-    const auto asText = [listener = std::move(listener)](Value& answer) {
-        if (!answer.isAbsent() && !answer.isString()) {
-            answer = toJson(answer);
-        }
-        listener(answer);
-    };
-    await(_giftedRequest, server().getGiftsFriends(), {this, asText});
+    await(_giftedRequest, server().getGiftsFriends(), std::move(listener));
 }
 
 void FacebookSyncControllerContext::await(Owner& request, std::string ident, AnswerListener listener) {

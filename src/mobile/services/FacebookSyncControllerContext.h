@@ -22,7 +22,7 @@ public:
 
     bool complete(FacebookSyncData& data, bool begin) override;
 
-    void facebookSync(Callback<const std::string&> success, Callback<> failure) override;
+    void facebookSync(Callback<const Value&> success, Callback<> failure) override;
     void loadFriendsInfo(const std::vector<std::string>& ids, AnswerListener listener) override;
     void getGiftedFriends(AnswerListener listener) override;
 

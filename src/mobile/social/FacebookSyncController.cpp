@@ -7,6 +7,7 @@
 #include "runtime/base/Strings.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/HttpClient.h"
+#include "runtime/io/OffFrame.h"
 
 namespace vavar {
 
@@ -118,7 +119,12 @@ void FacebookSyncController::handler_serverAuthEvent(const HttpResponse& respons
         return;
     }
     log("Server authorization response");
-    const auto answer = parseJson(response.body);
+    // Read off the frame, as every answer of the game server is, however long it is.
+    workOffFrame<Result<Value>>([body = response.body] { return parseJson(body); },
+                                duringSync<Result<Value>&>(&FacebookSyncController::readServerToken));
+}
+
+void FacebookSyncController::readServerToken(const Result<Value>& answer) {
     if (!answer || answer->isNull()) {
         fail(FacebookSyncEvent::SERVER_INVALID_JSON);
         return;
@@ -133,7 +139,7 @@ void FacebookSyncController::handler_serverAuthEvent(const HttpResponse& respons
 }
 
 void FacebookSyncController::synchronize_fetch() {
-    _context->facebookSync(duringSync<const std::string&>(&FacebookSyncController::handler_serverSyncSuccess),
+    _context->facebookSync(duringSync<const Value&>(&FacebookSyncController::handler_serverSyncSuccess),
                            duringSync<>([this] { fail(FacebookSyncEvent::SERVER_CALL_FACEBOOK_SYNC_FAIL); }));
     _context->getGiftedFriends(duringSync<Value&>(&FacebookSyncController::handler_serverGetGiftedFriends));
 
@@ -156,9 +162,8 @@ void FacebookSyncController::askGraph(std::string path, Value parameters,
                              duringSync<const Result<Value>&>(onAnswer));
 }
 
-void FacebookSyncController::handler_serverSyncSuccess(const std::string& text) {
-    const auto answer = parseJson(text.empty() ? "{}" : text);
-    if (!answer || answer->has("error")) {
+void FacebookSyncController::handler_serverSyncSuccess(const Value& answer) {
+    if (answer.isAbsent() || answer.has("error")) {
         fail(FacebookSyncEvent::SERVER_CALL_FACEBOOK_SYNC_FAIL);
         return;
     }
@@ -166,8 +171,8 @@ void FacebookSyncController::handler_serverSyncSuccess(const std::string& text) 
     _data.godServerState = Value::object();
     // What a device of the account has credited, so that no other credits it again.
     for (const char* key : {"id", "levels", "creditedPurchases", "creditedMails"}) {
-        if ((*answer)[key].toBool()) {
-            _data.godServerState->set(key, (*answer)[key]);
+        if (answer[key].toBool()) {
+            _data.godServerState->set(key, answer[key]);
         }
     }
     synchronize_checkComplete();
@@ -176,10 +181,8 @@ void FacebookSyncController::handler_serverSyncSuccess(const std::string& text) 
 void FacebookSyncController::handler_serverGetGiftedFriends(Value& data) {
     log("Server call giftedFriends() success");
     auto& ids = _data.giftedFriendsId.emplace();
-    if (const auto list = parseJson(data.toString())) {
-        for (const Value& id : list->items()) {
-            ids.push_back(id.toString());
-        }
+    for (const Value& id : data.items()) {
+        ids.push_back(id.toString());
     }
     synchronize_checkComplete();
 }

@@ -41,7 +41,8 @@ private:
     void synchronize_merge(bool begin);
 
     void handler_serverAuthEvent(const HttpResponse& response);
-    void handler_serverSyncSuccess(const std::string& text);
+    void readServerToken(const Result<Value>& answer);
+    void handler_serverSyncSuccess(const Value& answer);
     void handler_serverGetGiftedFriends(Value& data);
     void handler_serverFriendsInfo(Value& data);
     void handler_fbProfile(const Value& user);

@@ -26,11 +26,12 @@ public:
     /// call, `begin`. It may throw.
     virtual bool complete(FacebookSyncData& data, bool begin) = 0;
 
-    /// Uploads the player's state. `success` gets the answer's text.
-    virtual void facebookSync(Callback<const std::string&> success = {}, Callback<> failure = {}) = 0;
+    /// Uploads the player's state. `success` gets the answer as read, off the frame: an empty one is
+    /// an empty object, and one that is not JSON is a failure.
+    virtual void facebookSync(Callback<const Value&> success = {}, Callback<> failure = {}) = 0;
     /// Answers with a list of records.
     virtual void loadFriendsInfo(const std::vector<std::string>& ids, AnswerListener listener) = 0;
-    /// Answers with the JSON text of a list of ids.
+    /// Answers with a list of ids, as read; absent if the request failed.
     virtual void getGiftedFriends(AnswerListener listener) = 0;
 };
 

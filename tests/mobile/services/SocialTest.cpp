@@ -37,27 +37,19 @@ public:
         return true;
     }
 
-    // As the game's own, it hands the synchronisation these two answers as text.
-    void facebookSync(Callback<const std::string&> success, Callback<> failure) override {
+    // As the game's own, it hands the synchronisation these two answers as the server client read them.
+    void facebookSync(Callback<const Value&> success, Callback<> failure) override {
         Value state = Value::object();
         world->god()->writeExternal(state);
         const auto onAnswer = [success, failure](const Value& answer) {
-            answer.isAbsent() ? failure() : success(toJson(answer));
+            answer.isAbsent() ? failure() : success(answer);
         };
         server->facebookSync(state, {this, onAnswer}, {this, [failure] { failure(); }});
     }
     void loadFriendsInfo(const Idents& ids, AnswerListener listener) override {
         await(server->loadFriendsInfo(ids), listener);
     }
-    void getGiftedFriends(AnswerListener listener) override {
-        const auto asText = [listener](Value& answer) {
-            if (!answer.isAbsent() && !answer.isString()) {
-                answer = toJson(answer);
-            }
-            listener(answer);
-        };
-        await(server->getGiftsFriends(), {this, asText});
-    }
+    void getGiftedFriends(AnswerListener listener) override { await(server->getGiftsFriends(), listener); }
 
     void await(const std::string& ident, const AnswerListener& listener) {
         const auto onAnswer = [=](ServerControllerEvent& answer) {
