@@ -80,6 +80,11 @@ void MailController::onServerAnswer(ServerControllerEvent& answer) {
     } else if (answer.ident() == IServerController::EVENT_SERVER_REWARD_UNLOCK) {
         check();
     } else if (answer.ident() == IServerController::EVENT_SERVER_TAKE_GIFTS_BY_ID) {
+        // A take that failed leaves the letters listed, so another device of the account would
+        // credit them too: the server's lists learn of their credit now, not at the next connection.
+        if (!answer.data().hasValue()) {
+            game().userController()->uploadCredits();
+        }
         game().userController()->saveUser();
     }
 }

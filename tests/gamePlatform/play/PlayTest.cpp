@@ -204,6 +204,24 @@ TEST_F(PlayTest, TheSocialNetworkHearsOfAWinOnlyOnceItIsOnDisk) {
     EXPECT_EQ(network->queueLength(), 2U) << "the score, and the post";
 }
 
+TEST_F(PlayTest, TheSocialNetworkHearsOfAnUnlockOnlyOnceItsWinIsOnDisk) {
+    boot(4);
+    const std::filesystem::path state = FileSystem::current().storage().root() / "data" / "state.json";
+    std::filesystem::remove(state);
+    std::filesystem::create_directories(state / "in the way");
+    // The web build posts an unlock as its dialog closes.
+    ApplicationProperties::IS_MOBILE = false;
+    winLevel(4, 100);
+    ASSERT_THAT(game->textOf("unlockDialog"), HasSubstr(translate("unlock_window", "title_booster_12")));
+    game->tap("close:root");
+    EXPECT_EQ(network->queueLength(), 0U);
+
+    std::filesystem::remove_all(state);
+    game->system().gameController()->userController()->saveUser();
+    game->run(1);
+    EXPECT_EQ(network->queueLength(), 2U) << "the score, and the unlock's post";
+}
+
 TEST_F(PlayTest, AnnouncesUnlocksLastFirstAndOnlyOnce) {
     boot(4, "{}", R"({"location_unlocks": {"4": "pond"}})");
     winLevel(4, 100);

@@ -130,17 +130,23 @@ bool UnlockDialog::share(bool isExplicit) {
         return false;
     }
     if (const Kind* kind = kindOf(_type)) {
-        if (isExplicit && _showPresent && _type != UnlockDialogConstants::AMULET) {
-            askForReward();
-        }
-        postStory(*kind, _value, isExplicit);
+        const bool asksForReward = isExplicit && _showPresent && _type != UnlockDialogConstants::AMULET;
+        // The world hears of an unlock only once the win that brought it is on disk: a restart that
+        // lost the win would bring the unlock, its post and its reward again.
+        UserController* user = system()->gameController()->userController();
+        user->journal().tell({user, [kind, asksForReward, isExplicit, type = _type, value = _value] {
+                                  if (asksForReward) {
+                                      askForReward(type, value);
+                                  }
+                                  postStory(*kind, value, isExplicit);
+                              }});
     }
     return true;
 }
 
-void UnlockDialog::askForReward() const {
-    IServerController* server = system()->serverController();
-    const Callback<> ask{server, [server, type = _type, value = _value] { server->askRewardForUnlock(type, value); }};
+void UnlockDialog::askForReward(const std::string& type, const std::string& value) {
+    IServerController* server = SystemController::current()->serverController();
+    const Callback<> ask{server, [server, type, value] { server->askRewardForUnlock(type, value); }};
     FacebookSyncManager& sync = FacebookSyncManager::instance();
     if (!sync.isSupported() || sync.isSynchronized()) {
         ask();

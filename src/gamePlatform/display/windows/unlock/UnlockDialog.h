@@ -23,7 +23,7 @@ private:
     void onSynchronized();
     /// False if the player has to connect first.
     bool share(bool isExplicit);
-    void askForReward() const;
+    static void askForReward(const std::string& type, const std::string& value);
 
     std::string _type;
     std::string _value;
