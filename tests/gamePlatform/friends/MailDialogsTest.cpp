@@ -172,6 +172,19 @@ TEST_F(Presents, AQuestsStoryIsPostedOnlyWhenSharedAndOnceItsDetailsHaveCome) {
     EXPECT_FALSE(network->isAsked());
 }
 
+TEST_F(Presents, AQuestsStoryWaitsUntilItsLettersCreditIsOnDisk) {
+    server->savesHold = false;
+    receive(R"("messid": "100", "cash": 5, "questid": 7)");
+    game.tap("share");
+    game.run(0.2);
+    EXPECT_THAT(server->calls, Not(Contains("questGetInfos 7")));
+
+    server->savesHold = true;
+    game.game().userController()->saveUser();
+    game.run(1);
+    EXPECT_THAT(server->calls, Contains("questGetInfos 7"));
+}
+
 TEST_F(Presents, ABonusIsTrackedWhenShownAndWhenClosed) {
     receive(R"("messid": "101", "cash": 5)");
     EXPECT_FALSE(game.shows("preloader"));

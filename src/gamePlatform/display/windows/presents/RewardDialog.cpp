@@ -24,6 +24,20 @@ void postStory(int questId, bool isExplicit) {
          encodeUri(quest.ogImage()), description.empty() ? " " : description});
 }
 
+/// The answer comes after the dialog has closed, so the listener keeps an owner of its own.
+void postStoryOnceRefreshed(int questId, bool isExplicit) {
+    QuestController* quests = GameController::current()->questsController();
+    const auto waiter = make<Object>();
+    const auto onRefresh = [quests, waiter, isExplicit, questId](QuestControllerEvent& event) {
+        if (std::ranges::count(event.questIds, questId) > 0) {
+            postStory(questId, isExplicit);
+        }
+        quests->removeEventListenersOf(waiter);
+    };
+    quests->addEventListener(QuestControllerEvent::REFRESH, {waiter, onRefresh});
+    quests->refreshCustom({questId});
+}
+
 } // namespace
 
 RewardDialog::RewardDialog(UserGiftData* gift) : _questId(gift->questId()) {
@@ -64,17 +78,10 @@ void RewardDialog::postStoryAfterRefresh(bool isExplicit) const {
     if (_questId == 0) {
         return;
     }
-    // The answer comes after the dialog has closed, so the listener keeps an owner of its own.
-    QuestController* quests = GameController::current()->questsController();
-    const auto waiter = make<Object>();
-    const auto onRefresh = [quests, waiter, isExplicit, questId = _questId](QuestControllerEvent& event) {
-        if (std::ranges::count(event.questIds, questId) > 0) {
-            postStory(questId, isExplicit);
-        }
-        quests->removeEventListenersOf(waiter);
-    };
-    quests->addEventListener(QuestControllerEvent::REFRESH, {waiter, onRefresh});
-    quests->refreshCustom({_questId});
+    // The world hears of the letter's reward only once its credit is on disk: a restart that lost
+    // the credit takes the letter, and shows this dialog, again.
+    UserController* user = GameController::current()->userController();
+    user->journal().tell({user, [isExplicit, questId = _questId] { postStoryOnceRefreshed(questId, isExplicit); }});
 }
 
 } // namespace vavar
