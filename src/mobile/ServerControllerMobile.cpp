@@ -2,8 +2,8 @@
 
 #include "gamePlatform/ApplicationProperties.h"
 #include "runtime/base/Json.h"
-#include "runtime/base/Scheduler.h"
 #include "runtime/base/Log.h"
+#include "runtime/base/Scheduler.h"
 #include "runtime/base/Strings.h"
 #include "runtime/io/OffFrame.h"
 
@@ -165,6 +165,13 @@ IServerController::Ident ServerControllerMobile::savePlayerInfo(const Value& sta
 
 IServerController::Ident ServerControllerMobile::facebookSync(const Value& state, AnswerCallback onComplete,
                                                               TextCallback onFailure) {
+    // The synchronisation's own upload comes after its authorisation has brought a token; an upload
+    // of a start whose synchronisation failed would go to nobody's account.
+    if (!isSignedIn()) {
+        Scheduler::current().frames().afterFrames(
+            1, {this, [onFailure = std::move(onFailure)] { onFailure("no token"); }});
+        return "sync_" + millisecondIdent();
+    }
     const auto report = [onComplete = std::move(onComplete), onFailure = std::move(onFailure)](Answer& answer) {
         if (!answer.error.empty()) {
             onFailure(answer.error);
@@ -235,8 +242,7 @@ IServerController::Ident ServerControllerMobile::sendRequest(std::string_view re
 IServerController::Ident ServerControllerMobile::askRewardForUnlock(std::string_view type, std::string_view value) {
     const std::string unlocked = segment(fmt::format("{}_{}", type, value));
     // The reward arrives by mail, so not even a failure is announced.
-    ask<Answer>(requestTo("/player/rewardUnlock" + unlocked + tokenSegment()), *this, &Answer::of,
-                [](Answer&) {});
+    ask<Answer>(requestTo("/player/rewardUnlock" + unlocked + tokenSegment()), *this, &Answer::of, [](Answer&) {});
     return Ident(EVENT_SERVER_REWARD_UNLOCK);
 }
 
@@ -352,7 +358,8 @@ void ServerControllerMobile::onFriendsBatch(FriendsBatch& batch) {
         return;
     }
     if (_friendsPassedOver > 0) {
-        logWarning("ServerControllerMobile: WARNING! The server's answers held {} friends' records that were not asked for, or that came "
+        logWarning("ServerControllerMobile: WARNING! The server's answers held {} friends' records that were not asked "
+                   "for, or that came "
                    "again; they were passed over",
                    _friendsPassedOver);
     }

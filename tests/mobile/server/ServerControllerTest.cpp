@@ -147,7 +147,9 @@ TEST_F(ServerClient, HandsOverAnAnswerAsRead) {
     const std::pair<std::string, Value> ANSWERS[] = {
         {R"([{"from": "1"}])", Value(ValueArray{Value::object({{"from", "1"}})})},
         {R"("a text")", R"("a text")"},
-        {"[\"bad\xff" "end\"]", listOf(Idents{"bad\uFFFDend"})},
+        {"[\"bad\xff"
+         "end\"]",
+         listOf(Idents{"bad\uFFFDend"})},
     };
     for (const auto& [body, read] : ANSWERS) {
         heard.clear();
@@ -167,10 +169,14 @@ TEST_F(ServerClient, WithoutATokenMailIsAnsweredOnTheDevice) {
     client->sendRequest("1", "a");
     client->takeGiftsById({"7"});
     client->questCheckUser();
+    bool uploadFailed = false;
+    client->facebookSync(Value::object(), {}, {this, [&] { uploadFailed = true; }});
     EXPECT_THAT(heard, IsEmpty());
+    EXPECT_FALSE(uploadFailed);
 
     time.runFrames(1);
     finishRequests();
+    EXPECT_TRUE(uploadFailed);
     EXPECT_THAT(heard, ElementsAre(Answer("checkGifts", Value::object()), Answer("getGiftsFriends", {})));
     EXPECT_THAT(server.requests(), ElementsAre(testing::Field(&TestServer::Request::path, "/quester/checkuser/null")));
 }
