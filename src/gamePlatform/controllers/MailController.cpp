@@ -80,6 +80,11 @@ void MailController::onServerAnswer(ServerControllerEvent& answer) {
     } else if (answer.ident() == IServerController::EVENT_SERVER_REWARD_UNLOCK) {
         check();
     } else if (answer.ident() == IServerController::EVENT_SERVER_TAKE_GIFTS_BY_ID) {
+        // A take that failed leaves the letters in the account's mailbox, where another device of
+        // the account would credit them again: the server's lists learn now that they were credited.
+        if (!answer.data().hasValue()) {
+            game().userController()->uploadCredits();
+        }
         game().userController()->saveUser();
     }
 }
