@@ -80,8 +80,8 @@ void MailController::onServerAnswer(ServerControllerEvent& answer) {
     } else if (answer.ident() == IServerController::EVENT_SERVER_REWARD_UNLOCK) {
         check();
     } else if (answer.ident() == IServerController::EVENT_SERVER_TAKE_GIFTS_BY_ID) {
-        // A take that failed leaves the letters listed, so another device of the account would
-        // credit them too: the server's lists learn of their credit now, not at the next connection.
+        // A take that failed leaves the letters in the account's mailbox, where another device of
+        // the account would credit them again: the server's lists learn now that they were credited.
         if (!answer.data().hasValue()) {
             game().userController()->uploadCredits();
         }
