@@ -33,6 +33,29 @@ void setAside(const std::filesystem::path& path) {
     }
 }
 
+/// No save could go under a file, or under a link to nothing, that stands where a folder of the
+/// state should be: that is set aside as well. A link to a folder is left as it is.
+void clearTheFoldersOf(const Directory& storage, std::string_view address) {
+    namespace fs = std::filesystem;
+    const Result<fs::path> path = storage.resolve(address);
+    if (!path) {
+        return;
+    }
+    fs::path folder = storage.root();
+    for (const fs::path& step : path->lexically_relative(storage.root()).parent_path()) {
+        folder /= step;
+        std::error_code error;
+        if (fs::symlink_status(folder, error).type() == fs::file_type::not_found) {
+            return;
+        }
+        if (!fs::is_directory(folder, error)) {
+            logWarning("StateFile ERROR! {} is no folder; starting from the default state", folder.string());
+            setAside(folder);
+            return;
+        }
+    }
+}
+
 /// Logs a failure.
 bool succeeded(const Result<void>& step) {
     if (!step) {
@@ -46,6 +69,7 @@ bool succeeded(const Result<void>& step) {
 std::string StateFile::load() {
     finishSaving();
     const Directory& storage = FileSystem::current().storage();
+    clearTheFoldersOf(storage, _address);
     if (isOccupied(storage, _address)) {
         Result<std::string> text = readState(storage, _address);
         if (text) {

@@ -412,7 +412,7 @@ std::map<std::string, int>& StorePurchaseController::earlierAsks() {
         // Read once: from here on the record is this run's asks added to these.
         _earlierAsks.emplace();
         for (const std::string& productId : PRODUCTS()) {
-            if (const int count = askRecord().get(askKey(productId)).toInt(); count > 0) {
+            if (const int count = amountOf(askRecord().get(askKey(productId))); count > 0) {
                 (*_earlierAsks)[productId] = count;
             }
         }
@@ -433,8 +433,8 @@ void StorePurchaseController::writeAsks() {
             const auto found = asks.find(productId);
             return found == asks.end() ? 0 : found->second;
         };
-        const int count = countOf(_asksInRun) + countOf(earlier);
-        if (record.get(askKey(productId)).toInt() != count) {
+        const int count = amountOf(std::int64_t{countOf(_asksInRun)} + countOf(earlier));
+        if (record.get(askKey(productId)) != Value(count)) {
             record.set(askKey(productId), count);
             changed = true;
         }

@@ -171,6 +171,25 @@ TEST_F(Journal, ALettersIdIsKeptUntilTheServerHasLeftItOutOfManyListsOverAnHour)
     }
 }
 
+TEST_F(Journal, ADamagedCountOfListsThatLeftALetterOutNeitherWrapsNorRunsOver) {
+    // An hour after its last listing, by the count noted on the device, with one more list.
+    for (const auto& [missing, kept] : std::vector<std::pair<Value, bool>>{
+             {Value(8), true},
+             {Value(9), false},
+             {Value(-1), true},
+             {Value(2147483647.0), false},
+             {Value(4294967297.0), false},
+             {Value("4294967297"), false},
+         }) {
+        test.god->creditedMails() = {"1"};
+        FileSystem::current()
+            .store("mailListings")
+            .set("letters", Value::object({{"1", Value::object({{"listed", 0}, {"missing", missing}})}}));
+        journal.noteListedMails({.now = CreditJournal::MAIL_KEPT_FOR});
+        EXPECT_EQ(journal.knows(Ledger::mails, "1"), kept) << toJson(missing);
+    }
+}
+
 TEST_F(Journal, TheLettersKeptAreFewestWhereTheServerListsMoreThanTheBound) {
     // Those listed longest ago go first, never one of the last list.
     for (int letter = 0; letter < 1500; ++letter) {

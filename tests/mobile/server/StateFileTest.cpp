@@ -106,6 +106,26 @@ TEST_F(SavedPlayer, WhatIsNoFileInItsPlaceIsSetAsideAndTheNextSaveHolds) {
     EXPECT_FALSE(log.contains("The player was not saved"));
 }
 
+TEST_F(SavedPlayer, WhatIsNoFolderInPlaceOfItsFolderIsSetAsideAndTheNextSaveHolds) {
+    namespace fs = std::filesystem;
+    const fs::path folder = storage.path() / "data";
+    const std::function<void()> occupiers[] = {
+        [&] { storage.write("data", "mine"); },
+        [&] { fs::create_symlink(storage.path() / "gone", folder); },
+    };
+    for (std::size_t index = 0; index < std::size(occupiers); ++index) {
+        fs::remove_all(folder);
+        occupiers[index]();
+        EXPECT_EQ(file.load(), PACKAGED) << index;
+        file.save(stateOf(1));
+        EXPECT_TRUE(file.finishSaving()) << index;
+        EXPECT_EQ((*parseSavedState(file.load()))["version"], Value(1)) << index;
+    }
+    EXPECT_EQ(storage.read("data.damaged-1"), "mine");
+    EXPECT_TRUE(fs::is_symlink(storage.path() / "data.damaged-2"));
+    EXPECT_FALSE(log.contains("The player was not saved"));
+}
+
 TEST_F(SavedPlayer, ADamagedFileThatCannotBeSetAsideEndsTheStart) {
     // Its name leaves no room for the mark of a damaged file, so it cannot be renamed.
     const std::string address = "data/" + std::string(250, 's');

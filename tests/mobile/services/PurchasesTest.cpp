@@ -3,6 +3,7 @@
 #include "mobile/purchases/PurchaseControllerAndroid.h"
 #include "mobile/purchases/PurchaseControllerIOS.h"
 #include "mobile/services/SandboxedPhone.h"
+#include "runtime/base/Json.h"
 #include "runtime/io/Xml.h"
 #include "sandbox/Catalogue.h"
 
@@ -188,6 +189,23 @@ TEST_P(EitherStore, ACancelledOrFailedPurchaseCreditsNothing) {
     EXPECT_THAT(buy(0), NOT_BOUGHT);
     EXPECT_EQ(stage.window().shownMessages().size(), isIos() ? 1 : 0);
     EXPECT_EQ(cash(), 10);
+}
+
+TEST_P(EitherStore, ADamagedRecordOfThisDevicesAsksNeitherWrapsNorRunsOver) {
+    const std::string key = std::string(GetParam()) + " ru.amberquill.zba_coins_20";
+    for (const auto& [noted, kept] : std::vector<std::pair<Value, int>>{
+             {Value(2147483647.0), 2147483647},
+             {Value(4294967297.0), 2147483647},
+             {Value(-3), 0},
+         }) {
+        FileSystem::current().store("purchasesAsked").set(key, noted);
+        restartGame();
+        load();
+        const int before = cash();
+        EXPECT_THAT(buy(0), BOUGHT) << toJson(noted);
+        EXPECT_EQ(cash(), before + 20);
+        EXPECT_EQ(FileSystem::current().store("purchasesAsked").get(key), Value(kept)) << toJson(noted);
+    }
 }
 
 TEST_P(EitherStore, APaidPurchaseWaitsForTheDetails) {

@@ -282,7 +282,8 @@ std::size_t CreditJournal::noteListedMails(const MailList& list) {
         // An id that has no note yet counts as listed now.
         const Value& seen = earlier[id];
         Milliseconds listed = seen.has("listed") ? toMoment(seen["listed"].toNumber()) : list.now;
-        int missing = std::max(seen["missing"].toInt(), 0);
+        // A count past the bound is the bound: a damaged note neither wraps nor runs over.
+        int missing = std::min(amountOf(seen["missing"]), MAIL_LISTS_MISSING);
         if (list.ids.contains(id)) {
             listed = list.now;
             missing = 0;
