@@ -306,7 +306,9 @@ IServerController::Ident ServerControllerMobile::sendQuestRequest(std::string_vi
 }
 
 void ServerControllerMobile::onResponse(const Ident& ident, Answer& answer) {
-    if (!answer.error.empty()) {
+    // A take of letters that the server refused, or answered with nothing that can be read, left
+    // them in the mailbox as a failed one does.
+    if (!answer.error.empty() || (ident == EVENT_SERVER_TAKE_GIFTS_BY_ID && !answer.value.hasValue())) {
         this->answer(ident);
     } else if (answer.value.hasValue()) {
         this->answer(ident, std::move(answer.value));

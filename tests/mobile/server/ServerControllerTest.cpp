@@ -10,6 +10,7 @@ namespace vavar {
 
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Client = ServerControllerMobile;
@@ -134,13 +135,21 @@ TEST(ServerRequests, AFailureIsAnnouncedWithoutDataAndKeepsTheTokenOutOfTheLog) 
     EXPECT_FALSE(log.contains(TOKEN));
 }
 
-TEST_F(ServerClient, DropsAnswersThatSayNothingOrReportAnError) {
-    for (const char* body : {"", "<html>", "0", "null", R"({"error": null})"}) {
+TEST_F(ServerClient, DropsAnswersThatSayNothingOrReportAnErrorAndCountsSuchATakeAsFailed) {
+    const char* bodies[] = {"", "<html>", "0", "null", R"({"error": null})"};
+    for (const char* body : bodies) {
         server.answer("/", body);
         client->checkGifts();
         finishRequests();
     }
     EXPECT_THAT(heard, IsEmpty());
+    for (const char* body : bodies) {
+        server.answer("/", body);
+        client->takeGiftsById({"7"});
+        finishRequests();
+    }
+    EXPECT_THAT(heard, Each(Answer("takeGiftsById", {})));
+    EXPECT_EQ(heard.size(), std::size(bodies));
 }
 
 TEST_F(ServerClient, HandsOverAnAnswerAsRead) {
