@@ -13,16 +13,6 @@ Value objectIn(const Value& answer) {
     return parsed.isObject() ? parsed : Value::object();
 }
 
-std::vector<int> questIdsIn(const Value& answer) {
-    std::vector<int> ids;
-    for (const Value& quest : answer["quests"].items()) {
-        if (UserQuestCollection::RECORDS.isNamed(quest)) {
-            ids.push_back(parseInteger(quest["id"]));
-        }
-    }
-    return ids;
-}
-
 } // namespace
 
 QuestController::QuestController(SystemController& system) : PlatformController(system), _answers(server()) {}
@@ -40,7 +30,7 @@ void QuestController::onAvailable(const Value& answer) {
     const Value available = objectIn(answer);
     player().quests()->readExternal(available);
     player().quests()->setMarkAddedQuestsAsNew(false);
-    refreshCustom(questIdsIn(available));
+    refreshCustom(player().quests()->lastRead());
 }
 
 void QuestController::refreshCustom(const std::vector<int>& questIds) {
@@ -54,7 +44,7 @@ void QuestController::refreshCustom(const std::vector<int>& questIds) {
 void QuestController::onDetails(const Value& answer) {
     const Value details = objectIn(answer);
     player().quests()->readExternal(details);
-    dispatchEvent(QuestControllerEvent(questIdsIn(details)));
+    dispatchEvent(QuestControllerEvent(player().quests()->lastRead()));
 }
 
 void QuestController::trackProgressRaw(int itemType, int itemId, int count, int area) {

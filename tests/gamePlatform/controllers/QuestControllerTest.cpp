@@ -59,6 +59,29 @@ TEST_F(Quests, OneThatCannotBeReadIsPassedOverAndTheOthersAreKept) {
     EXPECT_EQ(player().quests()->toArray().size(), 2U);
 }
 
+TEST_F(Quests, AServiceThatListsThousandsIsReadAsFarAsTheBound) {
+    const LogCapture log;
+    const auto listOf = [](int first, int count) {
+        Value quests = Value::array();
+        for (int id = first; id < first + count; ++id) {
+            quests.push(Value::object({{"id", id}}));
+            quests.push(Value::object({{"id", first}}));
+        }
+        return Value::object({{"quests", quests}});
+    };
+    constexpr auto BOUND = static_cast<int>(UserQuestCollection::MOST_QUESTS);
+    server->answer("questCheckUser");
+    // Every other record names the first quest again; the rest come once each.
+    server->answer("questGetAvailable", listOf(1, 20'000));
+    ASSERT_EQ(server->calls.size(), 2U);
+    EXPECT_EQ(split(server->calls.back(), ",").size(), static_cast<std::size_t>(BOUND / 2));
+    server->answer("questGetInfos");
+    quests().refresh();
+    server->answer("questGetAvailable", listOf(50'000, 20'000));
+    EXPECT_EQ(player().quests()->toArray().size(), UserQuestCollection::MOST_QUESTS);
+    EXPECT_EQ(std::ranges::count_if(log.lines(), [](const auto& line) { return contains(line, "WARNING!"); }), 2);
+}
+
 TEST_F(Quests, ACompletedOneFetchesTheListAndTheMail) {
     quests().complete(quest(7));
     server->answer("questComplete");

@@ -15,6 +15,10 @@ public:
 
     /// The quests of a service's answer.
     static constexpr OutsideRecords RECORDS{.name = "quests", .identKey = "id", .numberedIdents = true};
+    /// The most quests that one answer gives and that the player holds: far more than the service
+    /// offers at a time, and few enough to read, ask the details of and show within a frame. A
+    /// service that lists more, at once or over many answers, costs one line.
+    static constexpr std::size_t MOST_QUESTS = 100;
 
     [[nodiscard]] static bool isNew(const UserQuestData* quest) { return quest->isNew(); }
     [[nodiscard]] static bool isCompleted(const UserQuestData* quest) {
@@ -27,6 +31,8 @@ public:
     [[nodiscard]] static bool isNonCrossQuest(const UserQuestData* quest) { return !quest->isCrossQuest(); }
 
     UserQuestData* getOrCreateQuestById(int id, bool markAsNew = false);
+    /// The ids of the quests that the last answer read, once each, in its order.
+    [[nodiscard]] const std::vector<int>& lastRead() const { return _lastRead; }
     /// The quests that pass every one of the filters, by id.
     [[nodiscard]] std::vector<Ref<UserQuestData>> toArray(std::initializer_list<Filter> filters = {}) const;
 
@@ -40,6 +46,7 @@ protected:
 private:
     bool _markAddedQuestsAsNew = false;
     std::map<int, Ref<UserQuestData>> _questById;
+    std::vector<int> _lastRead;
 };
 
 } // namespace vavar
