@@ -311,7 +311,10 @@ void ServerControllerMobile::onResponse(const Ident& ident, Answer& answer) {
     if (!answer.error.empty() || (ident == EVENT_SERVER_TAKE_GIFTS_BY_ID && !answer.value.hasValue())) {
         this->answer(ident);
     } else if (answer.value.hasValue()) {
-        this->answer(ident, std::move(answer.value));
+        ServerControllerEvent event(ServerControllerEvent::REQUEST_COMPLETE, ident, std::move(answer.value));
+        dispatchEvent(event);
+        // What the listeners left of it is freed where it was read, not in this frame.
+        answer.value = std::move(event.editData());
     }
 }
 

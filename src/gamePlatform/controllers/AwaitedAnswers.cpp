@@ -35,4 +35,12 @@ Value parseAnswer(const Value& text) {
     return parsed ? *std::move(parsed) : Value();
 }
 
+void useAnswer(const Value& answer, const std::function<void(const Value&)>& use) {
+    if (answer.isString() || !answer.hasValue()) {
+        use(parseAnswer(answer));
+    } else {
+        use(answer);
+    }
+}
+
 } // namespace vavar

@@ -2,6 +2,8 @@
 
 #include "gamePlatform/controllers/platform/IServerController.h"
 
+#include <functional>
+
 namespace vavar {
 
 class ServerControllerEvent;
@@ -34,5 +36,8 @@ private:
 /// that has read its answers already hands over anything but text as it read it, and that is
 /// returned as it is.
 [[nodiscard]] Value parseAnswer(const Value& text);
+/// The same for an answer that may be large: `use` gets an answer that was read already where it
+/// is, with no copy, which for a list of a few hundred thousand letters would take a frame.
+void useAnswer(const Value& answer, const std::function<void(const Value&)>& use);
 
 } // namespace vavar

@@ -75,7 +75,7 @@ void MailController::check(Callback<> callback) {
 
 void MailController::onServerAnswer(ServerControllerEvent& answer) {
     if (answer.ident() == IServerController::EVENT_SERVER_CHECK_GIFTS) {
-        onMailList(parseAnswer(answer.data()));
+        useAnswer(answer.data(), [this](const Value& list) { onMailList(list); });
         std::exchange(_checkCallback, nullptr)();
     } else if (answer.ident() == IServerController::EVENT_SERVER_REWARD_UNLOCK) {
         check();

@@ -5,8 +5,21 @@
 
 #include <future>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 namespace vavar {
+
+/// Frees on a thread of its own what the loop is done with: a value of a few hundred thousand parts
+/// takes about as long to free as it took to read.
+template <class Held>
+void letGoOffFrame(Held held) {
+    try {
+        std::thread([gone = std::move(held)]() mutable { const Held last = std::move(gone); }).detach();
+    } catch (const std::system_error&) {
+        // With no thread to spare, it goes here and now.
+    }
+}
 
 namespace detail {
 
@@ -24,6 +37,7 @@ struct OffFrameDelivery {
         }
         Outcome made = outcome->get();
         done(made);
+        letGoOffFrame(std::move(made));
     }
 };
 
@@ -32,8 +46,9 @@ struct OffFrameDelivery {
 /// Does work that touches nothing of the game's, such as reading a server's answer, on a thread of
 /// its own, and hands over what it made in a later turn of the loop, unless the owner of `done` has
 /// gone or cancelled its callbacks by then. So a large answer, or one whose text must be mended,
-/// holds up no frame. Whatever the work lets go of is freed on its thread too. On a clock that moves
-/// only when told to, the work takes no time.
+/// holds up no frame. Whatever the work lets go of is freed on its thread too, and what is left of
+/// what it made, once `done` has run, on another. On a clock that moves only when told to, the work
+/// takes no time.
 template <class Outcome, class Work>
 void workOffFrame(Work work, Callback<Outcome&> done) {
     auto outcome = std::make_shared<std::future<Outcome>>(
