@@ -1,5 +1,5 @@
-#include "runtime/io/Digests.h"
 #include "sandbox/server/Account.h"
+#include "runtime/io/Digests.h"
 #include "support/Folders.h"
 
 #include <gmock/gmock.h>
