@@ -67,21 +67,22 @@ void Account::lagBehind(Value levels) {
 Value Account::keepCredited(CreditJournal::Ledger ledger, const Value& keys) {
     using Ledger = CreditJournal::Ledger;
     const std::string_view list = ledger == Ledger::purchases ? "creditedPurchases" : "creditedMails";
-    // The keys that this upload carries go to the back, in its order, after those it does not.
-    ValueArray carried;
-    std::unordered_set<std::string> known;
-    for (const Value& key : keys.items()) {
-        if (CreditJournal::hasKeyForm(ledger, key) && known.insert(key.toString()).second) {
-            carried.push_back(key);
-        }
-    }
+    // In the order the account learnt them, the newest at the back: a key that an upload carries
+    // again stays where it was, so that a device that holds many old keys never pushes out one
+    // that another device has just uploaded, before the first one has even heard of it.
     ValueArray held;
-    for (const Value& key : _state.get(list).items()) {
+    std::unordered_set<std::string> known;
+    const auto learn = [&](const Value& key) {
         if (CreditJournal::hasKeyForm(ledger, key) && known.insert(key.toString()).second) {
             held.push_back(key);
         }
+    };
+    for (const Value& key : _state.get(list).items()) {
+        learn(key);
     }
-    held.insert(held.end(), carried.begin(), carried.end());
+    for (const Value& key : keys.items()) {
+        learn(key);
+    }
     if (ledger == Ledger::mails) {
         std::unordered_set<std::string> inMailbox;
         for (const Value& mail : _state.get("mail").items()) {

@@ -28,8 +28,8 @@ public:
     /// Adds the keys that it lacks to the account's list of that ledger, and gives the whole list:
     /// what one device of the account has credited, every other one learns. It forgets as a real
     /// server does: a letter's id once the letter has left the mailbox, and beyond
-    /// `CreditJournal::MOST_KEPT` digests those that an upload carried longest ago. Only keys of
-    /// their ledger's form are kept.
+    /// `CreditJournal::MOST_KEPT` digests those that it learnt longest ago. Only keys of their
+    /// ledger's form are kept.
     Value keepCredited(CreditJournal::Ledger ledger, const Value& keys);
 
     [[nodiscard]] Value mail() const { return _state.get("mail").items(); }
