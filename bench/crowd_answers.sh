@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # What a game server's answers to a synchronisation cost, however they come. With 5,000 friends who
 # play (100 batches of 50 records), the server answers honestly, with all 5,000 records to every
-# batch (a broken one), or with 480,000 tiny objects to every batch (a hostile one). With the
+# batch (a broken one), with 480,000 tiny objects to every batch (a hostile one), or with the records
+# asked for, each padded with 8,000 tiny objects (a padded one, every answer near 8 MiB). With the
 # sandbox's few friends, one batch comes with nearly 8 MiB more, as text or as bytes that are not
 # UTF-8. No frame of the synchronisation may pass 100 ms, and under the faulty servers the memory
-# held at the most stays within 100 MiB of the honest run's. A faulty run must say in the log that
-# it passed records over, and still connect.
+# held at the most stays within 100 MiB of the honest run's. A broken, hostile or padded run must say
+# in one line of its log that it passed records over, and still connect.
 # Frames are drawn, and the time that input takes counts towards the frame that follows it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -57,16 +58,17 @@ declare -A runs
 runs[honest]=$(measure honest "$PLAYING" honest)
 runs[broken]=$(measure broken "$PLAYING" everyone)
 runs[hostile]=$(measure hostile "$PLAYING" flood)
+runs[padded]=$(measure padded "$PLAYING" padded)
 runs[few]=$(measure few 0 honest)
 runs[large]=$(measure large 0 large)
 runs[largeBroken]=$(measure largeBroken 0 largebroken)
 
-/usr/bin/python3 - "$LOGS" "${runs[honest]}" "${runs[broken]}" "${runs[hostile]}" "${runs[few]}" \
-    "${runs[large]}" "${runs[largeBroken]}" <<'PYTHON'
+/usr/bin/python3 - "$LOGS" "${runs[honest]}" "${runs[broken]}" "${runs[hostile]}" "${runs[padded]}" \
+    "${runs[few]}" "${runs[large]}" "${runs[largeBroken]}" <<'PYTHON'
 import json, sys
 
 logs = sys.argv[1]
-names = ["honest", "broken", "hostile", "few", "large", "largeBroken"]
+names = ["honest", "broken", "hostile", "padded", "few", "large", "largeBroken"]
 runs = dict(zip(names, map(json.loads, sys.argv[2:])))
 LONGEST_MS, MORE_MIB = 100, 100
 
@@ -80,10 +82,11 @@ for name, run in runs.items():
                     "residentAfterMiB": run["after"]["residentMiB"], "passedOverLines": passed_over(name)}
     if run["connecting"]["frameMsMax"] > LONGEST_MS:
         missed.append(f"{name}: a frame of {run['connecting']['frameMsMax']} ms while connecting")
-for name, base in [("broken", "honest"), ("hostile", "honest"), ("large", "few"), ("largeBroken", "few")]:
+for name, base in [("broken", "honest"), ("hostile", "honest"), ("padded", "honest"), ("large", "few"),
+                   ("largeBroken", "few")]:
     if report[name]["peakMiB"] > report[base]["peakMiB"] + MORE_MIB:
         missed.append(f"{name}: {report[name]['peakMiB']} MiB, {report[base]['peakMiB']} MiB {base}")
-for name in ["broken", "hostile"]:
+for name in ["broken", "hostile", "padded"]:
     if report[name]["passedOverLines"] != 1:
         missed.append(f"{name}: {report[name]['passedOverLines']} lines say that records were passed over")
 

@@ -102,15 +102,21 @@ struct ServerControllerMobile::Answer {
 };
 
 struct ServerControllerMobile::FriendsBatch {
+    struct Size {
+        std::size_t text = 0;
+        std::size_t parsed = 0;
+    };
+
     std::string error;
-    /// The records of the ids that the batch asked for, each once, and the size of each as text.
+    /// The records of the ids that the batch asked for, each once, and the size of each.
     ValueArray records;
-    std::vector<std::size_t> sizes;
-    /// The other records that it held.
+    std::vector<Size> sizes;
+    /// The other records that it held, and those that were too large.
     std::size_t passedOver = 0;
 
     /// A list gives its records, any other value one.
-    static FriendsBatch of(const HttpResponse& response, std::unordered_set<std::string> asked) {
+    static FriendsBatch of(const HttpResponse& response, std::unordered_set<std::string> asked,
+                           std::size_t largestRecord) {
         if (!response.ok()) {
             return {.error = response.error};
         }
@@ -120,8 +126,9 @@ struct ServerControllerMobile::FriendsBatch {
         }
         FriendsBatch batch;
         const auto take = [&](Value& record) {
-            if (record.isObject() && asked.erase(record["id"].toString()) > 0) {
-                batch.sizes.push_back(toJson(record).size());
+            const Size size{.parsed = record.footprint()};
+            if (record.isObject() && size.parsed <= largestRecord && asked.erase(record["id"].toString()) > 0) {
+                batch.sizes.push_back({.text = toJson(record).size(), .parsed = size.parsed});
                 batch.records.push_back(std::move(record));
             } else {
                 ++batch.passedOver;
@@ -195,6 +202,7 @@ IServerController::Ident ServerControllerMobile::loadFriendsInfo(const Idents& i
     _friendsRecords.clear();
     _friendsKept.clear();
     _friendsBytes = 0;
+    _friendsParsedBytes = 0;
     _friendsPassedOver = 0;
     _friendsRequest.cancelCallbacks();
     requestFriendsBatch();
@@ -326,8 +334,10 @@ void ServerControllerMobile::requestFriendsBatch() {
     }
     const HttpRequest request{.url = ApplicationProperties::BASE_SERVER_URL + "/player/getIDs" + segments(batch),
                               .timeout = REQUEST_TIMEOUT};
-    const auto read = [asked = std::unordered_set<std::string>(batch.begin(), batch.end())](
-                          const HttpResponse& response) { return FriendsBatch::of(response, asked); };
+    const auto read = [asked = std::unordered_set<std::string>(batch.begin(), batch.end()),
+                       largest = _friendsBound.parsedBytesEach](const HttpResponse& response) {
+        return FriendsBatch::of(response, asked, largest);
+    };
     ask<FriendsBatch>(request, _friendsRequest, read, [this](FriendsBatch& answer) { onFriendsBatch(answer); });
 }
 
@@ -344,18 +354,21 @@ void ServerControllerMobile::onFriendsBatch(FriendsBatch& batch) {
             ++_friendsPassedOver;
             continue;
         }
-        if (_friendsRecords.size() == _friendsBound.records ||
-            _friendsBytes + batch.sizes[record] > _friendsBound.bytes) {
+        const FriendsBatch::Size size = batch.sizes[record];
+        if (_friendsRecords.size() == _friendsBound.records || _friendsBytes + size.text > _friendsBound.bytes ||
+            _friendsParsedBytes + size.parsed > _friendsBound.parsedBytes) {
             // Enough: the rest of the load is not even asked for.
             const std::size_t left = batch.records.size() - record + _friensQueryList.size();
-            logWarning("ServerControllerMobile: WARNING! The friends' records came to more than {} or {} bytes; "
-                       "those of {} more friends were passed over, and {} records that were not asked for",
-                       _friendsBound.records, _friendsBound.bytes, left, _friendsPassedOver);
+            logWarning("ServerControllerMobile: WARNING! The friends' records came to more than {}, {} bytes as text "
+                       "or {} bytes parsed; those of {} more friends were passed over, and {} records that were not "
+                       "asked for, came again or were too large",
+                       _friendsBound.records, _friendsBound.bytes, _friendsBound.parsedBytes, left, _friendsPassedOver);
             _friendsPassedOver = 0;
             _friensQueryList.clear();
             break;
         }
-        _friendsBytes += batch.sizes[record];
+        _friendsBytes += size.text;
+        _friendsParsedBytes += size.parsed;
         _friendsRecords.push_back(std::move(found));
     }
     if (!_friensQueryList.empty()) {
@@ -364,9 +377,8 @@ void ServerControllerMobile::onFriendsBatch(FriendsBatch& batch) {
     }
     if (_friendsPassedOver > 0) {
         logWarning("ServerControllerMobile: WARNING! The server's answers held {} friends' records that were not asked "
-                   "for, or that came "
-                   "again; they were passed over",
-                   _friendsPassedOver);
+                   "for, that came again or that took more than {} bytes parsed; they were passed over",
+                   _friendsPassedOver, _friendsBound.parsedBytesEach);
     }
     endFriendsLoad(Value(std::exchange(_friendsRecords, {})));
 }
@@ -374,6 +386,7 @@ void ServerControllerMobile::onFriendsBatch(FriendsBatch& batch) {
 void ServerControllerMobile::endFriendsLoad(Value data) {
     _friendsKept.clear();
     _friendsBytes = 0;
+    _friendsParsedBytes = 0;
     _friendsPassedOver = 0;
     answer(_friendsLoaderIdent, std::move(data));
 }

@@ -17,12 +17,16 @@ namespace vavar {
 /// be mended in it, and is handed over read: a list or an object as it is, a text as its JSON text.
 class ServerControllerMobile final : public IServerController {
 public:
-    /// What a load of friends' records keeps at the most: so many records, and so many bytes of them
-    /// as JSON text. The rest are passed over with one line. 5,000 friends who have all come to the
-    /// end of the map have records of some 90 MB.
+    /// What a load of friends' records keeps at the most: so many records, so many bytes of them as
+    /// JSON text, and so many bytes of memory that they take parsed (`Value::footprint`), in all and
+    /// each. The rest are passed over with one line. A friend who has come to the end of the map has
+    /// a record of 14 kB as text and 86 kB parsed, 253 kB with all the purchases and letters that
+    /// the game keeps credited; 5,000 such friends have 70 MB and 412 MiB.
     struct FriendsBound {
         std::size_t records = 10'000;
         std::size_t bytes = std::size_t{128} << 20;
+        std::size_t parsedBytes = std::size_t{512} << 20;
+        std::size_t parsedBytesEach = std::size_t{512} << 10;
     };
 
     /// Set by the launcher before it makes the client.
@@ -99,11 +103,13 @@ private:
 
     FriendsBound _friendsBound;
     std::deque<std::string> _friensQueryList;
-    /// The records of the load under way, the ids that they name and the size of their text.
+    /// The records of the load under way, the ids that they name, and the size of their text and
+    /// of their parsed values.
     ValueArray _friendsRecords;
     std::unordered_set<std::string> _friendsKept;
     std::size_t _friendsBytes = 0;
-    /// Records of the load under way that were not asked for, or that came again.
+    std::size_t _friendsParsedBytes = 0;
+    /// Records of the load under way that were not asked for, that came again, or that were too large.
     std::size_t _friendsPassedOver = 0;
     Ident _friendsLoaderIdent;
 

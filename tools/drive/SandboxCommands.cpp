@@ -80,15 +80,13 @@ void friends(Driver& driver, Arguments& arguments) {
 
 void friendAnswers(Driver& driver, Arguments& arguments) {
     using Answers = GameServer::FriendAnswers;
-    static const std::map<std::string, Answers, std::less<>> KINDS{{"honest", Answers::honest},
-                                                                   {"everyone", Answers::everyone},
-                                                                   {"flood", Answers::flood},
-                                                                   {"large", Answers::large},
-                                                                   {"largebroken", Answers::largeBroken}};
+    static const std::map<std::string, Answers, std::less<>> KINDS{
+        {"honest", Answers::honest}, {"everyone", Answers::everyone},       {"flood", Answers::flood},
+        {"large", Answers::large},   {"largebroken", Answers::largeBroken}, {"padded", Answers::padded}};
     const std::string kind = arguments.word();
     const auto found = KINDS.find(kind);
     if (found == KINDS.end()) {
-        throw Error("expected honest, everyone, flood, large or largebroken");
+        throw Error("expected honest, everyone, flood, large, largebroken or padded");
     }
     sandboxOf(driver).server.answerFriends(found->second);
 }
@@ -138,8 +136,9 @@ constexpr Command COMMANDS[]{
     {"mend", "the sandbox answers properly again", mend},
     {"friends PLAYING INVITABLE", "adds friends until there are so many of each kind", friends},
     {"friendanswers KIND",
-     "the server answers the friends' records honestly, with everyone's, with a flood of tiny objects, or the next "
-     "batch with 8 MiB (large, or largebroken with bytes that are not UTF-8)",
+     "the server answers the friends' records honestly, with everyone's, with a flood of tiny objects, with each "
+     "record padded with tiny objects, or the next batch with 8 MiB (large, or largebroken with bytes that are not "
+     "UTF-8)",
      friendAnswers},
     {"friend LEVEL NAME", "adds a friend; one at level 0 can be invited", addFriend},
     {"mail JSON", "puts a mail into the player's mailbox on the server", mail},

@@ -259,6 +259,36 @@ void Value::assign(double number) {
     _data = number;
 }
 
+namespace {
+
+/// What the allocator adds to each block that it hands out.
+constexpr std::size_t BLOCK_OVERHEAD = 16;
+
+std::size_t heapOf(const std::string& text) {
+    // A short text lives inside the string itself.
+    return text.size() < sizeof(std::string) / 2 ? 0 : text.size() + 1 + BLOCK_OVERHEAD;
+}
+
+} // namespace
+
+std::size_t Value::footprint() const {
+    std::size_t bytes = sizeof(Value);
+    if (const auto* text = std::get_if<std::string>(&_data)) {
+        bytes += heapOf(*text);
+    } else if (const auto* list = std::get_if<ValueArray>(&_data); list && !list->empty()) {
+        bytes += BLOCK_OVERHEAD;
+        for (const Value& item : *list) {
+            bytes += item.footprint();
+        }
+    } else if (const auto* object = std::get_if<ValueObject>(&_data); object && !object->empty()) {
+        bytes += BLOCK_OVERHEAD;
+        for (const auto& [key, member] : *object) {
+            bytes += sizeof(std::string) + heapOf(key) + member.footprint();
+        }
+    }
+    return bytes;
+}
+
 std::ostream& operator<<(std::ostream& stream, const Value& value) {
     return stream << (value.isAbsent() ? "(absent)" : toJson(value));
 }

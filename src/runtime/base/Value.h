@@ -119,6 +119,10 @@ public:
     /// Strict: 1 and "1" differ.
     bool operator==(const Value& other) const;
 
+    /// About the bytes of memory that the value takes: its own place, and what its texts, lists and
+    /// objects hold on the heap. Parsed JSON may take many times the size of its text.
+    [[nodiscard]] std::size_t footprint() const;
+
 private:
     void assign(bool flag);
     void assign(double number);

@@ -171,6 +171,7 @@ ServerAnswer GameServer::synchronise(const Call& call) {
 ServerAnswer GameServer::friendRecords(const Call& call) {
     constexpr std::size_t FLOOD = 480'000;
     constexpr std::size_t LARGE = (std::size_t{8} << 20) - (std::size_t{64} << 10);
+    constexpr std::size_t PADDING = 8'000;
     const auto recordOf = [this](const Neighbour& neighbour) {
         Value record = _friendRecords.recordOf(neighbour);
         record.set("lastLoginTime", _startTime);
@@ -210,6 +211,20 @@ ServerAnswer GameServer::friendRecords(const Call& call) {
         if (const auto neighbour = _neighbours.find(id); neighbour && neighbour->level > 0) {
             records.push_back(recordOf(*neighbour));
         }
+    }
+    if (_friendAnswers == FriendAnswers::padded) {
+        if (_padding.empty()) {
+            for (std::size_t item = 0; item < PADDING; ++item) {
+                _padding += fmt::format("{}{{\"tinyobject\":{}}}", item == 0 ? "" : ",", item % 10);
+            }
+        }
+        std::string text = "[";
+        for (const Value& record : records) {
+            std::string padded = toJson(record);
+            padded.pop_back();
+            text += fmt::format("{}{},\"padding\":[{}]}}", text.size() == 1 ? "" : ",", padded, _padding);
+        }
+        return {text + "]"};
     }
     std::string text = toJson(records);
     if (_friendAnswers == FriendAnswers::large || _friendAnswers == FriendAnswers::largeBroken) {

@@ -37,6 +37,9 @@ public:
         large,
         /// The same, with text that is not UTF-8 at all, which the game mends.
         largeBroken,
+        /// The records of the players asked for, each padded with 8,000 tiny objects: every answer
+        /// near 8 MiB, and nearly as many values as the game reads in one.
+        padded,
     };
     void answerFriends(FriendAnswers answers);
 
@@ -86,8 +89,9 @@ private:
     Account _account;
     FriendRecords _friendRecords;
     FriendAnswers _friendAnswers = FriendAnswers::honest;
-    /// The text of the records of all who play, made once.
+    /// The text of the records of all who play, and of a record's padding, made once.
     std::string _everyone;
+    std::string _padding;
     ValueArray _promotions;
 
     /// Last, so that its threads have ended before anything that they use goes.

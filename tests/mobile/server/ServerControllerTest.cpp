@@ -331,7 +331,13 @@ TEST_F(ServerClient, ALoadAnswersWithItsOwnRecordsOnly) {
 TEST(FriendsBound, PassesOverTheRestOfTheLoadWithOneLine) {
     // The records of "0" to "9" take 10 bytes each as text, and those up to "59" 11 more.
     const std::size_t SIXTY_RECORDS = 10 * 10 + 50 * 11;
-    for (const Client::FriendsBound bound : {Client::FriendsBound{.records = 70}, {.bytes = SIXTY_RECORDS}}) {
+    std::size_t sixtyParsed = 0;
+    const Value sixty = recordsOf(numbered(60));
+    for (const Value& record : sixty.items()) {
+        sixtyParsed += record.footprint();
+    }
+    for (const Client::FriendsBound bound :
+         {Client::FriendsBound{.records = 70}, {.bytes = SIXTY_RECORDS}, {.parsedBytes = sixtyParsed}}) {
         const LogCapture log;
         Bench bench;
         bench.client = make<Client>(StateFile::Writing::atOnce, bound);
@@ -348,6 +354,57 @@ TEST(FriendsBound, PassesOverTheRestOfTheLoadWithOneLine) {
         EXPECT_EQ(linesPassingOver(log), 1U);
         EXPECT_TRUE(log.contains(fmt::format("those of {} more friends were passed over", 150 - kept)));
     }
+}
+
+/// The record of a friend who has come to the end of the map, as the game uploads it, with as many
+/// credited purchases and letters as it keeps at the most when `credited`.
+Value lastLevelRecord(const std::string& id, bool credited) {
+    constexpr int LAST_LEVEL = 240;
+    constexpr int MOST_CREDITED = 1000;
+    Value record = Value::object({{"id", id}, {"cash", 10}, {"coin", 100}, {"lives", 5}, {"lastLoginTime", 1}});
+    for (int level = 1; level <= LAST_LEVEL; ++level) {
+        record.at("levels").push(
+            Value::object({{"ident", std::to_string(level)}, {"points", 12'340}, {"starsNum", 3}, {"attempts", 2}}));
+    }
+    for (int booster = 0; booster < 12; ++booster) {
+        record.at("boosters").push(Value::object({{"ident", std::to_string(booster)}, {"num", 3}, {"level", 1}}));
+    }
+    for (int key = 0; credited && key < MOST_CREDITED; ++key) {
+        record.at("creditedPurchases").push(fmt::format("{:032x}", key));
+        record.at("creditedMails").push(fmt::format("{:020}", key));
+    }
+    return record;
+}
+
+TEST(FriendsBound, PassesOverRecordsPaddedPastWhatAnyPlayerHas) {
+    // A server may pad the records of the very ids asked for, each answer within the size cap, with
+    // values that take many times their text once parsed.
+    const auto padded = [](const std::string& id, const std::string& item, int count) {
+        std::string text = fmt::format(R"({{"id":"{}","levels":[)", id);
+        for (int copy = 0; copy < count; ++copy) {
+            text += (copy == 0 ? "" : ",") + item;
+        }
+        return text + "]}";
+    };
+    const std::string answer =
+        fmt::format("[{},{},{},{}]", toJson(lastLevelRecord("1", true)), padded("2", R"({"n":0})", 15'000),
+                    padded("3", "[]", 30'000), toJson(lastLevelRecord("4", false)));
+    const LogCapture log;
+    Bench bench;
+    bench.server.answer("/player/getIDs/", answer);
+    const std::string ident = bench.client->loadFriendsInfo({"1", "2", "3", "4"});
+    bench.finishRequests();
+    EXPECT_THAT(bench.heard, ElementsAre(Bench::Answer(
+                                 ident, Value::array({lastLevelRecord("1", true), lastLevelRecord("4", false)}))));
+    EXPECT_EQ(linesPassingOver(log), 1U);
+    EXPECT_TRUE(log.contains("held 2 friends' records"));
+
+    // Nor does a crowd of honest ones ever come to the bound.
+    const Client::FriendsBound bound;
+    const std::size_t crowd = 5'000;
+    const Value atTheEnd = lastLevelRecord("100000000000001", false);
+    EXPECT_LT(crowd * atTheEnd.footprint(), bound.parsedBytes);
+    EXPECT_LT(crowd * toJson(atTheEnd).size(), bound.bytes);
 }
 
 TEST_F(ServerClient, AnswersFromTheDeviceOnTheNextFrameAndKeepsItsOwnTime) {
