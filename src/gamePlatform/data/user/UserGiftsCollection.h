@@ -10,9 +10,10 @@ namespace vavar {
 class UserGiftsCollection final : public IndexedCollection<UserGiftData>, public IUserDataAsset {
 public:
     static constexpr std::string_view FIELD = "gifts";
-    /// The most letters that one list of the server gives the mailbox: far more than a player is
-    /// sent between two checks, and few enough to read within a frame.
-    static constexpr std::size_t MOST_LETTERS = 500;
+    /// The most letters that one list of the server gives the mailbox: more than a crowd of 5,000
+    /// friends sends a player who leaves its gifts for days, so that a reward behind them is not
+    /// held back, and few enough to read within a frame.
+    static constexpr std::size_t MOST_LETTERS = 5000;
 
     [[nodiscard]] UserGiftData* getById(std::string_view id) const { return find(id); }
     /// The mail that was listed last comes first.
