@@ -24,13 +24,9 @@ script() {
 until startScreen
 wait 1
 stats
-tap fbSyncBtn
-until sandboxSheet
-tap sandboxConfirm
-until rewardDialog
-tap claim
-until infoIconDialog
-tap okButton
+DRIVE
+    cat bench/connect.drive
+    cat <<'DRIVE'
 wait 2
 stats
 wait 5

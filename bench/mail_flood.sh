@@ -9,8 +9,8 @@ LETTERS=${LETTERS:-400000}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
-printf '%s\n' 'set levels/0/points 5000' 'until startScreen' 'tap fbSyncBtn' 'until sandboxSheet' \
-    'tap sandboxConfirm' 'until rewardDialog' 'tap claim' 'wait 1' | "$DRIVE" --fast --data-dir "$data" - >/dev/null
+{ printf '%s\n' 'set levels/0/points 5000' 'until startScreen'; cat bench/connect.drive; } |
+    "$DRIVE" --fast --data-dir "$data" - >/dev/null
 /usr/bin/python3 - "$data/sandbox/server.json" "$LETTERS" <<'PYTHON'
 import json, sys
 path, letters = sys.argv[1], int(sys.argv[2])

@@ -23,13 +23,9 @@ for friend in range(count):
 ' "$INVITABLE" "$1"
     cat <<'DRIVE'
 until startScreen
-tap fbSyncBtn
-until sandboxSheet
-tap sandboxConfirm
-until rewardDialog
-tap claim
-until infoIconDialog
-tap okButton
+DRIVE
+    cat bench/connect.drive
+    cat <<'DRIVE'
 tap optionsButton
 stats
 tap fbInvite
