@@ -174,7 +174,9 @@ TEST_F(Post, AListOfMoreLettersThanAMailboxTakesGivesItTheFirstAndOneLine) {
     const LogCapture log;
     receiveMail(list + "]");
     EXPECT_EQ(waiting(), static_cast<int>(UserGiftsCollection::MOST_LETTERS));
-    EXPECT_TRUE(player().gifts()->getById("500") && !player().gifts()->getById("501"));
+    const std::string last = std::to_string(UserGiftsCollection::MOST_LETTERS);
+    EXPECT_TRUE(player().gifts()->getById(last) &&
+                !player().gifts()->getById(std::to_string(UserGiftsCollection::MOST_LETTERS + 1)));
     EXPECT_EQ(std::ranges::count_if(log.lines(), [](const auto& line) { return contains(line, "WARNING!"); }), 1);
 }
 
@@ -284,8 +286,9 @@ TEST_F(Post, ALetterThatCannotBeReadIsPassedOverWithAWarningAndNeverCreditedNorI
 }
 
 TEST_F(Post, AFloodOfUnreadableLettersCostsAFewLinesAndTheirCount) {
+    const std::size_t unreadable = 2 * UserGiftsCollection::MOST_LETTERS;
     std::string list = R"([{"mid": 7, "messid": "100", "cash": 33})";
-    for (int letter = 0; letter < 1000; ++letter) {
+    for (std::size_t letter = 0; letter < unreadable; ++letter) {
         list += R"(,{"messid": "100", "cash": 1000})";
     }
     const LogCapture log;
@@ -294,7 +297,8 @@ TEST_F(Post, AFloodOfUnreadableLettersCostsAFewLinesAndTheirCount) {
     // One line for the letters beyond what a mailbox takes, which wait on the server.
     EXPECT_EQ(std::ranges::count_if(log.lines(), [](const auto& line) { return contains(line, "WARNING!"); }),
               RecordWarnings::MOST_WRITTEN + 2);
-    EXPECT_TRUE(log.contains("494 more records of \"gifts\" were passed over"));
+    EXPECT_TRUE(log.contains(fmt::format("{} more records of \"gifts\" were passed over",
+                                         UserGiftsCollection::MOST_LETTERS - 1 - RecordWarnings::MOST_WRITTEN)));
 }
 
 TEST_F(Post, ALetterIsTakenByItsIdAsTheServerWroteItHoweverLong) {
