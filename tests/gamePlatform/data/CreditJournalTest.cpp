@@ -109,7 +109,9 @@ TEST_F(Journal, TheOutboxKeepsItsOrderWhoeverTellsAndTellsNothingInsideACredit) 
     std::vector<std::string> toldInside;
     EXPECT_TRUE(journal.credit(
         [&] {
-            EXPECT_EQ(journal.creditOnce(Ledger::mails, "1", [] {}, tell("take 1")), Outcome::durable);
+            EXPECT_EQ(journal.creditOnce(
+                          Ledger::mails, "1", [] {}, tell("take 1")),
+                      Outcome::durable);
             toldInside = told;
         },
         tell("letter")));

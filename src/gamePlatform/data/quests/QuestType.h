@@ -59,9 +59,9 @@ public:
     /// `CreditJournal` (`tellProgress`), once the credit's write has held. The rest is what the player
     /// did or spent, and may be told at once.
     [[nodiscard]] static constexpr bool isEarned(int type) {
-        constexpr int EARNED[]{LVL_COMPLETE,    STARS_GAIN,  CASH_BUY,      COIN_BUY,     DAILY_BONUS,
+        constexpr int EARNED[]{LVL_COMPLETE,     STARS_GAIN,    CASH_BUY,         COIN_BUY,        DAILY_BONUS,
                                OBSTACLE_DROPPED, OBSTACLE_KILL, OBSTACLE_ENCOUNT, LOCATION_UNLOCK, TOP_LEVEL,
-                               LIFE_RECEIVE,    WIN_SEQUENCE, QUEST_COMPLETE, BEAT_FRIEND};
+                               LIFE_RECEIVE,     WIN_SEQUENCE,  QUEST_COMPLETE,   BEAT_FRIEND};
         for (const int earned : EARNED) {
             if (earned == type) {
                 return true;
