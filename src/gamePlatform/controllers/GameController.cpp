@@ -204,12 +204,13 @@ void GameController::initComponents() {
 }
 
 void GameController::reportStartProgress() {
+    CreditJournal& journal = _userController->journal();
     for (const std::string& name : player().familiarObstacles()) {
         if (const int obstacle = QuestType::getObstacle(name)) {
-            _questsController->trackProgressRaw(QuestType::OBSTACLE_ENCOUNT, obstacle, 1);
+            journal.tellProgress(QuestType::OBSTACLE_ENCOUNT, obstacle, 1);
         }
     }
-    _questsController->trackProgressRaw(QuestType::STARS_GAIN, 0, player().stars());
+    journal.tellProgress(QuestType::STARS_GAIN, 0, player().stars());
 }
 
 void GameController::onIdle(IdleControllerEvent& event) {

@@ -127,9 +127,9 @@ void MailController::onMailList(const Value& list) {
     if (!again.empty()) {
         journal.tell(takeOut(std::move(again)));
     }
-    // A take that waits for a write that failed goes once one holds: this one may.
-    if (credited) {
-        journal.makeDurable();
+    // A take that waits for a write that failed goes once one holds: the next save may.
+    if (credited && journal.waitsForWrite()) {
+        game().userController()->saveUser();
     }
     _mailbox->readExternal(Value::object({{std::string(UserGiftsCollection::FIELD), fresh}}));
     if (processGifts() || forgotten > 0) {

@@ -17,6 +17,10 @@ Value objectIn(const Value& answer) {
 
 QuestController::QuestController(SystemController& system) : PlatformController(system), _answers(server()) {}
 
+void QuestController::onCreate() {
+    game().userController()->journal().sendProgressTo({this, &QuestController::trackProgress});
+}
+
 void QuestController::init(Callback<> completion) {
     _answers.await(server().questCheckUser(), {this, [completion = std::move(completion)] { completion(); }});
 }
@@ -47,8 +51,8 @@ void QuestController::onDetails(const Value& answer) {
     dispatchEvent(QuestControllerEvent(player().quests()->lastRead()));
 }
 
-void QuestController::trackProgressRaw(int itemType, int itemId, int count, int area) {
-    trackProgress({itemType, itemId, count, QuestType::getTypeMode(itemType), area});
+void QuestController::trackProgressRaw(DirectProgressType itemType, int itemId, int count, int area) {
+    trackProgress(QuestType::progress(itemType.value(), itemId, count, area));
 }
 
 void QuestController::trackProgress(const QuestProgress& item) {

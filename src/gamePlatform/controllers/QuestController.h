@@ -20,6 +20,27 @@ public:
     std::vector<int> questIds;
 };
 
+/// A quest item type that may be told at once: one that is not about something earned. It is
+/// checked as the program is built, so that progress on an earned thing cannot be sent past the
+/// journal.
+class DirectProgressType {
+public:
+    // NOLINTNEXTLINE(google-explicit-constructor): every call names its type as a constant.
+    consteval DirectProgressType(int type) : _type(type) {
+        if (QuestType::isEarned(type)) {
+            earnedProgressIsToldByTheJournal();
+        }
+    }
+
+    [[nodiscard]] constexpr int value() const { return _type; }
+
+private:
+    /// Never defined, and not constexpr: naming an earned type does not compile.
+    static void earnedProgressIsToldByTheJournal();
+
+    int _type;
+};
+
 /// The client of the game server's quest service, which counts the player's progress and decides
 /// when a quest is done. Progress is sent in batches.
 class QuestController final : public PlatformController {
@@ -34,13 +55,15 @@ public:
     void refresh(bool markAddedQuestsAsNew = false);
     void refreshCustom(const std::vector<int>& questIds);
 
-    /// The type is one of `QuestType`.
-    void trackProgressRaw(int itemType, int itemId, int count, int area = 0);
-    void trackProgress(const QuestProgress& item);
+    /// Progress that is not about something earned. That of an earned thing reaches the batch only
+    /// as the journal tells it (`CreditJournal::tellProgress`).
+    void trackProgressRaw(DirectProgressType itemType, int itemId, int count, int area = 0);
     /// The reward comes by mail.
     void complete(const UserQuestData& quest);
 
 private:
+    void onCreate() override;
+    void trackProgress(const QuestProgress& item);
     void onAvailable(const Value& answer);
     void onDetails(const Value& answer);
     void sendBatch();

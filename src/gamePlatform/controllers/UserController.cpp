@@ -189,10 +189,8 @@ void UserController::takeMoney(const MoneyData& money) {
     }
     // The quest service counts what it hears, and a run that loses the credit credits it again:
     // it hears of it once the credit is on disk.
-    const int quest = money.type() == MoneyData::TYPE_CASH ? QuestType::CASH_BUY : QuestType::COIN_BUY;
-    _journal.tell({this, [this, quest, amount = money.value()] {
-                       game().questsController()->trackProgressRaw(quest, 0, amount);
-                   }});
+    _journal.tellProgress(money.type() == MoneyData::TYPE_CASH ? QuestType::CASH_BUY : QuestType::COIN_BUY, 0,
+                          money.value());
     player().getMoneyDataByType(money.type())->add(money.value());
 }
 
@@ -212,17 +210,17 @@ void UserController::saveUser() {
 }
 
 void UserController::flush() {
-    // A clock set back before the next start leaves the unlimited lives what they had at the last
-    // save: the game may not get another turn, so that save is now.
-    if (_saveTimer.pending() || player().godModeSeconds() > 0) {
-        _saveTimer.cancel();
+    // The game may not get another turn: a requested save, and the write that the journal keeps
+    // pending for a credit whose own write failed, are made now. A clock set back before the next
+    // start leaves the unlimited lives what they had at the last save, so that save is now too.
+    if (_saveTimer.pending() || _journal.waitsForWrite() || player().godModeSeconds() > 0) {
         write();
     }
 }
 
 bool UserController::saveNow() {
     _saveTimer.cancel();
-    write();
+    writeState();
     return server().finishSaving();
 }
 
@@ -233,15 +231,21 @@ void UserController::uploadCredits() {
 }
 
 void UserController::write() {
+    _saveTimer.cancel();
+    // A credit whose own write failed, and what the world is to hear of it, wait for a write that
+    // holds: while they do, every write is the journal's, which waits for the disk.
+    if (_journal.waitsForWrite()) {
+        _journal.write();
+    } else {
+        writeState();
+    }
+}
+
+void UserController::writeState() {
     if (!ApplicationProperties::IS_DEVELOPER) {
         player().setLastSaveTime(server().serverTime());
         server().savePlayerInfo(player().toExternal(), ITranslator::current()->localeIdent());
         _awaitsOffers = true;
-        // A credit whose own write failed, and what the world is to hear of it, wait for a write
-        // that holds: this one may be it.
-        if (_journal.waitsForWrite()) {
-            _journal.saved(server().finishSaving());
-        }
     }
 }
 

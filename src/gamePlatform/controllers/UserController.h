@@ -17,7 +17,8 @@ public:
     explicit UserController(SystemController& system);
 
     void saveUser();
-    /// Writes a requested save now, for when the game may not get another turn. While unlimited lives
+    /// Writes a requested save now, for when the game may not get another turn, and the write that
+    /// the journal keeps pending while a credit or its news waits for one. While unlimited lives
     /// run it writes anyway, so that the saved state knows how much of them is left.
     void flush();
     /// Writes the player now and returns once the state is on disk. False if it did not get there.
@@ -62,7 +63,10 @@ private:
     bool convertGodMinutes();
     void takeMoney(const MoneyData& money);
     void onSettingsChange();
+    /// A requested save, or the journal's pending write.
     void write();
+    /// Hands the player to the server's state file; the write may still be under way.
+    void writeState();
     void onServerAnswer(ServerControllerEvent& answer);
 
     CreditJournal _journal;

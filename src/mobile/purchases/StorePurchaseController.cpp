@@ -113,7 +113,7 @@ bool StorePurchaseController::canCredit(const std::string& productId) const {
 }
 
 bool StorePurchaseController::creditsAreOnDisk() {
-    return context().journal().makeDurable();
+    return context().journal().creditsOnDisk();
 }
 
 void StorePurchaseController::onPagesLoaded(Event& event) {

@@ -240,6 +240,7 @@ TEST_F(Post, ALetterWhoseCreditIsNotOnDiskStaysWithTheServerAndIsCreditedOnceWhe
 
     server->savesHold = true;
     receiveMail(list);
+    pass(1);
     EXPECT_EQ(money("cash"), 120);
     EXPECT_EQ(server->saves.back()["cash"], Value(120));
     EXPECT_EQ(server->saves.back()["creditedMails"], Value::array({"1"}));

@@ -1,4 +1,5 @@
 #include "gamePlatform/data/user/CreditJournal.h"
+#include "gamePlatform/data/quests/QuestType.h"
 #include "gamePlatform/data/user/UserData.h"
 #include "runtime/base/Json.h"
 #include "runtime/io/Digests.h"
@@ -74,17 +75,77 @@ TEST_F(Journal, TheWorldHearsOfACreditOnceAWriteThatHoldsItHasHeld) {
               Outcome::unsaved);
     EXPECT_FALSE(journal.credit([&] { give(5); }, tell("win")));
     journal.tell(tell("after"));
-    journal.saved(false);
+    EXPECT_FALSE(journal.write());
     EXPECT_THAT(told, IsEmpty());
 
     // Any write of the player that holds, an ordinary save too, holds the credits before it.
     diskHolds = true;
-    journal.saved(true);
+    EXPECT_TRUE(journal.write());
     EXPECT_THAT(told, ElementsAre("progress 2", "take 2", "win", "after"));
-    journal.saved(true);
+    EXPECT_TRUE(journal.write());
     EXPECT_EQ(told.size(), 4U) << "each is told once";
     EXPECT_FALSE(journal.waitsForWrite());
     EXPECT_EQ(journal.outgoingState()["creditedMails"], Value::array({"1", "2"}));
+}
+
+TEST_F(Journal, TheOutboxKeepsItsOrderWhoeverTellsAndTellsNothingInsideACredit) {
+    const Ref<Object> owner = make<Object>();
+    std::vector<std::string> told;
+    const auto tell = [&](std::string news, std::function<void()> then = {}) {
+        return CreditJournal::Tell(owner.get(), [&told, news, then] {
+            told.push_back(news);
+            if (then) {
+                then();
+            }
+        });
+    };
+
+    diskHolds = false;
+    EXPECT_FALSE(journal.credit([&] { give(5); }, tell("win", [&] { journal.tell(tell("told by the win")); })));
+    journal.tell(tell("score"));
+    // A credit whose write holds, made inside another credit, tells nothing before the outer one
+    // is written: what the outer one has done so far is not on disk.
+    diskHolds = true;
+    std::vector<std::string> toldInside;
+    EXPECT_TRUE(journal.credit(
+        [&] {
+            EXPECT_EQ(journal.creditOnce(
+                          Ledger::mails, "1", [] {}, tell("take 1")),
+                      Outcome::durable);
+            toldInside = told;
+        },
+        tell("letter")));
+    EXPECT_THAT(toldInside, IsEmpty());
+    EXPECT_THAT(told, ElementsAre("win", "score", "take 1", "letter", "told by the win"));
+    EXPECT_FALSE(journal.waitsForWrite());
+
+    // A tell that credits what the disk refuses holds back what comes after that, not before.
+    told.clear();
+    journal.tell(tell("a", [&] {
+        diskHolds = false;
+        EXPECT_FALSE(journal.credit([] {}, tell("its credit")));
+        journal.tell(tell("after it"));
+    }));
+    EXPECT_THAT(told, ElementsAre("a"));
+    EXPECT_TRUE(journal.waitsForWrite());
+    diskHolds = true;
+    EXPECT_TRUE(journal.write());
+    EXPECT_THAT(told, ElementsAre("a", "its credit", "after it"));
+}
+
+TEST_F(Journal, EarnedProgressReachesTheQuestsOnceItsCreditIsOnDisk) {
+    const Ref<Object> quests = make<Object>();
+    std::vector<int> counted;
+    journal.tellProgress(QuestType::STARS_GAIN, 0, 3);
+    diskHolds = false;
+    EXPECT_FALSE(journal.credit([&] { journal.tellProgress(QuestType::CASH_BUY, 0, 20); }));
+    journal.tellProgress(QuestProgress{.itemType = QuestType::WIN_SEQUENCE, .count = 2});
+    // What was told before the quest controller came waits for it; the rest for the write.
+    journal.sendProgressTo({quests.get(), [&](const QuestProgress& item) { counted.push_back(item.count); }});
+    EXPECT_THAT(counted, ElementsAre(3));
+    diskHolds = true;
+    EXPECT_TRUE(journal.write());
+    EXPECT_THAT(counted, ElementsAre(3, 20, 2));
 }
 
 TEST_F(Journal, AFailedWriteLeavesTheCreditInMemoryUntilALaterWriteHolds) {
@@ -92,15 +153,15 @@ TEST_F(Journal, AFailedWriteLeavesTheCreditInMemoryUntilALaterWriteHolds) {
     diskHolds = false;
     EXPECT_EQ(buy("a", 20), Outcome::unsaved);
     EXPECT_EQ(buy("a", 20), Outcome::known) << "never twice, even in memory";
-    EXPECT_FALSE(journal.makeDurable());
+    EXPECT_FALSE(journal.creditsOnDisk());
     EXPECT_EQ(cash(), before + 20);
     EXPECT_FALSE(onDisk.hasValue());
     EXPECT_FALSE(FileSystem::current().store("creditedPurchases").get("a").toBool());
 
     diskHolds = true;
     const int written = writes;
-    EXPECT_TRUE(journal.makeDurable());
-    EXPECT_TRUE(journal.makeDurable());
+    EXPECT_TRUE(journal.creditsOnDisk());
+    EXPECT_TRUE(journal.creditsOnDisk());
     EXPECT_EQ(writes, written + 1) << "nothing left to write";
     EXPECT_EQ(onDisk["creditedPurchases"], Value::array({"a"}));
     EXPECT_TRUE(FileSystem::current().store("creditedPurchases").get("a").toBool());
@@ -216,7 +277,7 @@ TEST_F(Journal, TheServerHearsOnlyOfTheKeysWhoseCreditIsOnDisk) {
     EXPECT_THAT(test.god->creditedPurchases(), ElementsAre("a", "b")) << "still known here";
 
     diskHolds = true;
-    EXPECT_TRUE(journal.makeDurable());
+    EXPECT_TRUE(journal.creditsOnDisk());
     sent = journal.outgoingState();
     EXPECT_EQ(sent["creditedPurchases"], Value::array({"a", "b"}));
     EXPECT_EQ(sent["creditedMails"], Value::array({"7"}));
@@ -249,7 +310,7 @@ TEST_F(Journal, TheServerHearsOfAWinOnlyOnceItIsOnDisk) {
     EXPECT_EQ(test.god->levels()->getLevelByIdent("3")->points(), 700) << "still won here";
 
     diskHolds = true;
-    EXPECT_TRUE(journal.makeDurable());
+    EXPECT_TRUE(journal.creditsOnDisk());
     EXPECT_EQ(journal.outgoingState()["levels"], onDisk["levels"]);
     EXPECT_NE(onDisk["levels"], wonFirst);
 }

@@ -142,8 +142,9 @@ EndLevelInfo PlayLedger::closeWin(const IGamePrototype& scene, int points) {
 }
 
 void PlayLedger::save(const IGamePrototype& scene, std::string_view status, int points) {
+    // The level's own items may count what the play earned, so they wait for its win's write.
     for (const QuestProgress& progress : scene.questProgress()) {
-        game().questsController()->trackProgress(progress);
+        game().userController()->journal().tellProgress(progress);
     }
     if (status == EndLevelReason::WIN) {
         writeWin(points);
@@ -196,12 +197,9 @@ void PlayLedger::trackStars() {
         counts.emplace_back(stars, map->questAreaId());
     }
     counts.emplace_back(player().stars(), 0);
-    QuestController* quests = game().questsController();
-    game().userController()->journal().tell({quests, [quests, counts] {
-                                                 for (const auto& [stars, area] : counts) {
-                                                     quests->trackProgressRaw(QuestType::STARS_GAIN, 0, stars, area);
-                                                 }
-                                             }});
+    for (const auto& [stars, area] : counts) {
+        game().userController()->journal().tellProgress(QuestType::STARS_GAIN, 0, stars, area);
+    }
 }
 
 bool PlayLedger::hasLimitedLives() const {

@@ -91,9 +91,7 @@ void PlayUnlocks::noteAmulets() {
 }
 
 void PlayUnlocks::trackProgress(int itemType, int itemId, int count, int area) {
-    QuestController* quests = game().questsController();
-    game().userController()->journal().tell(
-        {quests, [quests, itemType, itemId, count, area] { quests->trackProgressRaw(itemType, itemId, count, area); }});
+    game().userController()->journal().tellProgress(itemType, itemId, count, area);
 }
 
 } // namespace vavar

@@ -53,11 +53,33 @@ public:
         ACCURATE_SHOTS_SEQUENCE = 39,
     };
 
+    /// True for progress on something that the player earned: a win, its stars and its sequence, what
+    /// a credit brings, what a first pass unlocks. The quest service counts what it hears, and a run
+    /// that loses such a credit makes it again, so this news goes only through the player's
+    /// `CreditJournal` (`tellProgress`), once the credit's write has held. The rest is what the player
+    /// did or spent, and may be told at once.
+    [[nodiscard]] static constexpr bool isEarned(int type) {
+        constexpr int EARNED[]{LVL_COMPLETE,     STARS_GAIN,    CASH_BUY,         COIN_BUY,        DAILY_BONUS,
+                               OBSTACLE_DROPPED, OBSTACLE_KILL, OBSTACLE_ENCOUNT, LOCATION_UNLOCK, TOP_LEVEL,
+                               LIFE_RECEIVE,     WIN_SEQUENCE,  QUEST_COMPLETE,   BEAT_FRIEND};
+        for (const int earned : EARNED) {
+            if (earned == type) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     /// Turns an obstacle's name into its quest id, in games that have such quests.
     static inline std::function<int(std::string_view)> getObstacleCallback;
 
     /// Replaces an earlier registration of the number, and returns it.
     static int registerType(int type, std::string_view name, int mode = QuestProgress::MODE_INCREMENT);
+
+    /// A report of that type, with its mode.
+    [[nodiscard]] static QuestProgress progress(int type, int itemId, int count, int area = 0) {
+        return {type, itemId, count, getTypeMode(type), area};
+    }
 
     [[nodiscard]] static std::optional<std::string> getTypeName(int type);
     /// 0 for a number that is not registered.

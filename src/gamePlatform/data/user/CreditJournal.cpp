@@ -1,5 +1,6 @@
 #include "gamePlatform/data/user/CreditJournal.h"
 
+#include "gamePlatform/data/quests/QuestType.h"
 #include "gamePlatform/data/user/UserData.h"
 #include "runtime/base/Errors.h"
 #include "runtime/base/Log.h"
@@ -175,7 +176,7 @@ CreditJournal::Outcome CreditJournal::creditOnce(Ledger ledger, const Idents& ke
     if (tell) {
         _outbox.push_back(std::move(tell));
     }
-    return save() ? Outcome::durable : Outcome::unsaved;
+    return write() ? Outcome::durable : Outcome::unsaved;
 }
 
 bool CreditJournal::credit(const std::function<void()>& credit, Tell tell) {
@@ -201,35 +202,54 @@ bool CreditJournal::creditAndSave(const std::function<void()>& credit, Tell tell
     if (tell) {
         _outbox.push_back(std::move(tell));
     }
-    return save();
+    return write();
 }
 
 void CreditJournal::tell(Tell tell) {
     if (!tell) {
         return;
     }
-    if (_crediting > 0 || waitsForWrite()) {
-        _outbox.push_back(std::move(tell));
+    const bool waits = _crediting > 0 || waitsForWrite();
+    _outbox.push_back(std::move(tell));
+    if (!waits) {
+        ++_cleared;
+        tellWhatWaited();
+    }
+}
+
+void CreditJournal::tellProgress(int itemType, int itemId, int count, int area) {
+    tellProgress(QuestType::progress(itemType, itemId, count, area));
+}
+
+void CreditJournal::tellProgress(const QuestProgress& item) {
+    // The outbox lives in the journal, so its tells never outlive it.
+    tell(Tell::unowned([this, item] { queueProgress(item); }));
+}
+
+void CreditJournal::queueProgress(const QuestProgress& item) {
+    if (_progressReceiver) {
+        _progressReceiver(item);
     } else {
-        tell();
+        _progressUnreceived.push_back(item);
+    }
+}
+
+void CreditJournal::sendProgressTo(ProgressReceiver receiver) {
+    _progressReceiver = std::move(receiver);
+    for (const QuestProgress& item : std::exchange(_progressUnreceived, {})) {
+        _progressReceiver(item);
     }
 }
 
 bool CreditJournal::waitsForWrite() const {
-    return !_unsaved.empty() || _levelsBeforeUnsaved || !_outbox.empty();
+    return !_unsaved.empty() || _levelsBeforeUnsaved || _outbox.size() > _cleared;
 }
 
-bool CreditJournal::makeDurable() {
-    return !waitsForWrite() || save();
+bool CreditJournal::creditsOnDisk() {
+    return !waitsForWrite() || write();
 }
 
-void CreditJournal::saved(bool held) {
-    if (held && _crediting == 0) {
-        noteHeld();
-    }
-}
-
-bool CreditJournal::save() {
+bool CreditJournal::write() {
     const bool held = _save();
     if (held) {
         noteHeld();
@@ -238,10 +258,19 @@ bool CreditJournal::save() {
 }
 
 void CreditJournal::tellWhatWaited() {
-    // A tell may credit or tell again: what it adds waits for the next write, or goes at once.
-    for (const Tell& tell : std::exchange(_outbox, {})) {
+    // A tell may credit or tell again: what it hands over goes behind what is cleared already,
+    // and this loop tells that too once it is cleared.
+    if (_telling) {
+        return;
+    }
+    _telling = true;
+    while (_cleared > 0) {
+        const Tell tell = std::move(_outbox.front());
+        _outbox.pop_front();
+        --_cleared;
         guarded([&tell] { tell(); });
     }
+    _telling = false;
 }
 
 void CreditJournal::noteHeld() {
@@ -257,7 +286,12 @@ void CreditJournal::noteHeld() {
     if (notedPurchase) {
         olderRecord().flush();
     }
-    tellWhatWaited();
+    // Nothing is told inside a credit: a write made there holds the news before it, which goes
+    // with the credit's own write.
+    if (_crediting == 0) {
+        _cleared = _outbox.size();
+        tellWhatWaited();
+    }
 }
 
 void CreditJournal::noteStoreEnded(const std::string& digest) {

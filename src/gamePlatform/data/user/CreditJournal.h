@@ -1,10 +1,12 @@
 #pragma once
 
 #include "gamePlatform/data/Fields.h"
+#include "gamePlatform/data/quests/QuestProgress.h"
 #include "runtime/base/Callback.h"
 #include "runtime/base/Clock.h"
 #include "runtime/base/Value.h"
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <set>
@@ -22,7 +24,11 @@ class UserData;
 /// that holds the credit has held: at once, or after a later save of the run. Until then the
 /// credit lives in memory only, the store keeps the purchase and the server the letter, and nobody
 /// outside hears of it. A run that ends first tells nothing; the next one credits again from the
-/// store or the server, which still hold it.
+/// store or the server, which still hold it. While anything waits for a write, a write stays
+/// pending: the player's next save makes it, and so do the background and the quit, which flush.
+///
+/// Quest progress on something earned (a win, its stars, what a credit brings) has this one way to
+/// the quest service, `tellProgress`: the quest controller's own way takes no earned type.
 ///
 /// It also owns the two lists of keys that make a credit happen once: what they hold after a
 /// synchronisation, and when a key may be forgotten. Each has a bound that no answer can pass.
@@ -64,6 +70,8 @@ public:
     /// What the outside world hears of a credit. It runs once, in the order handed over, and
     /// not at all if its owner has gone first.
     using Tell = Callback<>;
+    /// Where the quest progress that the journal tells goes: the quest service's batch.
+    using ProgressReceiver = Callback<const QuestProgress&>;
     using PlayerSource = std::function<UserData&()>;
     /// Writes the player and returns once the state is on disk; false if it did not get there.
     using DurableSave = std::function<bool()>;
@@ -82,24 +90,33 @@ public:
     /// flag): runs it, saves and tells. True if the write held.
     bool credit(const std::function<void()>& credit, Tell tell = {});
     /// News that must not reach the world before the credits in memory do: it is told at once
-    /// while every credit is on disk, and otherwise after the next write that holds. Inside a
-    /// credit it waits for that credit's write.
+    /// while every credit is on disk and nothing waits, and otherwise after the next write that
+    /// holds, behind what was handed over before it. Inside a credit it waits for that credit's
+    /// write.
     void tell(Tell tell);
+    /// Quest progress on something earned, told as `tell` tells. Progress told before the quest
+    /// controller receives it waits for it.
+    void tellProgress(int itemType, int itemId, int count, int area = 0);
+    void tellProgress(const QuestProgress& item);
+    /// The quest controller receives the progress told from now on, and what waited for it.
+    void sendProgressTo(ProgressReceiver receiver);
 
-    /// Every write of the player reports here whether it held: one that did holds every credit
-    /// made so far, and what waited for it is told.
-    void saved(bool held);
-    /// True while a credit lives in memory only, or news waits for a write.
+    /// True while a credit lives in memory only, or news waits for a write: the write that the
+    /// journal keeps pending.
     [[nodiscard]] bool waitsForWrite() const;
+    /// Writes the player, through the save that the journal was given, and waits for the disk. A
+    /// write that holds holds every credit made so far, and what waited for it is told. The writer
+    /// of the player makes every write through here while `waitsForWrite`. True if it held.
+    bool write();
 
     [[nodiscard]] bool knows(Ledger ledger, const std::string& key) const;
     /// The player as the game server may be told of them: without the keys whose credit is in
     /// memory only. Another device, or this one after a restart that lost the credit, would take
     /// such a key from the server as credited, and never credit its purchase or letter.
     [[nodiscard]] Value outgoingState() const;
-    /// True once every credit is on disk. If the write of one failed, the player is written again,
-    /// and what waited for it is told.
-    bool makeDurable();
+    /// True once every credit is on disk: while one is in memory only, the pending write is made
+    /// first.
+    [[nodiscard]] bool creditsOnDisk();
 
     /// The store has ended the purchase (consumed or finished it): it will never deliver it again,
     /// to any device.
@@ -121,12 +138,13 @@ public:
 
 private:
     [[nodiscard]] Idents& keys(Ledger ledger) const;
-    [[nodiscard]] bool save();
     /// Runs the credit with the news that it makes meanwhile held back, then writes.
     [[nodiscard]] bool creditAndSave(const std::function<void()>& credit, Tell tell);
     /// A write that holds the whole player has held.
     void noteHeld();
+    /// Tells, in order, what a write has cleared. What is handed over meanwhile goes behind it.
     void tellWhatWaited();
+    void queueProgress(const QuestProgress& item);
 
     PlayerSource _player;
     DurableSave _save;
@@ -136,8 +154,14 @@ private:
     /// write holds, the server hears of these, so that a restart that loses the win does not get its
     /// stars back from the server without the rewards that were paid with them.
     std::optional<Value> _levelsBeforeUnsaved;
-    /// What the world is to hear once a write holds, in order.
-    std::vector<Tell> _outbox;
+    /// What the world is to hear, in order. The first `_cleared` of it wait for nothing but their
+    /// turn: a write has held them, or nothing waited when they came. The rest wait for a write.
+    std::deque<Tell> _outbox;
+    std::size_t _cleared = 0;
+    bool _telling = false;
+    ProgressReceiver _progressReceiver;
+    /// Progress told before the quest controller could receive it.
+    std::vector<QuestProgress> _progressUnreceived;
     /// While a credit runs, what it would tell waits for its write.
     int _crediting = 0;
 };

@@ -97,8 +97,9 @@ void EndLevelDialogBase::initLayoutContent() {
 void EndLevelDialogBase::countStreak() const {
     int& streak = Application::SESSION_DATA().CONTRACT_WINS;
     streak = _info.isWin() ? streak + 1 : 0;
+    // A win that is in memory only is not yet a win for the quest service.
     if (_info.isWin()) {
-        GameController::current()->questsController()->trackProgressRaw(QuestType::WIN_SEQUENCE, 0, streak);
+        GameController::current()->userController()->journal().tellProgress(QuestType::WIN_SEQUENCE, 0, streak);
     }
 }
 
