@@ -18,6 +18,9 @@ public:
     virtual void saveUser() = 0;
     /// Through which every purchase is credited.
     [[nodiscard]] virtual CreditJournal& journal() const = 0;
+    /// True while the player is connected to an account, or a synchronisation that may connect
+    /// them is under way: only then can the account have lists of what its other devices credited.
+    [[nodiscard]] virtual bool isConnected() const = 0;
     /// True once a synchronisation of this run has brought the lists of what the account has
     /// credited on its other devices, while none is bringing newer ones.
     [[nodiscard]] virtual bool hasAccountLists() const = 0;

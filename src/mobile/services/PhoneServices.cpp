@@ -38,6 +38,10 @@ public:
         return GameController::current()->userController()->journal();
     }
 
+    [[nodiscard]] bool isConnected() const override {
+        const FacebookSyncManager& sync = FacebookSyncManager::instance();
+        return sync.isSynchronized() || sync.isProcessing();
+    }
     [[nodiscard]] bool hasAccountLists() const override {
         const FacebookSyncManager& sync = FacebookSyncManager::instance();
         return sync.hasSucceeded() && !sync.isProcessing();
