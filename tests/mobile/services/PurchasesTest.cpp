@@ -554,6 +554,24 @@ TEST_F(AndroidPurchases, AnOwnedPackThatWaitsForTheListsSaysSoAndIsCreditedWhenT
     EXPECT_EQ(cash(), 10 + 20 + 20);
 }
 
+TEST_P(EitherStore, TheStoresCountOfTransactionsNeverSticks) {
+    // Two packs paid in one instant are two transactions, past the 32-bit range and past the range
+    // in which a number of the file is exact.
+    for (const Value& count : {Value(2147483647.0), Value(9007199254740991.0), Value("18446744073709551610")}) {
+        {
+            KeyValueStore file(FileSystem::current().storage().root() / "sandbox" / "store.json");
+            file.set("transactions", count);
+            file.flush();
+        }
+        restartGame();
+        const int before = cash();
+        sandbox->store.owe("ru.amberquill.zba_coins_20");
+        sandbox->store.owe("ru.amberquill.zba_coins_20");
+        load();
+        EXPECT_EQ(cash(), before + 20 + 20) << toJson(count);
+    }
+}
+
 TEST_P(EitherStore, ACreditWhoseReportFailedIsUploadedAtOnceOnce) {
     load();
     sandbox->journal.inject(Fault::fail, {"/money/mobile/realpurchase"});
