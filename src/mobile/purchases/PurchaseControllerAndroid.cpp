@@ -138,7 +138,7 @@ void PurchaseControllerAndroid::onOwnedAgain(const std::string& productId,
     const bool wasCredited = isCredited(found->token);
     if (!wasCredited) {
         // The store refused what the player asked for now. The pack that is owned is credited as
-        // this purchase if it is this device's own, if the player is not connected, or if the
+        // this purchase if it is this device's own, if the player has no account, or if the
         // account's lists say that nobody has credited it; otherwise it stays owned for them.
         endAsk(productId);
         onPurchaseSucceeded(productId, found->token);

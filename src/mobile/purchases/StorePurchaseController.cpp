@@ -272,9 +272,10 @@ void StorePurchaseController::deliverPaidPurchases() {
 bool StorePurchaseController::waitsForAccountLists(const PaidPurchase& purchase) const {
     // One that this device did not ask for may be another device's, credited there. A connected
     // player's account has lists that say so, and it waits for a synchronisation of this run to
-    // bring them. A player who is not connected has no such lists to wait for: it is credited on
-    // the store's word, since a paid pack that is never credited is worse than one paid twice.
-    return !purchase.asked && !isCredited(purchase.transactionId) && context().isConnected() &&
+    // bring them; so it does for the rest of a run in which the player tried to connect. A player
+    // who is not connected has no such lists to wait for: it is credited on the store's word, since
+    // a paid pack that is never credited is worse than one paid twice.
+    return !purchase.asked && !isCredited(purchase.transactionId) && context().mayHaveAccount() &&
            !context().hasAccountLists();
 }
 

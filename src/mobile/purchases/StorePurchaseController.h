@@ -16,7 +16,7 @@ namespace vavar {
 /// accepted the report, ended with the store. Until then the store keeps it and delivers it again.
 /// What this device asked the store for is credited at once; what it did not ask for may be another
 /// device's, and waits for a synchronisation of this run to bring the account's lists where the
-/// player is connected. Where they are not, the account has no lists, and it is credited at once.
+/// player may have an account. Where they have none, it is credited on the store's word.
 class StorePurchaseController : public BasePurchaseController {
 public:
     static constexpr Milliseconds STORE_STEP_TIMEOUT = Deadline::OUTSIDE_WORLD;

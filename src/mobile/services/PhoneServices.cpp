@@ -38,9 +38,9 @@ public:
         return GameController::current()->userController()->journal();
     }
 
-    [[nodiscard]] bool isConnected() const override {
+    [[nodiscard]] bool mayHaveAccount() const override {
         const FacebookSyncManager& sync = FacebookSyncManager::instance();
-        return sync.isSynchronized() || sync.isProcessing();
+        return sync.isSynchronized() || sync.isProcessing() || sync.hasTried();
     }
     [[nodiscard]] bool hasAccountLists() const override {
         const FacebookSyncManager& sync = FacebookSyncManager::instance();

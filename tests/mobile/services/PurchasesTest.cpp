@@ -23,7 +23,7 @@ public:
     [[nodiscard]] std::string localeIdent() const override { return "en_US"; }
     void saveUser() override { ++saves; }
     [[nodiscard]] CreditJournal& journal() const override { return _journal; }
-    [[nodiscard]] bool isConnected() const override { return connected; }
+    [[nodiscard]] bool mayHaveAccount() const override { return connected; }
     [[nodiscard]] bool hasAccountLists() const override { return listsCame && !synchronising; }
     void afterEachSynchronisation(Callback<> step) override { synchronised.add(std::move(step)); }
     void uploadCredits() override { ++uploads; }
@@ -53,6 +53,7 @@ public:
     std::function<void()> whenSavedNow;
     bool savesFail = false;
     /// A connected device whose synchronisation of this run has brought the account's lists.
+    /// A player who is not connected, and has not tried to be in this run, has no account.
     bool connected = true;
     bool listsCame = true;
     bool synchronising = false;
