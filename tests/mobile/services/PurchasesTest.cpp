@@ -509,14 +509,14 @@ TEST_P(EitherStore, APlayerWhoIsNotConnectedIsCreditedOnTheStoresWord) {
 
     // Delivered again, as a store does before it hears of the end, it is not credited again.
     sandbox->store.owe("ru.amberquill.zba_coins_20");
+    restartGame();
+    context->connected = false;
     sandbox->journal.inject(Fault::fail, {"/money/mobile/realpurchase"});
-    restartGame();
-    context->connected = false;
     load();
     restartGame();
     context->connected = false;
     load();
-    EXPECT_EQ(cash(), 10 + 52 + 20);
+    EXPECT_EQ(std::tuple(cash(), finished()), std::tuple(10 + 52 + 20, 1U));
 }
 
 TEST_P(EitherStore, AnAskThatTheStoreStepDoesNotAnswerIsDropped) {
