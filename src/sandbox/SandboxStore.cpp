@@ -1,9 +1,9 @@
 #include "sandbox/SandboxStore.h"
 
-#include "runtime/base/Numbers.h"
 #include "runtime/io/Digests.h"
 #include "sandbox/Catalogue.h"
 
+#include <charconv>
 #include <fmt/core.h>
 
 namespace vavar {
@@ -18,6 +18,25 @@ constexpr std::string_view ANDROID = "android";
 constexpr std::string_view IOS = "ios";
 /// Owed to the player by whichever store the game asks.
 constexpr std::string_view EITHER = "either";
+
+/// Beyond this a number in the file would lose its last digits, so the count is kept as text.
+constexpr std::uint64_t LARGEST_EXACT_NUMBER = std::uint64_t{1} << 53U;
+
+/// The count of transactions paid so far, in all 64 bits: a number in the file, or its decimal
+/// text once it is too large for one.
+std::uint64_t countIn(const Value& stored) {
+    if (stored.isString()) {
+        const std::string text = stored.toString();
+        std::uint64_t count = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+        return error == std::errc() && end == text.data() + text.size() ? count : 0;
+    }
+    return static_cast<std::uint64_t>(std::max<std::int64_t>(stored.toInt64(), 0));
+}
+
+Value countValue(std::uint64_t count) {
+    return count <= LARGEST_EXACT_NUMBER ? Value(static_cast<double>(count)) : Value(std::to_string(count));
+}
 
 std::string priceOf(const SandboxPack& pack) {
     return fmt::format("${:.2f}", pack.dollars());
@@ -185,13 +204,14 @@ void SandboxStore::confirm(Kind kind, const SandboxPack& pack, std::function<voi
 }
 
 std::string SandboxStore::pay(const std::string& productId, std::string_view kind) {
-    const std::int64_t number = amountOf(_state.get("transactions").toInt64()) + std::int64_t{1};
+    // As a real store's, the count never stops: every transaction gets an id of its own.
+    const std::uint64_t number = countIn(_state.get("transactions")) + 1;
     const std::string id = fmt::format("sandbox-{}-{}", Scheduler::current().now(), number);
     const SandboxPack* pack = findPack(&SandboxPack::productId, productId);
     Value paid = _state.get(PAID).isArray() ? _state.get(PAID) : Value::array();
     paid.push(Value::object(
         {{"id", id}, {"productId", productId}, {"store", kind}, {"amount", pack ? pack->amount : 0}, {"open", true}}));
-    _state.set("transactions", number);
+    _state.set("transactions", countValue(number));
     _state.set(PAID, std::move(paid));
     _state.flush();
     return id;

@@ -18,6 +18,9 @@ public:
     virtual void saveUser() = 0;
     /// Through which every purchase is credited.
     [[nodiscard]] virtual CreditJournal& journal() const = 0;
+    /// True where the player may have an account whose lists say what its other devices credited:
+    /// they are connected, or they have tried to connect in this run.
+    [[nodiscard]] virtual bool mayHaveAccount() const = 0;
     /// True once a synchronisation of this run has brought the lists of what the account has
     /// credited on its other devices, while none is bringing newer ones.
     [[nodiscard]] virtual bool hasAccountLists() const = 0;

@@ -138,12 +138,17 @@ void PurchaseControllerAndroid::onOwnedAgain(const std::string& productId,
     const bool wasCredited = isCredited(found->token);
     if (!wasCredited) {
         // The store refused what the player asked for now. The pack that is owned is credited as
-        // this purchase if it is this device's own or the account's lists say that nobody has
-        // credited it; otherwise it stays owned for them.
+        // this purchase if it is this device's own, if the player has no account, or if the
+        // account's lists say that nobody has credited it; otherwise it stays owned for them.
         endAsk(productId);
         onPurchaseSucceeded(productId, found->token);
-        if (!isCredited(found->token)) {
+        if (!isCredited(found->token) && isBuying(productId)) {
+            // It waits for the account's lists, and is credited once they come: the player hears
+            // why nothing can be bought meanwhile.
             cancelPurchase();
+            if (waitsForAccountLists(found->token)) {
+                tellPurchaseWaits();
+            }
         }
         return;
     }

@@ -257,10 +257,7 @@ void StorePurchaseController::deliverPaidPurchases() {
     bool waits = false;
     for (const PaidPurchase& purchase : std::exchange(_paidPurchases, {})) {
         const auto known = _configByProductID_HASH.find(purchase.productId);
-        // One that this device did not ask for may be another device's, credited there: it is
-        // credited only once a synchronisation of this run has brought the account's lists.
-        const bool mayCredit = purchase.asked || isCredited(purchase.transactionId) || context().hasAccountLists();
-        if (known == _configByProductID_HASH.end() || !mayCredit) {
+        if (known == _configByProductID_HASH.end() || waitsForAccountLists(purchase)) {
             _paidPurchases.push_back(purchase);
             waits = waits || known != _configByProductID_HASH.end();
         } else {
@@ -270,6 +267,28 @@ void StorePurchaseController::deliverPaidPurchases() {
     if (waits) {
         context().afterEachSynchronisation({this, &StorePurchaseController::deliverPaidPurchases});
     }
+}
+
+bool StorePurchaseController::waitsForAccountLists(const PaidPurchase& purchase) const {
+    // One that this device did not ask for may be another device's, credited there. A connected
+    // player's account has lists that say so, and it waits for a synchronisation of this run to
+    // bring them; so it does for the rest of a run in which the player tried to connect. A player
+    // who is not connected has no such lists to wait for: it is credited on the store's word, since
+    // a paid pack that is never credited is worse than one paid twice.
+    return !purchase.asked && !isCredited(purchase.transactionId) && context().mayHaveAccount() &&
+           !context().hasAccountLists();
+}
+
+bool StorePurchaseController::waitsForAccountLists(const std::string& transactionId) const {
+    return std::ranges::any_of(_paidPurchases, [&](const PaidPurchase& purchase) {
+        return purchase.transactionId == transactionId && waitsForAccountLists(purchase);
+    });
+}
+
+void StorePurchaseController::tellPurchaseWaits() {
+    Host::current().showMessage(translate("messages", "bank_waits_for_connection_title"),
+                                translate("messages", "bank_waits_for_connection"),
+                                {translate("buttons", "continue")});
 }
 
 void StorePurchaseController::deliver(const PaidPurchase& purchase, const Ref<BankProductData>& product) {
@@ -401,8 +420,10 @@ void StorePurchaseController::endAsk(const std::string& productId) {
 }
 
 void StorePurchaseController::onStoreListed() {
-    if (_earlierAsks && !_earlierAsks->empty()) {
-        _earlierAsks->clear();
+    // Read here if no purchase of the list has read it: an ask that nothing answered is dropped
+    // all the same, or a later purchase of another device would be taken as its answer.
+    if (std::map<std::string, int>& earlier = earlierAsks(); !earlier.empty()) {
+        earlier.clear();
         writeAsks();
     }
 }

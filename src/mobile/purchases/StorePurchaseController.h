@@ -15,7 +15,8 @@ namespace vavar {
 /// player, and only then is the purchase announced, reported to the server and, once the server has
 /// accepted the report, ended with the store. Until then the store keeps it and delivers it again.
 /// What this device asked the store for is credited at once; what it did not ask for may be another
-/// device's, and waits for a synchronisation of this run to bring the account's lists.
+/// device's, and waits for a synchronisation of this run to bring the account's lists where the
+/// player may have an account. Where they have none, it is credited on the store's word.
 class StorePurchaseController : public BasePurchaseController {
 public:
     static constexpr Milliseconds STORE_STEP_TIMEOUT = Deadline::OUTSIDE_WORLD;
@@ -93,6 +94,11 @@ protected:
     void onStoreEnded(const std::string& transactionId);
     /// The system's own dialog that says the purchase did not go through.
     static void tellPurchaseFailed();
+    /// The system's own dialog that says a pack that the player paid for reaches the balance once
+    /// the progress has been synchronised.
+    static void tellPurchaseWaits();
+    /// True if the store has delivered that transaction and it waits for the account's lists.
+    [[nodiscard]] bool waitsForAccountLists(const std::string& transactionId) const;
     /// Ends the purchase under way, if there is one.
     void cancelPurchase();
     /// False if the product's details are not known in this run, so that it cannot be credited.
@@ -132,6 +138,7 @@ private:
     void releaseRows();
     void onPurchaseTimedOut();
     void deliverPaidPurchases();
+    [[nodiscard]] bool waitsForAccountLists(const PaidPurchase& purchase) const;
     void deliver(const PaidPurchase& purchase, const Ref<BankProductData>& product);
     void onCreditHeld(const PaidPurchase& purchase, const BankProductData& product);
     void noteAsk(const std::string& productId);

@@ -38,6 +38,10 @@ public:
         return GameController::current()->userController()->journal();
     }
 
+    [[nodiscard]] bool mayHaveAccount() const override {
+        const FacebookSyncManager& sync = FacebookSyncManager::instance();
+        return sync.isSynchronized() || sync.isProcessing() || sync.hasTried();
+    }
     [[nodiscard]] bool hasAccountLists() const override {
         const FacebookSyncManager& sync = FacebookSyncManager::instance();
         return sync.hasSucceeded() && !sync.isProcessing();

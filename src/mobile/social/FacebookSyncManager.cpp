@@ -20,6 +20,7 @@ void FacebookSyncManager::init(FacebookSyncController* syncController, IFacebook
     _screens = screens;
     _visible = false;
     _succeeded = false;
+    _tried = false;
     syncController->addEventListener(FacebookSyncEvent::BEGIN, {this, &FacebookSyncManager::onSyncBegin});
     syncController->addEventListener(FacebookSyncEvent::COMPLETE, {this, &FacebookSyncManager::onSyncComplete});
 }
@@ -53,6 +54,7 @@ bool FacebookSyncManager::synchronize(bool silent) {
 }
 
 void FacebookSyncManager::onSyncBegin() {
+    _tried = true;
     if (_visible) {
         _screens->showConnecting();
     }
@@ -60,6 +62,7 @@ void FacebookSyncManager::onSyncBegin() {
 
 void FacebookSyncManager::onSyncComplete(FacebookSyncEvent& event) {
     _succeeded = _succeeded || event.success;
+    _tried = true;
     if (std::exchange(_visible, false)) {
         if (!_screens->isLevelOpen()) {
             _screens->showMap();

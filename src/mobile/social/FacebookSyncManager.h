@@ -24,6 +24,8 @@ public:
     /// True once a synchronisation since `init` has succeeded, so that the device holds the lists
     /// of what the account has credited as they stood then.
     [[nodiscard]] bool hasSucceeded() const { return _succeeded; }
+    /// True once a synchronisation since `init` has begun or ended, whatever came of it.
+    [[nodiscard]] bool hasTried() const { return _tried; }
 
     /// True if it started one that is still running.
     bool synchronize(bool silent = false);
@@ -48,6 +50,7 @@ private:
     /// False between synchronisations, so one that the mediator starts by itself is silent.
     bool _visible = false;
     bool _succeeded = false;
+    bool _tried = false;
 };
 
 } // namespace vavar

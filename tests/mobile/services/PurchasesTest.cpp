@@ -23,6 +23,7 @@ public:
     [[nodiscard]] std::string localeIdent() const override { return "en_US"; }
     void saveUser() override { ++saves; }
     [[nodiscard]] CreditJournal& journal() const override { return _journal; }
+    [[nodiscard]] bool mayHaveAccount() const override { return connected; }
     [[nodiscard]] bool hasAccountLists() const override { return listsCame && !synchronising; }
     void afterEachSynchronisation(Callback<> step) override { synchronised.add(std::move(step)); }
     void uploadCredits() override { ++uploads; }
@@ -52,6 +53,8 @@ public:
     std::function<void()> whenSavedNow;
     bool savesFail = false;
     /// A connected device whose synchronisation of this run has brought the account's lists.
+    /// A player who is not connected, and has not tried to be in this run, has no account.
+    bool connected = true;
     bool listsCame = true;
     bool synchronising = false;
     Signal<> synchronised;
@@ -191,11 +194,12 @@ TEST_P(EitherStore, ACancelledOrFailedPurchaseCreditsNothing) {
     EXPECT_EQ(cash(), 10);
 }
 
-TEST_P(EitherStore, ADamagedRecordOfThisDevicesAsksNeitherWrapsNorRunsOver) {
+TEST_P(EitherStore, ADamagedRecordOfThisDevicesAsksNeitherWrapsNorOutlivesTheStoreStep) {
+    // The store step lists nothing that answers the earlier asks, so they are dropped.
     const std::string key = std::string(GetParam()) + " ru.amberquill.zba_coins_20";
     for (const auto& [noted, kept] : std::vector<std::pair<Value, int>>{
-             {Value(2147483647.0), 2147483647},
-             {Value(4294967297.0), 2147483647},
+             {Value(2147483647.0), 0},
+             {Value(4294967297.0), 0},
              {Value(-3), 0},
          }) {
         FileSystem::current().store("purchasesAsked").set(key, noted);
@@ -464,8 +468,8 @@ TEST_P(EitherStore, ThePlayersTimeInTheStoresSheetHasNoEnd) {
 }
 
 TEST_P(EitherStore, WhatThisDeviceDidNotAskForWaitsForTheAccountsListsOfThisRun) {
-    // Another device's purchase, which it may have credited, on a device whose synchronisation
-    // fails, or that has none.
+    // Another device's purchase, which it may have credited, on a connected device whose
+    // synchronisation fails.
     context->listsCame = false;
     context->synchronising = true;
     sandbox->store.owe("ru.amberquill.zba_coins_52");
@@ -493,6 +497,80 @@ TEST_P(EitherStore, WhatThisDeviceDidNotAskForWaitsForTheAccountsListsOfThisRun)
     settle();
     EXPECT_EQ(cash(), 10 + 20 + 110 + 52);
     EXPECT_EQ(finished(), 2);
+}
+
+TEST_P(EitherStore, APlayerWhoIsNotConnectedIsCreditedOnTheStoresWord) {
+    // The device lost its note of the ask, or never made one; the player has no account with lists.
+    context->connected = false;
+    context->listsCame = false;
+    sandbox->store.owe("ru.amberquill.zba_coins_52");
+    EXPECT_THAT(load(), ElementsAre(Type::CONFIG_LOADED, Type::CONFIG_LOADED));
+    EXPECT_EQ(std::tuple(cash(), finished()), std::tuple(10 + 52, 1U));
+
+    // Delivered again, as a store does before it hears of the end, it is not credited again.
+    sandbox->store.owe("ru.amberquill.zba_coins_20");
+    restartGame();
+    context->connected = false;
+    sandbox->journal.inject(Fault::fail, {"/money/mobile/realpurchase"});
+    load();
+    restartGame();
+    context->connected = false;
+    load();
+    EXPECT_EQ(std::tuple(cash(), finished()), std::tuple(10 + 52 + 20, 1U));
+}
+
+TEST_P(EitherStore, AnAskThatTheStoreStepDoesNotAnswerIsDropped) {
+    // The store never answers this device's ask, and the run ends.
+    load();
+    holdsAnswers = true;
+    bank->purchase(bank->coursesHASH().at(0));
+    settle();
+    holdsAnswers = false;
+    heldAnswer = {};
+    restartGame();
+    load();
+
+    // Another device of the account on the same store account then buys that pack, and its report
+    // fails. This device, whose synchronisation fails, must not take it as the answer to its ask.
+    sandbox->store.owe("ru.amberquill.zba_coins_20");
+    restartGame();
+    context->listsCame = false;
+    load();
+    EXPECT_EQ(std::tuple(cash(), finished()), std::tuple(10, 0U));
+}
+
+TEST_F(AndroidPurchases, AnOwnedPackThatWaitsForTheListsSaysSoAndIsCreditedWhenTheyCome) {
+    context->listsCame = false;
+    sandbox->store.owe("ru.amberquill.zba_coins_20");
+    load();
+    EXPECT_THAT(buy(0), NOT_BOUGHT);
+    EXPECT_EQ(cash(), 10);
+    ASSERT_EQ(stage.window().shownMessages().size(), 1);
+    EXPECT_THAT(stage.window().shownMessages().front(), testing::EndsWith("bank_waits_for_connection"));
+
+    context->endSynchronisation(true);
+    settle();
+    EXPECT_EQ(std::tuple(cash(), finished()), std::tuple(10 + 20, 1U));
+    EXPECT_THAT(buy(0), BOUGHT);
+    EXPECT_EQ(cash(), 10 + 20 + 20);
+}
+
+TEST_P(EitherStore, TheStoresCountOfTransactionsNeverSticks) {
+    // Two packs paid in one instant are two transactions, past the 32-bit range and past the range
+    // in which a number of the file is exact.
+    for (const Value& count : {Value(2147483647.0), Value(9007199254740991.0), Value("18446744073709551610")}) {
+        {
+            KeyValueStore file(FileSystem::current().storage().root() / "sandbox" / "store.json");
+            file.set("transactions", count);
+            file.flush();
+        }
+        restartGame();
+        const int before = cash();
+        sandbox->store.owe("ru.amberquill.zba_coins_20");
+        sandbox->store.owe("ru.amberquill.zba_coins_20");
+        load();
+        EXPECT_EQ(cash(), before + 20 + 20) << toJson(count);
+    }
 }
 
 TEST_P(EitherStore, ACreditWhoseReportFailedIsUploadedAtOnceOnce) {
