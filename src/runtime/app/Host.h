@@ -22,7 +22,7 @@ public:
     static constexpr Milliseconds EXIT_GRACE = 1000;
     /// From the first close, on the real clock, until the process has gone, whatever is left to do
     /// by then: a system that asks an application to end does not wait for long either.
-    static constexpr Milliseconds EXIT_DEADLINE = 1800;
+    static constexpr Milliseconds EXIT_DEADLINE = 1500;
 
     /// Throws if this thread has none.
     [[nodiscard]] static Host& current();
