@@ -5,11 +5,7 @@
 #include "runtime/base/Strings.h"
 
 #include <chrono>
-#include <cstdlib>
-#include <system_error>
 #include <thread>
-
-#include <unistd.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -52,21 +48,6 @@ void runTimersUntil(Stopwatch::time_point end) {
     }
 }
 
-/// The threads that the game's work runs on are not waited for beyond this: what matters was written
-/// as the close began, and a save cut short leaves the one before it.
-void endProcessAfter(Milliseconds wait) {
-    try {
-        std::thread([wait] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(wait));
-            constexpr std::string_view LINE = "Still closing: the game ends without waiting any longer\n";
-            std::ignore = ::write(STDERR_FILENO, LINE.data(), LINE.size());
-            std::_Exit(EXIT_SUCCESS);
-        }).detach();
-    } catch (const std::system_error&) {
-        // With no thread to spare, the close takes what it takes.
-    }
-}
-
 } // namespace
 
 Host& Host::current() {
@@ -97,7 +78,6 @@ Host::~Host() {
 }
 
 void Host::run() {
-    _onRealClock = true;
     std::vector<WindowInput> inputs;
     auto lastFrame = Stopwatch::now();
     auto nextFrame = lastFrame;
@@ -184,9 +164,6 @@ void Host::setActive(bool active) {
 void Host::requestExit() {
     if (!std::exchange(_closing, true)) {
         _exitGrace = Scheduler::current().after(EXIT_GRACE, {this, [this] { _ended = true; }});
-        if (_onRealClock) {
-            endProcessAfter(EXIT_DEADLINE);
-        }
     }
     Event exiting(EXITING, false, true);
     guarded([&] { dispatchEvent(exiting); });

@@ -20,9 +20,6 @@ public:
     static constexpr std::string_view EXITING = "exiting";
     /// The longest that listeners may keep the game running after a close.
     static constexpr Milliseconds EXIT_GRACE = 1000;
-    /// From the first close, on the real clock, until the process has gone, whatever is left to do
-    /// by then: a system that asks an application to end does not wait for long either.
-    static constexpr Milliseconds EXIT_DEADLINE = 1500;
 
     /// Throws if this thread has none.
     [[nodiscard]] static Host& current();
@@ -86,8 +83,6 @@ private:
     bool _active = true;
     bool _ended = false;
     bool _closing = false;
-    /// Set by `run`: only there does a close end the process by a deadline.
-    bool _onRealClock = false;
     bool _fullScreen = false;
     Timer _exitGrace;
 };
