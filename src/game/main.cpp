@@ -7,8 +7,34 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <system_error>
+#include <thread>
+
+#include <unistd.h>
+
 namespace vavar {
 namespace {
+
+/// Once the loop has ended on a close, what is left may take this long: with the host's grace, the
+/// game is gone within two seconds of the close, as a phone's system expects.
+constexpr auto LEAVING_TIME = std::chrono::milliseconds(700);
+
+/// A worker that still reads an answer, or any other thread, is not waited for beyond that: what
+/// the player had was written as the close began, and a save cut short leaves the one before it.
+void endProcessAfter(std::chrono::milliseconds wait) {
+    try {
+        std::thread([wait] {
+            std::this_thread::sleep_for(wait);
+            constexpr std::string_view LINE = "vavarurira: still closing, and ends without waiting any longer\n";
+            std::ignore = ::write(STDERR_FILENO, LINE.data(), LINE.size());
+            std::_Exit(EXIT_SUCCESS);
+        }).detach();
+    } catch (const std::system_error&) {
+        // With no thread to spare, the close takes what it takes.
+    }
+}
 
 void play(const GameOptions& options) {
     Random::shared() = Random(Random::freshSeed());
@@ -20,6 +46,9 @@ void play(const GameOptions& options) {
     Host host(window);
     const Game game(host, options, Game::Mode::live);
     host.run();
+    if (host.isClosing() && !host.fatalError()) {
+        endProcessAfter(LEAVING_TIME);
+    }
     if (host.fatalError()) {
         throw FatalError(*host.fatalError());
     }

@@ -35,7 +35,11 @@ void Driver::checkGame() const {
 
 void Driver::quit() {
     if (_game) {
-        _simulator.host().handle(WindowNotice::closeRequested);
+        Host& host = _simulator.host();
+        host.handle(WindowNotice::closeRequested);
+        if (!_simulator.runUntil([&] { return host.hasEnded(); }, Host::EXIT_GRACE / 1000.0)) {
+            throw Error("the game went on after it was closed");
+        }
         _simulator.time().settle();
         _game.reset();
     }

@@ -36,7 +36,7 @@ public:
     void runUntil(const std::function<bool()>& condition, std::string_view complaint);
     /// Throws the first error that the game has reported.
     void checkGame() const;
-    /// Closes the game as its window's button would.
+    /// Closes the game as its window's button would, and throws unless it ends as it must.
     void quit();
 
     /// Asks for the rest of the script to be run by a new process, with these options added.

@@ -11,7 +11,6 @@
 #include "mobile/FileLoaderMobile.h"
 #include "mobile/launcher/PlatformBindings.h"
 #include "mobile/services/PhoneServices.h"
-#include "mobile/social/FacebookSyncManager.h"
 #include "runtime/app/Host.h"
 #include "runtime/base/Log.h"
 #include "runtime/base/Strings.h"
@@ -176,11 +175,10 @@ void ApplicationLauncherMobile::onDeactivate() {
     writePendingSave();
 }
 
-void ApplicationLauncherMobile::exitingHandler(Event& exiting) {
+// A close is never refused, also not during a synchronisation: what was credited is on disk already,
+// and one that is cut short is made again at the next start, as after a kill.
+void ApplicationLauncherMobile::exitingHandler(Event&) {
     writePendingSave();
-    if (FacebookSyncManager::instance().isProcessing()) {
-        exiting.preventDefault();
-    }
 }
 
 void ApplicationLauncherMobile::writePendingSave() {

@@ -162,6 +162,9 @@ void Host::setActive(bool active) {
 }
 
 void Host::requestExit() {
+    if (!std::exchange(_closing, true)) {
+        _exitGrace = Scheduler::current().after(EXIT_GRACE, {this, [this] { _ended = true; }});
+    }
     Event exiting(EXITING, false, true);
     guarded([&] { dispatchEvent(exiting); });
     _ended = _ended || !exiting.isDefaultPrevented();

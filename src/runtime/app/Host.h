@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/app/Window.h"
+#include "runtime/base/Timer.h"
 #include "runtime/display/DisplayEngine.h"
 #include "runtime/input/TouchProcessor.h"
 
@@ -14,8 +15,11 @@ public:
     /// Sent on the host and on the native stage when the game comes to the front or leaves it.
     static constexpr std::string_view ACTIVATE = "activate";
     static constexpr std::string_view DEACTIVATE = "deactivate";
-    /// Sent on the host; `preventDefault` keeps the game running.
+    /// Sent on the host when a close is asked for; `preventDefault` keeps the game running a
+    /// moment longer, never for good.
     static constexpr std::string_view EXITING = "exiting";
+    /// The longest that listeners may keep the game running after a close.
+    static constexpr Milliseconds EXIT_GRACE = 1000;
 
     /// Throws if this thread has none.
     [[nodiscard]] static Host& current();
@@ -46,8 +50,10 @@ public:
                      Callback<int> onAnswer = {});
 
     [[nodiscard]] bool isActive() const { return _active; }
-    /// Sends "exiting", and ends the loop unless a listener objects.
+    /// Sends "exiting", and ends the loop unless a listener objects. A close that was objected to is
+    /// not forgotten: the loop ends when a later one is not, or `EXIT_GRACE` after the first.
     void requestExit();
+    [[nodiscard]] bool isClosing() const { return _closing; }
     [[nodiscard]] bool hasEnded() const { return _ended; }
     /// The message of the `FatalError` that ended the game, if one did.
     [[nodiscard]] const std::optional<std::string>& fatalError() const { return _fatalError; }
@@ -76,7 +82,9 @@ private:
     Point _pointer;
     bool _active = true;
     bool _ended = false;
+    bool _closing = false;
     bool _fullScreen = false;
+    Timer _exitGrace;
 };
 
 } // namespace vavar

@@ -6,6 +6,7 @@
 #include "gamePlatform/display/ui/view/UIButton.h"
 #include "gamePlatform/managers/SoundManager.h"
 #include "harness/BootedGame.h"
+#include "mobile/social/FacebookSyncManager.h"
 #include "runtime/display/Stage.h"
 #include "runtime/timeline/Timeline.h"
 #include "support/ExpectedErrors.h"
@@ -59,17 +60,21 @@ TEST(Launcher, APendingSaveIsWrittenOnLeavingAndOnExit) {
     EXPECT_EQ(game.saved()["cash"].toInt(), 70);
 }
 
-TEST(Launcher, ASynchronisationHoldsBackTheExitAndTheStartScreen) {
+TEST(Launcher, ASynchronisationHoldsBackTheStartScreen) {
     BootedGame game({.stop = Stop::atStartScreen, .online = true});
     game.tap("fbSyncBtn");
     EXPECT_FALSE(isEnabled(game, "startBtn"));
     game.until("sandboxCancel");
-    game.phone().host().requestExit();
-    EXPECT_FALSE(game.phone().host().hasEnded());
-
     game.tap("sandboxCancel");
     game.until("infoIconDialog");
     EXPECT_TRUE(isEnabled(game, "startBtn"));
+}
+
+TEST(Launcher, AnExitDuringASynchronisationEndsTheGameAtOnce) {
+    BootedGame game({.stop = Stop::atStartScreen, .online = true});
+    game.tap("fbSyncBtn");
+    game.until("sandboxCancel");
+    ASSERT_TRUE(FacebookSyncManager::instance().isProcessing());
     game.phone().host().requestExit();
     EXPECT_TRUE(game.phone().host().hasEnded());
 }

@@ -30,18 +30,33 @@ TEST_F(HostTest, InTheBackgroundTimersRunAndFramesDoNot) {
     EXPECT_THAT(heard, ElementsAre("deactivate", "timer", "activate"));
 }
 
-TEST_F(HostTest, AListenerMayRefuseTheExit) {
+TEST_F(HostTest, AListenerMayHoldBackTheExitForAMomentOnly) {
     bool busy = true;
+    int asked = 0;
     host.addEventListener(Host::EXITING, {this, [&](Event& event) {
+                                              ++asked;
                                               if (busy) {
                                                   event.preventDefault();
                                               }
                                           }});
     host.handle(WindowNotice::closeRequested);
+    EXPECT_TRUE(host.isClosing());
     EXPECT_FALSE(host.hasEnded());
 
     busy = false;
     host.handle(WindowNotice::closeRequested);
+    EXPECT_TRUE(host.hasEnded());
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(HostTest, AnExitThatIsAlwaysHeldBackStillEndsTheGameAfterTheGrace) {
+    host.addEventListener(Host::EXITING, {this, [](Event& event) { event.preventDefault(); }});
+    host.handle(WindowNotice::closeRequested);
+    phone.time().pass(Host::EXIT_GRACE - 1);
+    EXPECT_FALSE(host.hasEnded());
+    // A second close keeps the first one's end.
+    host.handle(WindowNotice::closeRequested);
+    phone.time().pass(1);
     EXPECT_TRUE(host.hasEnded());
 }
 
