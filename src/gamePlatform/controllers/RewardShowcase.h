@@ -21,13 +21,10 @@ public:
 
 private:
     void showWaiting();
-    void forgetClosed();
+    void onClosed();
 
     std::vector<Ref<Dialog>> _open;
     std::deque<Ref<Dialog>> _waiting;
-    /// Set while dialogs are being opened: one that closes itself as it is built lets the loop
-    /// that opened it go on, rather than open the next from inside itself.
-    bool _opening = false;
 };
 
 } // namespace vavar

@@ -68,6 +68,7 @@ TEST_F(Post, AFloodOfRewardsShowsAFewDialogsAtOnceAndTheRestAsThoseClose) {
                                                                                  : DialogBindings::BONUS_DIALOG.name;
         shown += onScreen(key);
         DialogManager::closeAllDialogsByClass(key);
+        phone.runFrames(1);
     }
     EXPECT_EQ(shown, 200);
     EXPECT_EQ(money("cash"), 300);
