@@ -17,7 +17,6 @@ public:
 
     /// Opens it now, or once fewer than `MOST_OPEN` of the dialogs shown here are open.
     void show(Ref<Dialog> dialog);
-    [[nodiscard]] std::size_t waiting() const { return _waiting.size(); }
 
 private:
     void showWaiting();
