@@ -56,7 +56,7 @@ std::optional<std::string> returnGiftFor(const UserGiftData& mail) {
 } // namespace
 
 MailController::MailController(SystemController& system, UserGiftsCollection* mailbox, Milliseconds checkInterval)
-    : PlatformController(system), _mailbox(mailbox) {
+    : PlatformController(system), _mailbox(mailbox), _rewardDialogs(make<RewardShowcase>()) {
     const Callback<> checkMail{this, [this] { check(); }};
     Scheduler::current().every(checkInterval, checkMail);
     system.socialData()->checkMailFunction = checkMail;
@@ -263,9 +263,9 @@ void MailController::present(UserGiftData& mail) {
     // as a reward nor as the present kept for a player's return.
     const bool gives = !mail.reward().isEmpty();
     if (mail.isRewardGeneric() && gives) {
-        DialogManager::open(DialogBindings::REWARD_DIALOG, false, &mail);
+        _rewardDialogs->show(DialogManager::init(DialogBindings::REWARD_DIALOG, &mail));
     } else if (mail.isRewardForReturn() && gives) {
-        DialogManager::open(DialogBindings::BONUS_DIALOG, false, "forReturn");
+        _rewardDialogs->show(DialogManager::init(DialogBindings::BONUS_DIALOG, "forReturn"));
     }
     if (mail.attachedAdditionalData().hasValue()) {
         system().additionalModulesController()->takeGift(&mail);

@@ -2,6 +2,7 @@
 
 #include "environment/SocialRequests.h"
 #include "gamePlatform/controllers/PlatformController.h"
+#include "gamePlatform/controllers/RewardShowcase.h"
 #include "gamePlatform/data/user/CreditJournal.h"
 #include "runtime/base/Clock.h"
 #include "runtime/base/Value.h"
@@ -76,6 +77,8 @@ private:
     unsigned _sendBackRequests = 0;
     /// The letters whose take waits for a write: a list meanwhile does not ask for them again.
     std::unordered_set<std::string> _takesWaiting;
+    /// The dialogs of the rewards taken, a few on screen and the rest in turn.
+    Ref<RewardShowcase> _rewardDialogs;
 };
 
 } // namespace vavar

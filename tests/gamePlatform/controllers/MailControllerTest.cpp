@@ -41,6 +41,48 @@ TEST_F(Post, ARewardIsCreditedOnceHoweverOftenTheServerListsIt) {
     EXPECT_THAT(server->calls, ElementsAre("takeGiftsById 2,1", "takeGiftsById 1,2"));
 }
 
+TEST_F(Post, AFloodOfRewardsShowsAFewDialogsAtOnceAndTheRestAsThoseClose) {
+    // One letter in ten rewards a return; every letter is listed twice.
+    std::string list = "[";
+    for (int letter = 1; letter <= 200; ++letter) {
+        list += fmt::format(R"({}{{"mid": {}, "messid": "{}", "cash": 1}})", letter > 1 ? "," : "", letter,
+                            letter % 10 == 0 ? "101" : "100");
+    }
+    list += "]";
+    receiveMail(list);
+    receiveMail(list);
+    EXPECT_EQ(money("cash"), 300);
+
+    const auto onScreen = [](std::string_view key) {
+        return std::ranges::count_if(DialogManager::defaultContainer()->children(),
+                                     [key](const auto& shown) { return shown->name() == key; });
+    };
+    const auto rewards = [&] {
+        return onScreen(DialogBindings::REWARD_DIALOG) + onScreen(DialogBindings::BONUS_DIALOG);
+    };
+    long shown = 0;
+    while (rewards() > 0) {
+        ASSERT_LE(rewards(), 3);
+        // The player closes those of one kind, and each close brings up the next.
+        const std::string_view key = onScreen(DialogBindings::REWARD_DIALOG) > 0 ? DialogBindings::REWARD_DIALOG.name
+                                                                                 : DialogBindings::BONUS_DIALOG.name;
+        shown += onScreen(key);
+        DialogManager::closeAllDialogsByClass(key);
+        phone.runFrames(1);
+    }
+    EXPECT_EQ(shown, 200);
+    EXPECT_EQ(money("cash"), 300);
+
+    // Dialogs dropped all at once hold up no later reward.
+    receiveMail(R"([{"mid": 201, "messid": "100", "cash": 1}, {"mid": 202, "messid": "100", "cash": 1},)"
+                R"({"mid": 203, "messid": "100", "cash": 1}])");
+    EXPECT_EQ(rewards(), 3);
+    DialogManager::discardAll();
+    receiveMail(R"([{"mid": 204, "messid": "100", "cash": 1}])");
+    EXPECT_EQ(rewards(), 1);
+    EXPECT_EQ(money("cash"), 304);
+}
+
 TEST_F(Post, ACreditIsWrittenWithItsRecordBeforeTheServerIsToldOfTheTake) {
     receiveMail(R"([{"mid": 1, "messid": "100", "cash": 5}])");
     ASSERT_EQ(server->saves.size(), 1U);

@@ -54,6 +54,10 @@ bool DialogManager::hasOpenedInstance(const Dialog& dialog) {
     return !openedOfClass(&typeid(dialog)).empty();
 }
 
+bool DialogManager::isOpened(const Dialog& dialog) {
+    return std::ranges::any_of(state.opened, [&dialog](const Dialog* other) { return other == &dialog; });
+}
+
 bool DialogManager::isEmpty() {
     return state.opened.empty() && state.queue.empty();
 }

@@ -30,6 +30,8 @@ public:
     static void closeAllDialogsByClass(std::string_view key);
     [[nodiscard]] static bool isDialogOpen(std::string_view key);
     [[nodiscard]] static bool hasOpenedInstance(const Dialog& dialog);
+    /// On screen, among the open dialogs; one that only waits in the queue is not.
+    [[nodiscard]] static bool isOpened(const Dialog& dialog);
     /// Nothing open and nothing queued.
     [[nodiscard]] static bool isEmpty();
 
