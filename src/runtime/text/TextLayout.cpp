@@ -70,6 +70,8 @@ public:
         TextLayout layout{.fontSize = _size, .box = {box.width.value_or(size.width), box.height.value_or(size.height)}};
         layout.textBounds = {alignedOffset(_format->hAlign, layout.box.width - size.width),
                              alignedOffset(_format->vAlign, layout.box.height - size.height), size.width, size.height};
+        layout.inkTop = std::min(0.0, layout.textBounds.y) - _format->outline.width;
+        layout.inkBottom = std::max(layout.box.height, layout.textBounds.bottom()) + _format->outline.width;
         layout.letters.reserve(_text.size());
         double baseline = layout.textBounds.y + _font->ascent() * _size;
         for (const Run& run : _runs) {
@@ -129,7 +131,8 @@ private:
     }
 
     /// The line's glyphs in the order that they are read, which may be from right to left, and
-    /// its letters each where its cluster is shown. Blanks at its end show nothing.
+    /// its letters each where its cluster is shown. Blanks at its end show nothing, and nor does a
+    /// glyph wholly beyond the edges that ink keeps to.
     void placeShaped(const Run& run, Point pen, TextLayout& layout) const {
         std::size_t end = run.end;
         while (end > run.begin && (isLineBreak(_text[end - 1]) || _text[end - 1] == U' ')) {
@@ -154,8 +157,11 @@ private:
                 }
                 double& left = lefts[glyph.cluster - run.begin];
                 left = std::isnan(left) ? pen.x : left;
-                layout.shapes.push_back(
-                    {shapedRun.file, glyph.index, {pen.x + glyph.offsetX * _size, pen.y - glyph.offsetY * _size}});
+                const Point origin{pen.x + glyph.offsetX * _size, pen.y - glyph.offsetY * _size};
+                if (const auto [above, below] = shapedRun.file->inkReach(glyph.index);
+                    origin.y + below * _size > layout.inkTop && origin.y - above * _size < layout.inkBottom) {
+                    layout.shapes.push_back({shapedRun.file, glyph.index, origin});
+                }
                 pen.x += glyph.advance * _size;
                 if (index + 1 == glyphs.size() || glyphs[index + 1].cluster != glyph.cluster) {
                     pen.x += _format->letterSpacing;

@@ -57,6 +57,11 @@ struct TextLayout {
     double fontSize = 0;
     Size box;
     Rectangle textBounds;
+    /// Nothing is drawn above the one or below the other: they are the box's edges, or the lines'
+    /// where the lines reach further, widened by the outline. Marks piled beyond are cut off, so
+    /// that they never cross what lies above or below the field.
+    double inkTop = 0;
+    double inkBottom = 0;
 };
 
 [[nodiscard]] TextLayout layOutText(std::u32string_view text, const FontMetrics& font, const TextFormat& format,
