@@ -94,8 +94,9 @@ Rectangle TextField::drawnBoundsUnder(const Matrix& matrix) const {
     const double reach = layout().fontSize * OVERHANG + _format.outline.width + _format.shadow.offset.length();
     const Rectangle around = textBounds().inflated(reach, reach);
     const double shadow = std::abs(_format.shadow.offset.y);
-    return matrix.mapBounds(Rectangle::fromEdges(around.x, std::max(around.y, layout().inkTop - shadow), around.right(),
-                                                 std::min(around.bottom(), layout().inkBottom + shadow)));
+    const TextLayout::InkBand& ink = layout().ink;
+    return matrix.mapBounds(Rectangle::fromEdges(around.x, std::max(around.y, ink.top - shadow), around.right(),
+                                                 std::min(around.bottom(), ink.bottom + shadow)));
 }
 
 void TextField::render(Painter& painter) {
@@ -134,17 +135,15 @@ double TextField::chooseGlyphPixels(double pixelsPerUnit) {
 TextField::Glyphs TextField::placeGlyphs(GlyphSize size) const {
     const double fontSize = _layout->fontSize;
     Glyphs glyphs;
-    const double top = _layout->inkTop;
-    const double bottom = _layout->inkBottom;
-    const auto place = [&](const Glyph& glyph, Point origin) {
+    const auto place = [&](const Glyph& glyph, Point origin, const TextLayout::InkBand& band) {
         if (!glyph.texture) {
             return;
         }
         const Rectangle& box = glyph.box;
         const Rectangle area{origin.x + box.x * fontSize, origin.y + box.y * fontSize, box.width * fontSize,
                              box.height * fontSize};
-        const double shownTop = std::max(area.y, top);
-        const double shownBottom = std::min(area.bottom(), bottom);
+        const double shownTop = std::max(area.y, band.top);
+        const double shownBottom = std::min(area.bottom(), band.bottom);
         if (!(shownBottom > shownTop)) {
             return;
         }
@@ -156,14 +155,14 @@ TextField::Glyphs TextField::placeGlyphs(GlyphSize size) const {
     };
     if (const OutlineFont* shaper = _font->shaper(); shaper && !_layout->shapes.empty()) {
         glyphs.reserve(_layout->shapes.size());
-        for (const auto& [file, index, origin] : _layout->shapes) {
-            place(shaper->glyphAt(*file, index, size, *_pages), origin);
+        for (const TextLayout::Shape& shape : _layout->shapes) {
+            place(shaper->glyphAt(*shape.file, shape.glyph, size, *_pages), shape.origin, _layout->inkOf(shape));
         }
         return glyphs;
     }
     glyphs.reserve(_layout->letters.size());
     for (const auto& [character, origin] : _layout->letters) {
-        place(_font->glyph(character, size, *_pages), origin);
+        place(_font->glyph(character, size, *_pages), origin, _layout->ink);
     }
     return glyphs;
 }

@@ -43,6 +43,7 @@ struct TextLayout {
         std::uint32_t glyph;
         /// Its origin on the baseline.
         Point origin;
+        bool piled = false;
     };
 
     /// One for each character of the text, blanks and line breaks included. In a shaped text a
@@ -57,11 +58,22 @@ struct TextLayout {
     double fontSize = 0;
     Size box;
     Rectangle textBounds;
-    /// Nothing is drawn above the one or below the other: they are the box's edges, or the lines'
-    /// where the lines reach further, widened by the outline. Marks piled beyond are cut off, so
-    /// that they never cross what lies above or below the field.
-    double inkTop = 0;
-    double inkBottom = 0;
+    /// Where, from top to bottom, ink is drawn: what reaches beyond is cut off.
+    struct InkBand {
+        double top = 0;
+        double bottom = 0;
+
+        bool operator==(const InkBand&) const = default;
+    };
+
+    /// A letter with its own marks keeps within `ink`: the box's edges, or the lines' where the
+    /// lines reach further, widened by the outline and by the reach of accents. A glyph of a pile
+    /// (stacked on more marks than any letter carries) keeps within `pileInk`, the same without
+    /// the accents' reach, so that piled marks never cross what lies above or below the field.
+    InkBand ink;
+    InkBand pileInk;
+
+    [[nodiscard]] const InkBand& inkOf(const Shape& shape) const { return shape.piled ? pileInk : ink; }
 };
 
 [[nodiscard]] TextLayout layOutText(std::u32string_view text, const FontMetrics& font, const TextFormat& format,

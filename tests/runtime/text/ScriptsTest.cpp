@@ -157,8 +157,8 @@ TEST(Scripts, ANameOfOneHugeClusterShowsItsStartWithinItsField) {
         const std::u32string& shown = text->layout().shortened;
         ASSERT_GT(shown.size(), 1U) << "only \"…\"";
         EXPECT_TRUE(name.starts_with(shown.substr(0, shown.size() - 1)));
-        // The ink keeps to the field, not across the rows above and below it.
-        EXPECT_EQ(inkOutside(stage.screenshot(), field), 0);
+        // The ink keeps to the field, give or take the reach of an accent, not across other rows.
+        EXPECT_EQ(inkOutside(stage.screenshot(), field.inflated(0, SIZE / 4)), 0);
     }
 }
 
@@ -185,11 +185,13 @@ TEST(Scripts, MarksPiledOnALetterStayWithinTheirField) {
             const auto shown = stage.add<TextField>(field.width, field.height, encodeUtf8(text), format);
             shown->setX(field.x);
             shown->setY(field.y);
+            // As far as an accent reaches, and no further.
+            const Rectangle allowed = field.inflated(0, format.size / 4 + format.outline.width);
             EXPECT_GT(inkOf(stage.screenshot()).lit, 20);
-            EXPECT_EQ(inkOutside(stage.screenshot(), field.inflated(0, format.outline.width)), 0);
+            EXPECT_EQ(inkOutside(stage.screenshot(), allowed), 0);
             const Rectangle drawn = shown->drawnBoundsUnder(Matrix::translation(field.x, field.y));
-            EXPECT_GE(drawn.y, field.y - format.outline.width);
-            EXPECT_LE(drawn.bottom(), field.bottom() + format.outline.width);
+            EXPECT_GE(drawn.y, allowed.y);
+            EXPECT_LE(drawn.bottom(), allowed.bottom());
             // What can never show is not kept for drawing.
             EXPECT_LT(shown->layout().shapes.size(), 60U);
         }
