@@ -43,6 +43,7 @@ struct TextLayout {
         std::uint32_t glyph;
         /// Its origin on the baseline.
         Point origin;
+        /// It is stacked on more marks than a letter carries, and keeps within `pileInk`.
         bool piled = false;
     };
 
