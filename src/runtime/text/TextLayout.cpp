@@ -176,7 +176,8 @@ private:
                 double& left = lefts[glyph.cluster - run.begin];
                 left = std::isnan(left) ? pen.x : left;
                 ofCluster = index > 0 && glyphs[index - 1].cluster == glyph.cluster ? ofCluster + 1 : 0;
-                const TextLayout::Shape shape{shapedRun.file, glyph.index,
+                const TextLayout::Shape shape{shapedRun.file,
+                                              glyph.index,
                                               {pen.x + glyph.offsetX * _size, pen.y - glyph.offsetY * _size},
                                               ofCluster > MARKS_OF_A_LETTER};
                 const TextLayout::InkBand& band = layout.inkOf(shape);

@@ -165,8 +165,7 @@ TEST(Scripts, ANameOfOneHugeClusterShowsItsStartWithinItsField) {
 TEST(Scripts, MarksPiledOnALetterStayWithinTheirField) {
     const auto piled = [](char32_t letter, char32_t mark) { return letter + std::u32string(200, mark); };
     const std::u32string texts[] = {
-        piled(U'ཀ', U'ྐ'), piled(U'ก', U'่'), piled(U'e', U'́'),
-        piled(U'a', U'̖'), piled(U'ب', U'َ'),
+        piled(U'ཀ', U'ྐ'), piled(U'ก', U'่'), piled(U'e', U'́'), piled(U'a', U'̖'), piled(U'ب', U'َ'),
     };
     const Rectangle field{50, 130, 200, 40};
     const struct {
@@ -174,8 +173,8 @@ TEST(Scripts, MarksPiledOnALetterStayWithinTheirField) {
         TextFormat format;
     } formats[] = {
         {"plain", {.size = 30, .color = RED, .wordWrap = false}},
-        {"outlined at the top", {.size = 30, .color = RED, .vAlign = VAlign::top, .wordWrap = false,
-                                 .outline = {3, BLUE}}},
+        {"outlined at the top",
+         {.size = 30, .color = RED, .vAlign = VAlign::top, .wordWrap = false, .outline = {3, BLUE}}},
         {"cut short", {.size = 30, .color = RED, .wordWrap = false, .autoScale = true, .shortestSize = 22}},
     };
     for (const auto& [kind, format] : formats) {
