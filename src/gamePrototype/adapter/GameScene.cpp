@@ -59,6 +59,7 @@ void GameScene::onDispose() {
     if (_isOpen) {
         ProjectRoot::inst().removeEventListenersOf(this);
         ProjectRoot::inst().closeLevel();
+        GameContainer::showCurrent(false);
     }
     IGamePrototype::onDispose();
 }
@@ -101,7 +102,7 @@ void GameScene::openLevel() {
     _isOpen = true;
 
     module.setProgres(0);
-    GameContainer::current().setVisible(true);
+    GameContainer::showCurrent(true);
     Application::components()->hidePreloader();
     listenToModule();
     // This may be running inside `make`, before anybody could listen.

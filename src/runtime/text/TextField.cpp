@@ -92,7 +92,11 @@ Rectangle TextField::localBounds() const {
 
 Rectangle TextField::drawnBoundsUnder(const Matrix& matrix) const {
     const double reach = layout().fontSize * OVERHANG + _format.outline.width + _format.shadow.offset.length();
-    return matrix.mapBounds(textBounds().inflated(reach, reach));
+    const Rectangle around = textBounds().inflated(reach, reach);
+    const double shadow = std::abs(_format.shadow.offset.y);
+    const TextLayout::InkBand& ink = layout().ink;
+    return matrix.mapBounds(Rectangle::fromEdges(around.x, std::max(around.y, ink.top - shadow), around.right(),
+                                                 std::min(around.bottom(), ink.bottom + shadow)));
 }
 
 void TextField::render(Painter& painter) {
@@ -131,25 +135,34 @@ double TextField::chooseGlyphPixels(double pixelsPerUnit) {
 TextField::Glyphs TextField::placeGlyphs(GlyphSize size) const {
     const double fontSize = _layout->fontSize;
     Glyphs glyphs;
-    const auto place = [&](const Glyph& glyph, Point origin) {
-        if (glyph.texture) {
-            const Rectangle& box = glyph.box;
-            glyphs.push_back({glyph.texture,
-                              {origin.x + box.x * fontSize, origin.y + box.y * fontSize, box.width * fontSize,
-                               box.height * fontSize},
-                              glyph.coloured});
+    const auto place = [&](const Glyph& glyph, Point origin, const TextLayout::InkBand& band) {
+        if (!glyph.texture) {
+            return;
         }
+        const Rectangle& box = glyph.box;
+        const Rectangle area{origin.x + box.x * fontSize, origin.y + box.y * fontSize, box.width * fontSize,
+                             box.height * fontSize};
+        const double shownTop = std::max(area.y, band.top);
+        const double shownBottom = std::min(area.bottom(), band.bottom);
+        if (!(shownBottom > shownTop)) {
+            return;
+        }
+        // What reaches out of the field is cut off, texture and all.
+        const double texelsPerUnit = glyph.texture->height() / area.height;
+        const Rectangle part{0, (shownTop - area.y) * texelsPerUnit, glyph.texture->width(),
+                             (shownBottom - shownTop) * texelsPerUnit};
+        glyphs.push_back({glyph.texture, part, {area.x, shownTop, area.width, shownBottom - shownTop}, glyph.coloured});
     };
     if (const OutlineFont* shaper = _font->shaper(); shaper && !_layout->shapes.empty()) {
         glyphs.reserve(_layout->shapes.size());
-        for (const auto& [file, index, origin] : _layout->shapes) {
-            place(shaper->glyphAt(*file, index, size, *_pages), origin);
+        for (const TextLayout::Shape& shape : _layout->shapes) {
+            place(shaper->glyphAt(*shape.file, shape.glyph, size, *_pages), shape.origin, _layout->inkOf(shape));
         }
         return glyphs;
     }
     glyphs.reserve(_layout->letters.size());
     for (const auto& [character, origin] : _layout->letters) {
-        place(_font->glyph(character, size, *_pages), origin);
+        place(_font->glyph(character, size, *_pages), origin, _layout->ink);
     }
     return glyphs;
 }
@@ -158,8 +171,8 @@ void TextField::draw(Painter& painter, const Glyphs& glyphs, Paint paint, bool t
     paint.smoothing = _font->nativeSize() ? Smoothing::trilinear : Smoothing::bilinear;
     Paint own = paint;
     own.color = WHITE;
-    for (const auto& [texture, area, coloured] : glyphs) {
-        painter.drawStretched(*texture, area, coloured && !tintColoured ? own : paint);
+    for (const auto& [texture, part, area, coloured] : glyphs) {
+        painter.drawPart(*texture, part, area, coloured && !tintColoured ? own : paint);
     }
 }
 

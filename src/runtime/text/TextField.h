@@ -45,6 +45,8 @@ public:
 private:
     struct PlacedGlyph {
         Ref<Texture> texture;
+        /// What of the texture is drawn, in its units: less than all where the glyph is cut off.
+        Rectangle part;
         Rectangle area;
         bool coloured = false;
     };

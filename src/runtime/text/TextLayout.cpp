@@ -20,9 +20,13 @@ constexpr double TOLERANCE = 1e-6;
 /// More characters than any cluster that a reader sees as one has: a family of joined emoji has
 /// seven. One of more is a pile, which may be cut inside where it does not fit.
 constexpr std::size_t LONGEST_CLUSTER = 16;
-/// How far, in fractions of the size, marks may stand out of a text's box, as accents on capitals
-/// do. A letter under a pile of marks reaches further, and is cut short.
-constexpr double MARKS_BEYOND_THE_BOX = 0.5;
+/// How far, in fractions of the size, ink may stand out of a text's box on either side, as accents
+/// on capitals and the letters below a conjunct do. A text that may shrink or be cut short does so
+/// until its ink keeps within that, and marks piled further are cut off where they are drawn.
+constexpr double INK_BEYOND_THE_BOX = 0.25;
+/// More glyphs than a letter of any script carries with it: its own signs above and below, and the
+/// letters of a conjunct. The glyphs of a cluster after these are a pile.
+constexpr std::size_t MARKS_OF_A_LETTER = 4;
 
 bool isLineBreak(char32_t character) {
     return character == U'\n' || character == U'\r';
@@ -60,9 +64,18 @@ public:
 
     [[nodiscard]] bool fits(Size room) const {
         const Size size = extent();
-        return size.width <= room.width + TOLERANCE && size.height <= room.height + TOLERANCE &&
-               size.height + inkBeyondLines() <= room.height + MARKS_BEYOND_THE_BOX * _size + TOLERANCE &&
-               std::ranges::none_of(_runs, &Run::splitsWord);
+        if (!(size.width <= room.width + TOLERANCE && size.height <= room.height + TOLERANCE) ||
+            std::ranges::any_of(_runs, &Run::splitsWord)) {
+            return false;
+        }
+        const double free = room.height - size.height;
+        if (!std::isfinite(free)) {
+            return true;
+        }
+        const double above = alignedOffset(_format->vAlign, free);
+        const auto [over, under] = inkBeyondLines();
+        const double reach = INK_BEYOND_THE_BOX * _size + TOLERANCE;
+        return over - above <= reach && under - (free - above) <= reach;
     }
 
     [[nodiscard]] TextLayout place(const TextBox& box) const {
@@ -70,6 +83,11 @@ public:
         TextLayout layout{.fontSize = _size, .box = {box.width.value_or(size.width), box.height.value_or(size.height)}};
         layout.textBounds = {alignedOffset(_format->hAlign, layout.box.width - size.width),
                              alignedOffset(_format->vAlign, layout.box.height - size.height), size.width, size.height};
+        const double outline = _format->outline.width;
+        layout.pileInk = {std::min(0.0, layout.textBounds.y) - outline,
+                          std::max(layout.box.height, layout.textBounds.bottom()) + outline};
+        const double reach = INK_BEYOND_THE_BOX * _size;
+        layout.ink = {layout.pileInk.top - reach, layout.pileInk.bottom + reach};
         layout.letters.reserve(_text.size());
         double baseline = layout.textBounds.y + _font->ascent() * _size;
         for (const Run& run : _runs) {
@@ -103,10 +121,11 @@ private:
         }
     }
 
-    /// The ink above the first line and below the last, in units.
-    [[nodiscard]] double inkBeyondLines() const {
+    /// The ink above the first line and below the last.
+    [[nodiscard]] std::pair<double, double> inkBeyondLines() const {
         const double ascent = _font->ascent();
-        return (std::max(_inkAbove - ascent, 0.0) + std::max(_inkBelow - (_font->lineHeight() - ascent), 0.0)) * _size;
+        return {std::max(_inkAbove - ascent, 0.0) * _size,
+                std::max(_inkBelow - (_font->lineHeight() - ascent), 0.0) * _size};
     }
 
     [[nodiscard]] double lineStep() const { return _font->lineHeight() * _size + _format->leading; }
@@ -129,13 +148,15 @@ private:
     }
 
     /// The line's glyphs in the order that they are read, which may be from right to left, and
-    /// its letters each where its cluster is shown. Blanks at its end show nothing.
+    /// its letters each where its cluster is shown. Blanks at its end show nothing, and nor does a
+    /// glyph wholly beyond the edges that ink keeps to.
     void placeShaped(const Run& run, Point pen, TextLayout& layout) const {
         std::size_t end = run.end;
         while (end > run.begin && (isLineBreak(_text[end - 1]) || _text[end - 1] == U' ')) {
             --end;
         }
         std::vector<double> lefts(run.end - run.begin, std::numeric_limits<double>::quiet_NaN());
+        std::size_t ofCluster = 0;
         for (const VisualPiece& piece : visualOrder(*_shaped, run.begin, end)) {
             const ShapedRun& shapedRun = *piece.run;
             if (shapedRun.glyphs.empty()) {
@@ -154,8 +175,16 @@ private:
                 }
                 double& left = lefts[glyph.cluster - run.begin];
                 left = std::isnan(left) ? pen.x : left;
-                layout.shapes.push_back(
-                    {shapedRun.file, glyph.index, {pen.x + glyph.offsetX * _size, pen.y - glyph.offsetY * _size}});
+                ofCluster = index > 0 && glyphs[index - 1].cluster == glyph.cluster ? ofCluster + 1 : 0;
+                const TextLayout::Shape shape{shapedRun.file,
+                                              glyph.index,
+                                              {pen.x + glyph.offsetX * _size, pen.y - glyph.offsetY * _size},
+                                              ofCluster > MARKS_OF_A_LETTER};
+                const TextLayout::InkBand& band = layout.inkOf(shape);
+                if (const auto [above, below] = shapedRun.file->inkReach(glyph.index);
+                    shape.origin.y + below * _size > band.top && shape.origin.y - above * _size < band.bottom) {
+                    layout.shapes.push_back(shape);
+                }
                 pen.x += glyph.advance * _size;
                 if (index + 1 == glyphs.size() || glyphs[index + 1].cluster != glyph.cluster) {
                     pen.x += _format->letterSpacing;

@@ -43,6 +43,8 @@ struct TextLayout {
         std::uint32_t glyph;
         /// Its origin on the baseline.
         Point origin;
+        /// It is stacked on more marks than a letter carries, and keeps within `pileInk`.
+        bool piled = false;
     };
 
     /// One for each character of the text, blanks and line breaks included. In a shaped text a
@@ -57,6 +59,22 @@ struct TextLayout {
     double fontSize = 0;
     Size box;
     Rectangle textBounds;
+    /// Where, from top to bottom, ink is drawn: what reaches beyond is cut off.
+    struct InkBand {
+        double top = 0;
+        double bottom = 0;
+
+        bool operator==(const InkBand&) const = default;
+    };
+
+    /// A letter with its own marks keeps within `ink`: the box's edges, or the lines' where the
+    /// lines reach further, widened by the outline and by the reach of accents. A glyph of a pile
+    /// (stacked on more marks than any letter carries) keeps within `pileInk`, the same without
+    /// the accents' reach, so that piled marks never cross what lies above or below the field.
+    InkBand ink;
+    InkBand pileInk;
+
+    [[nodiscard]] const InkBand& inkOf(const Shape& shape) const { return shape.piled ? pileInk : ink; }
 };
 
 [[nodiscard]] TextLayout layOutText(std::u32string_view text, const FontMetrics& font, const TextFormat& format,

@@ -6,6 +6,7 @@
 #include "harness/SampleShop.h"
 #include "jiv/JivClip.h"
 #include "runtime/io/Xml.h"
+#include "runtime/text/TextField.h"
 #include "support/EventCounter.h"
 
 #include <gmock/gmock.h>
@@ -45,6 +46,12 @@ protected:
             rows.push_back(text);
         }
         return rows;
+    }
+
+    static Ref<BankProductData> productOf(const ProductPage& page) {
+        auto product = make<BankProductData>();
+        product->readExternal(*Xml::parse(page.text()));
+        return product;
     }
 
     static bool isShown(const DisplayObject* object) {
@@ -91,8 +98,7 @@ TEST_F(Shop, WhatARowShowsIsWhatItsPurchasePays) {
             .add("custom:type", "cash")
             .add("custom:quantity", sample.quantity)
             .add("custom:free", sample.free);
-        products.push_back(make<BankProductData>());
-        products.back()->readExternal(*Xml::parse(page.text()));
+        products.push_back(productOf(page));
     }
     shop->stock(products);
     const Ref bank = DialogManager::open(DialogBindings::BANK_DIALOG);
@@ -106,6 +112,61 @@ TEST_F(Shop, WhatARowShowsIsWhatItsPurchasePays) {
         EXPECT_EQ(shop->asked.back()->internalValues().front(), cases[index].paid) << cases[index].free;
         shop->announce(PurchaseControllerEvent::PURCHASE_CANCEL);
     }
+}
+
+TEST_F(Shop, ARowKeepsHugeNumbersBetweenItsPictureAndWithinItsButton) {
+    const struct {
+        const char* types;
+        const char* quantities;
+        const char* free;
+        const char* dollars;
+    } cases[]{
+        {"cash", "20", "0", "2.00"},
+        {"cash", "2147483647", "2147483647", "99999999.99"},
+        {"cash", "2147483647", "1", "0.01"},
+        {"cash,godminute", "2147483647,2147483647", "0", "2147483647"},
+    };
+    IPurchaseController::Products products;
+    for (const auto& [types, quantities, free, dollars] : cases) {
+        ProductPage page;
+        page.add("custom:order", std::to_string(products.size()))
+            .add("custom:type", types)
+            .add("custom:quantity", quantities)
+            .add("custom:free", free)
+            .add("product:price:currency", "USD")
+            .add("product:price:amount", dollars);
+        products.push_back(productOf(page));
+    }
+    shop->stock(products);
+    const Ref bank = DialogManager::open(DialogBindings::BANK_DIALOG);
+    game.run(1);
+
+    // Nothing is cut: the numbers shrink instead.
+    EXPECT_THAT(rowsOf(bank), ElementsAre("#1 20 2", "#2 0 +2147483647 99999999.99", "#2 2147483646 +1 0.01",
+                                          "#2 2147483647 1491308d of endless lives 2147483647"));
+    UIComponent* list = as<LayoutDialog>(bank)->layout()->child("itemsPlaceholder");
+    for (int index = 0; index < list->numChildren(); ++index) {
+        SCOPED_TRACE(index);
+        const auto* row = as<UIComponent>(list->getChildAt(index));
+        const Rectangle picture = Simulator::windowBounds(row->child("iconPlaceholder"));
+        const Rectangle button = Simulator::windowBounds(row->child("button_buy"));
+        for (const char* name : {"diamondsAmountTf", "diamondsBonusTf", "unlimTf", "label_price", "label_currency"}) {
+            for (const auto& field : row->childrenByName(name)) {
+                if (!isShown(field)) {
+                    continue;
+                }
+                const Rectangle text = Simulator::windowBounds(field);
+                const bool onTheButton = std::string_view(name).starts_with("label_");
+                EXPECT_GE(text.x, onTheButton ? button.x : picture.right()) << name;
+                EXPECT_LE(text.right(), button.right()) << name;
+                EXPECT_TRUE(onTheButton || text.right() <= button.x) << name;
+            }
+        }
+    }
+    // A small amount keeps its size.
+    const auto* first = as<UIComponent>(list->getChildAt(0));
+    EXPECT_EQ(first->child<UITextField>("diamondsAmountTf")->textField()->format().size, 72);
+    EXPECT_EQ(first->child<UITextField>("label_price")->textField()->format().size, 56);
 }
 
 TEST_F(Shop, TheRowsAreLockedUntilAPurchaseEnds) {

@@ -31,6 +31,18 @@ Ink inkOf(const Bitmap& picture) {
     return ink;
 }
 
+/// How many pixels of the text's red or its outline's blue lie outside the area.
+int inkOutside(const Bitmap& picture, const Rectangle& area) {
+    int outside = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const Pixel pixel = picture.at(x, y);
+            outside += (pixel.r > 100 || pixel.b > 100) && !area.contains({x + 0.5, y + 0.5});
+        }
+    }
+    return outside;
+}
+
 TEST(Scripts, NamesInEveryScriptDrawInkAndEmojiKeepTheirColours) {
     const struct {
         std::string_view name;
@@ -146,15 +158,42 @@ TEST(Scripts, ANameOfOneHugeClusterShowsItsStartWithinItsField) {
         ASSERT_GT(shown.size(), 1U) << "only \"…\"";
         EXPECT_TRUE(name.starts_with(shown.substr(0, shown.size() - 1)));
         // The ink keeps to the field, give or take the reach of an accent, not across other rows.
-        const Bitmap picture = stage.screenshot();
-        const Rectangle allowed = field.inflated(SIZE / 2, SIZE / 2);
-        int outside = 0;
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                outside += picture.at(x, y).r > 100 && !allowed.contains({x + 0.5, y + 0.5});
-            }
+        EXPECT_EQ(inkOutside(stage.screenshot(), field.inflated(0, SIZE / 4)), 0);
+    }
+}
+
+TEST(Scripts, MarksPiledOnALetterStayWithinTheirField) {
+    const auto piled = [](char32_t letter, char32_t mark) { return letter + std::u32string(200, mark); };
+    const std::u32string texts[] = {
+        piled(U'ཀ', U'ྐ'), piled(U'ก', U'่'), piled(U'e', U'́'), piled(U'a', U'̖'), piled(U'ب', U'َ'),
+    };
+    const Rectangle field{50, 130, 200, 40};
+    const struct {
+        const char* kind;
+        TextFormat format;
+    } formats[] = {
+        {"plain", {.size = 30, .color = RED, .wordWrap = false}},
+        {"outlined at the top",
+         {.size = 30, .color = RED, .vAlign = VAlign::top, .wordWrap = false, .outline = {3, BLUE}}},
+        {"cut short", {.size = 30, .color = RED, .wordWrap = false, .autoScale = true, .shortestSize = 22}},
+    };
+    for (const auto& [kind, format] : formats) {
+        for (const std::u32string& text : texts) {
+            SCOPED_TRACE(kind + (" " + encodeUtf8(text.substr(0, 2))));
+            TestStage stage({300, 300});
+            const auto shown = stage.add<TextField>(field.width, field.height, encodeUtf8(text), format);
+            shown->setX(field.x);
+            shown->setY(field.y);
+            // As far as an accent reaches, and no further.
+            const Rectangle allowed = field.inflated(0, format.size / 4 + format.outline.width);
+            EXPECT_GT(inkOf(stage.screenshot()).lit, 20);
+            EXPECT_EQ(inkOutside(stage.screenshot(), allowed), 0);
+            const Rectangle drawn = shown->drawnBoundsUnder(Matrix::translation(field.x, field.y));
+            EXPECT_GE(drawn.y, allowed.y);
+            EXPECT_LE(drawn.bottom(), allowed.bottom());
+            // What can never show is not kept for drawing.
+            EXPECT_LT(shown->layout().shapes.size(), 60U);
         }
-        EXPECT_EQ(outside, 0);
     }
 }
 

@@ -71,6 +71,14 @@ void GameContainer::disposeCurrent() {
     }
 }
 
+void GameContainer::showCurrent(bool shown) {
+    if (shown) {
+        current().setVisible(true);
+    } else if (const Ref<GameContainer> frame = currentFrame.lock()) {
+        frame->setVisible(false);
+    }
+}
+
 void GameContainer::setContainer(DisplayObjectContainer* holder) {
     frameHolder = holder;
 }

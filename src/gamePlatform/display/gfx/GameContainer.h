@@ -26,6 +26,9 @@ public:
     /// The frame that levels are played in. Its first reader makes it, and it lasts until disposed.
     [[nodiscard]] static GameContainer& current();
     static void disposeCurrent();
+    /// Shows the frame while a level is open, and takes it off the screen when the level closes,
+    /// however it was left. Hiding makes no frame.
+    static void showCurrent(bool shown);
     /// Frames that are made from now on put themselves, invisible, at the bottom of this holder.
     static void setContainer(DisplayObjectContainer* holder);
 

@@ -5,9 +5,11 @@
 #include "gamePlatform/data/money/BankProductData.h"
 #include "gamePlatform/display/ui/managers/UIManager.h"
 #include "gamePlatform/display/ui/view/UIButtonEvent.h"
+#include "gamePlatform/display/ui/view/UITextField.h"
 #include "gamePlatform/utils/translate.h"
 #include "jiv/JivClip.h"
 #include "runtime/base/Numbers.h"
+#include "runtime/text/TextField.h"
 
 #include <cmath>
 
@@ -19,6 +21,9 @@ constexpr const char* BUY_BUTTON = "button_buy";
 constexpr double NARROWING_PER_ROW = 0.02;
 constexpr int MINUTES_IN_AN_HOUR = 60;
 constexpr int MINUTES_IN_A_DAY = 24 * MINUTES_IN_AN_HOUR;
+/// What of the buy button's width its round ends take, on each side.
+constexpr double BUTTON_ENDS = 28;
+constexpr int FITTING_ATTEMPTS = 3;
 
 std::string unlimitedLivesText(int minutes) {
     const auto text = [](int count, const char* unit) {
@@ -31,6 +36,40 @@ std::string unlimitedLivesText(int minutes) {
         return text(minutes / MINUTES_IN_AN_HOUR, "hours_abbr");
     }
     return text(minutes, "minutes_abbr");
+}
+
+/// Makes the texts of a line (a text, or a group side by side with pictures) smaller together
+/// until the line is no wider than its room, so that the ten digits of an amount or a price from a
+/// product page keep between the row's picture and its button. Outlines keep their width, so a
+/// second try may be needed.
+void fitLine(DisplayObject& line, double room) {
+    std::vector<UITextField*> texts;
+    if (auto* text = as<UITextField>(&line)) {
+        texts.push_back(text);
+    } else if (auto* group = as<DisplayObjectContainer>(&line)) {
+        for (int index = 0; index < group->numChildren(); ++index) {
+            if (auto* text = as<UITextField>(group->getChildAt(index)); text && text->visible() && text->textField()) {
+                texts.push_back(text);
+            }
+        }
+    }
+    for (int attempt = 0; attempt < FITTING_ATTEMPTS; ++attempt) {
+        double textsWidth = 0;
+        for (const UITextField* text : texts) {
+            textsWidth += text->width();
+        }
+        const double excess = line.width() - room;
+        if (!(excess > 0) || !(textsWidth > excess)) {
+            return;
+        }
+        const double share = (textsWidth - excess) / textsWidth;
+        for (UITextField* text : texts) {
+            TextFormat format = text->textField()->format();
+            format.size *= share;
+            text->textField()->setFormat(format);
+            text->invalidate();
+        }
+    }
 }
 
 } // namespace
@@ -55,6 +94,7 @@ BankWindowEntry* BankWindowEntry::setData(BankProductData* product, std::string_
         showPlainAmount();
     }
     showPrice();
+    fitLines();
     showIcon(icon);
     _layout->setChildVisible("red_sticker_new", product->isStarter());
     _layout->setChildVisible("green_sticker_new", product->isBest());
@@ -108,6 +148,19 @@ void BankWindowEntry::showPrice() {
     const bool hasSign = ITranslator::current()->hasLocale("currencies", code);
     _layout->setPlainLabelText("label_price", numberToText(price));
     _layout->setPlainLabelText("label_currency", hasSign ? translate("currencies", code, {price}) : code);
+}
+
+void BankWindowEntry::fitLines() {
+    for (const char* name : {"inner1", "inner2", "inner3"}) {
+        if (UIComponent* amounts = child(name)) {
+            for (int index = 0; index < amounts->numChildren(); ++index) {
+                fitLine(*amounts->getChildAt(index), amounts->width());
+            }
+        }
+    }
+    if (UIComponent* price = child("label_price")) {
+        fitLine(*price->parent(), child(BUY_BUTTON)->width() - 2 * BUTTON_ENDS);
+    }
 }
 
 void BankWindowEntry::showIcon(std::string_view icon) {

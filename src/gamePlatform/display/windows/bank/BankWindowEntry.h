@@ -23,6 +23,8 @@ private:
     void showVariant();
     void showPlainAmount();
     void showPrice();
+    /// Keeps what the row shows, however large its numbers, within the row's places for it.
+    void fitLines();
     void showIcon(std::string_view icon);
     void onPress();
 
