@@ -82,11 +82,12 @@ Value parsed(const std::string& text) {
 /// avatars, the leaderboards, the brags and the gates that count friends, and when they came and
 /// last played, which choose the friends to ask. The rest of the saved state that the server keeps
 /// for them (money, lives, boosters, settings, the purchases and letters credited, lists of their
-/// own friends) is theirs alone, and is read past.
+/// own friends, the attempts at each level, which ease only the player's own levels) is theirs
+/// alone, and is read past.
 bool keptOfFriend(std::span<const std::string_view> keys) {
     static constexpr std::array RECORD = {"id",     "firstName", "lastName", "name",          "gender",     "link",
                                           "icon",   "installed", "levels",   "lastLoginTime", "dateCreated"};
-    static constexpr std::array LEVEL = {"ident", "points", "starsNum", "attempts"};
+    static constexpr std::array LEVEL = {"ident", "points", "starsNum"};
     const auto among = [](const auto& names, std::string_view key) { return std::ranges::count(names, key) > 0; };
     if (keys.size() == 1) {
         return among(RECORD, keys[0]);

@@ -358,14 +358,16 @@ TEST(FriendsBound, PassesOverTheRestOfTheLoadWithOneLine) {
 
 /// The record of a friend who has come to the end of the map, as the game uploads it, with as many
 /// credited purchases and letters as it keeps at the most when `credited`. Shown, it holds only who
-/// the friend is and their levels.
+/// the friend is and their scores.
 Value lastLevelRecord(const std::string& id, bool credited, bool shown = false) {
     constexpr int LAST_LEVEL = 240;
     constexpr int MOST_CREDITED = 1000;
     Value record = Value::object({{"id", id}, {"lastLoginTime", 1}});
     for (int level = 1; level <= LAST_LEVEL; ++level) {
-        record.at("levels").push(
-            Value::object({{"ident", std::to_string(level)}, {"points", 12'340}, {"starsNum", 3}, {"attempts", 2}}));
+        record.at("levels").push(Value::object({{"ident", std::to_string(level)}, {"points", 12'340}, {"starsNum", 3}}));
+        if (!shown) {
+            record.at("levels").editItems().back().set("attempts", 2);
+        }
     }
     if (shown) {
         return record;
@@ -396,7 +398,7 @@ TEST_F(ServerClient, OfAFriendsRecordKeepsOnlyWhatTheGameShowsOrUses) {
     EXPECT_EQ(toJson(heard[0].second),
               R"([{"id":"7","firstName":"Ann","lastName":"Lee","name":"Ann Lee","gender":"female","link":"l",)"
               R"("installed":true,"icon":{"url":"http://a/7.png"},"lastLoginTime":5,"dateCreated":3,)"
-              R"("levels":[{"ident":"1","points":10,"starsNum":1,"attempts":2}]}])");
+              R"("levels":[{"ident":"1","points":10,"starsNum":1}]}])");
 }
 
 TEST(FriendsBound, PassesOverRecordsPaddedPastWhatAnyPlayerHas) {
