@@ -85,8 +85,8 @@ Value parsed(const std::string& text) {
 /// own friends, the attempts at each level, which ease only the player's own levels) is theirs
 /// alone, and is read past.
 bool keptOfFriend(std::span<const std::string_view> keys) {
-    static constexpr std::array RECORD = {"id",     "firstName", "lastName", "name",          "gender",     "link",
-                                          "icon",   "installed", "levels",   "lastLoginTime", "dateCreated"};
+    static constexpr std::array RECORD = {"id",   "firstName", "lastName", "name",          "gender",     "link",
+                                          "icon", "installed", "levels",   "lastLoginTime", "dateCreated"};
     static constexpr std::array LEVEL = {"ident", "points", "starsNum"};
     const auto among = [](const auto& names, std::string_view key) { return std::ranges::count(names, key) > 0; };
     if (keys.size() == 1) {

@@ -50,9 +50,7 @@ public:
     bool binary(binary_t& /*bytes*/) override { return false; }
     bool start_object(std::size_t /*size*/) override { return open(true); }
     bool start_array(std::size_t /*size*/) override { return open(false); }
-    bool end_object() override {
-        return _passing ? passed(-1) : add(ValueObject(close().members));
-    }
+    bool end_object() override { return _passing ? passed(-1) : add(ValueObject(close().members)); }
     bool end_array() override {
         if (_passing) {
             return passed(-1);

@@ -78,8 +78,8 @@ std::string FriendRecords::textOf(const Neighbour& neighbour, Milliseconds lastL
         _sameInAll = same.size() == 0 ? std::string() : text.substr(1, text.size() - 2) + ",";
     }
     auto [levels, allStars] = levelsOf(neighbour);
-    return fmt::format(R"({{{}"id":{},"stars":{},"levels":{},"lastLoginTime":{}}})", *_sameInAll,
-                       toJson(neighbour.id), allStars, toJson(Value(std::move(levels))), lastLoginTime);
+    return fmt::format(R"({{{}"id":{},"stars":{},"levels":{},"lastLoginTime":{}}})", *_sameInAll, toJson(neighbour.id),
+                       allStars, toJson(Value(std::move(levels))), lastLoginTime);
 }
 
 const Value& FriendRecords::newPlayer() {

@@ -364,7 +364,8 @@ Value lastLevelRecord(const std::string& id, bool credited, bool shown = false) 
     constexpr int MOST_CREDITED = 1000;
     Value record = Value::object({{"id", id}, {"lastLoginTime", 1}});
     for (int level = 1; level <= LAST_LEVEL; ++level) {
-        record.at("levels").push(Value::object({{"ident", std::to_string(level)}, {"points", 12'340}, {"starsNum", 3}}));
+        record.at("levels").push(
+            Value::object({{"ident", std::to_string(level)}, {"points", 12'340}, {"starsNum", 3}}));
         if (!shown) {
             record.at("levels").editItems().back().set("attempts", 2);
         }

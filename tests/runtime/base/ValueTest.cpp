@@ -115,11 +115,13 @@ TEST(Json, ReadsABrokenCharacterInAStringAsAReplacementAndKeepsTheRest) {
 TEST(Json, BuildsOnlyTheMembersThatAreKeptAndMakesThemCompact) {
     // Asked as a record would be, whether it stands alone or in a list; the rest is read past.
     const JsonKeep keep = [](std::span<const std::string_view> keys) {
-        return keys[0] == "id" || (keys[0] == "scores" && (keys.size() == 1 || (keys.size() == 2 && keys[1] == "points")));
+        return keys[0] == "id" ||
+               (keys[0] == "scores" && (keys.size() == 1 || (keys.size() == 2 && keys[1] == "points")));
     };
     const std::string flood = "[" + replaceAll(std::string(600'000, '0'), "0", "[0],") + "0]";
     const std::string records = R"([{"id": 1, "spent": {"id": 2}, "scores": [{"points": 5, "attempts": {"id": 3}}]},)"
-                                R"( {"flood": )" + flood + R"(, "id": "2", "scores": {"points": [1, {"x": 1}]}}])";
+                                R"( {"flood": )" +
+                                flood + R"(, "id": "2", "scores": {"points": [1, {"x": 1}]}}])";
     EXPECT_EQ(toJson(*parseJson(records, keep)),
               R"([{"id":1,"scores":[{"points":5}]},{"id":"2","scores":{"points":[1,{}]}}])");
     EXPECT_EQ(toJson(*parseJson(R"({"spent": [1, 2], "id": 7})", keep)), R"({"id":7})");
