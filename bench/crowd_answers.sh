@@ -5,8 +5,9 @@
 # asked for, each padded with 8,000 tiny objects (a padded one, every answer near 8 MiB). With the
 # sandbox's few friends, one batch comes with nearly 8 MiB more, as text or as bytes that are not
 # UTF-8. No frame of the synchronisation may pass 100 ms, and under the faulty servers the memory
-# held at the most stays within 100 MiB of the honest run's. A broken, hostile or padded run must say
-# in one line of its log that it passed records over, and still connect.
+# held at the most stays within 100 MiB of the honest run's. A broken or hostile run must say in one
+# line of its log that it passed records over, and still connect; a padded one keeps every record,
+# since the game reads its padding past, and says nothing.
 # Frames are drawn, and the time that input takes counts towards the frame that follows it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -82,8 +83,8 @@ for name, base in [("broken", "honest"), ("hostile", "honest"), ("padded", "hone
                    ("largeBroken", "few")]:
     if report[name]["peakMiB"] > report[base]["peakMiB"] + MORE_MIB:
         missed.append(f"{name}: {report[name]['peakMiB']} MiB, {report[base]['peakMiB']} MiB {base}")
-for name in ["broken", "hostile", "padded"]:
-    if report[name]["passedOverLines"] != 1:
+for name, lines in [("broken", 1), ("hostile", 1), ("padded", 0)]:
+    if report[name]["passedOverLines"] != lines:
         missed.append(f"{name}: {report[name]['passedOverLines']} lines say that records were passed over")
 
 print(json.dumps(report))

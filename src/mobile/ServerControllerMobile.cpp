@@ -9,6 +9,9 @@
 
 #include <fmt/core.h>
 
+#include <array>
+#include <span>
+
 namespace vavar {
 
 namespace {
@@ -74,6 +77,27 @@ Value parsed(const std::string& text) {
     return value ? *std::move(value) : Value();
 }
 
+/// Of a friend's record, what the game shows or uses of a friend: who they are and their picture
+/// (the profile's own fields), their levels with the scores and stars, which place the map's
+/// avatars, the leaderboards, the brags and the gates that count friends, and when they came and
+/// last played, which choose the friends to ask. The rest of the saved state that the server keeps
+/// for them (money, lives, boosters, settings, the purchases and letters credited, lists of their
+/// own friends, the attempts at each level, which ease only the player's own levels) is theirs
+/// alone, and is read past.
+bool keptOfFriend(std::span<const std::string_view> keys) {
+    static constexpr std::array RECORD = {"id",   "firstName", "lastName", "name",          "gender",     "link",
+                                          "icon", "installed", "levels",   "lastLoginTime", "dateCreated"};
+    static constexpr std::array LEVEL = {"ident", "points", "starsNum"};
+    const auto among = [](const auto& names, std::string_view key) { return std::ranges::count(names, key) > 0; };
+    if (keys.size() == 1) {
+        return among(RECORD, keys[0]);
+    }
+    if (keys[0] == "levels") {
+        return keys.size() == 2 && among(LEVEL, keys[1]);
+    }
+    return keys[0] == "icon" && keys.size() == 2 && keys[1] == "url";
+}
+
 /// The one way to the server. The answer is read on a thread of its own, and `done` gets what
 /// `read` made of it in a later turn, unless `owner` cancels first. Its text goes with that thread.
 template <class Outcome, class Read>
@@ -120,10 +144,11 @@ struct ServerControllerMobile::FriendsBatch {
         if (!response.ok()) {
             return {.error = response.error};
         }
-        Value answer = parsed(response.body);
-        if (answer.isAbsent()) {
+        Result<Value> read = parseJson(response.body, keptOfFriend);
+        if (!read) {
             return {.error = "The answer is not JSON"};
         }
+        Value answer = *std::move(read);
         FriendsBatch batch;
         const auto take = [&](Value& record) {
             const Size size{.parsed = record.footprint()};

@@ -19,9 +19,9 @@ class ServerControllerMobile final : public IServerController {
 public:
     /// What a load of friends' records keeps at the most: so many records, so many bytes of them as
     /// JSON text, and so many bytes of memory that they take parsed (`Value::footprint`), in all and
-    /// each. The rest are passed over with one line. A friend who has come to the end of the map has
-    /// a record of 14 kB as text and 86 kB parsed, 253 kB with all the purchases and letters that
-    /// the game keeps credited; 5,000 such friends have 70 MB and 412 MiB.
+    /// each, of what the game reads of a friend. The rest are passed over with one line. Of a friend
+    /// who has come to the end of the map the game reads 10 kB as text and 64 kB parsed, whatever
+    /// else their record holds; 5,000 such friends have 53 MB and 303 MiB.
     struct FriendsBound {
         std::size_t records = 10'000;
         std::size_t bytes = std::size_t{128} << 20;

@@ -21,9 +21,11 @@ constexpr std::size_t MOST_VALUES = 1'000'000;
 /// its sender meant.
 constexpr std::int64_t EXACT_WHOLE = std::int64_t{1} << 53;
 
-/// Builds a `Value` from the parser's events.
+/// Builds a `Value` from the parser's events, of the members that `keep` takes, if it is given.
 class ValueReader final : public Json::json_sax_t {
 public:
+    explicit ValueReader(const JsonKeep* keep = nullptr) : _keep(keep) {}
+
     Value result;
     std::string problem;
     /// The text broke off inside a string, which may be one that can be mended.
@@ -46,12 +48,27 @@ public:
     }
     bool string(string_t& text) override { return add(std::move(text)); }
     bool binary(binary_t& /*bytes*/) override { return false; }
-    bool start_object(std::size_t /*size*/) override { return open(); }
-    bool start_array(std::size_t /*size*/) override { return open(); }
-    bool end_object() override { return add(ValueObject(close().members)); }
-    bool end_array() override { return add(close().items); }
+    bool start_object(std::size_t /*size*/) override { return open(true); }
+    bool start_array(std::size_t /*size*/) override { return open(false); }
+    bool end_object() override { return _passing ? passed(-1) : add(ValueObject(close().members)); }
+    bool end_array() override {
+        if (_passing) {
+            return passed(-1);
+        }
+        ValueArray items = std::move(close().items);
+        // A list grows by doubling as it is read; what is kept takes no more than it holds.
+        items.shrink_to_fit();
+        return add(std::move(items));
+    }
 
     bool key(string_t& name) override {
+        if (_passing) {
+            return true;
+        }
+        if (_keep && !keeps(name)) {
+            _passing = 0;
+            return true;
+        }
         _open.back().members.push_back({std::move(name), {}});
         return true;
     }
@@ -65,18 +82,22 @@ public:
 
 private:
     struct Container {
+        bool isObject = false;
         ValueArray items;
         std::vector<Member> members;
     };
 
     bool add(Value value) {
+        if (_passing) {
+            return passed(0);
+        }
         if (++_values > MOST_VALUES) {
             problem = "JSON with too many values";
             return false;
         }
         if (_open.empty()) {
             result = std::move(value);
-        } else if (_open.back().members.empty()) {
+        } else if (!_open.back().isObject) {
             _open.back().items.push_back(std::move(value));
         } else {
             _open.back().members.back().value = std::move(value);
@@ -84,12 +105,15 @@ private:
         return true;
     }
 
-    bool open() {
+    bool open(bool isObject) {
+        if (_passing) {
+            return passed(1);
+        }
         if (_open.size() == DEEPEST_NESTING) {
             problem = "JSON nested too deeply";
             return false;
         }
-        _open.emplace_back();
+        _open.push_back({.isObject = isObject});
         return true;
     }
 
@@ -99,7 +123,32 @@ private:
         return container;
     }
 
+    /// Whether the member of that name, in the innermost object, is built.
+    bool keeps(std::string_view name) {
+        _keys.clear();
+        for (const Container& container : _open) {
+            if (container.isObject && &container != &_open.back()) {
+                _keys.emplace_back(container.members.back().key);
+            }
+        }
+        _keys.push_back(name);
+        return (*_keep)(_keys);
+    }
+
+    /// One step of a member that is read past: into a list or an object, out of one, or a value.
+    bool passed(int step) {
+        *_passing += step;
+        if (*_passing == 0) {
+            _passing.reset();
+        }
+        return true;
+    }
+
+    const JsonKeep* _keep;
     std::vector<Container> _open;
+    std::vector<std::string_view> _keys;
+    /// While a member that is not kept is read past: how deep inside it the reading is.
+    std::optional<std::ptrdiff_t> _passing;
     std::size_t _values = 0;
 };
 
@@ -174,8 +223,8 @@ std::optional<std::string> withReplacements(std::string_view text) {
     return changed ? std::optional(std::move(mended)) : std::nullopt;
 }
 
-Result<Value> parseStrictly(std::string_view text, bool& brokeInString) {
-    ValueReader reader;
+Result<Value> parseStrictly(std::string_view text, bool& brokeInString, const JsonKeep* keep = nullptr) {
+    ValueReader reader(keep);
     if (!Json::sax_parse(text, &reader)) {
         brokeInString = reader.brokeInString;
         return Failure{reader.problem};
@@ -211,16 +260,28 @@ Json convert(const Value& value) {
 
 } // namespace
 
-Result<Value> parseJson(std::string_view text) {
+namespace {
+
+Result<Value> parseMending(std::string_view text, const JsonKeep* keep) {
     bool brokeInString = false;
-    Result<Value> value = parseStrictly(text, brokeInString);
+    Result<Value> value = parseStrictly(text, brokeInString, keep);
     // Only a text that fails is looked at again, so a sound one costs no copy.
     if (!value && brokeInString) {
         if (const std::optional<std::string> mended = withReplacements(text)) {
-            return parseStrictly(*mended, brokeInString);
+            return parseStrictly(*mended, brokeInString, keep);
         }
     }
     return value;
+}
+
+} // namespace
+
+Result<Value> parseJson(std::string_view text) {
+    return parseMending(text, nullptr);
+}
+
+Result<Value> parseJson(std::string_view text, const JsonKeep& keep) {
+    return parseMending(text, &keep);
 }
 
 std::string toJson(const Value& value, int indent) {

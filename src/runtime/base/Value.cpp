@@ -39,6 +39,8 @@ ValueObject::ValueObject() = default;
 ValueObject::ValueObject(std::initializer_list<Member> members) : ValueObject(std::vector<Member>(members)) {}
 
 ValueObject::ValueObject(std::vector<Member> members) {
+    // So that the members take no more places than they fill, as a parsed object's should.
+    _members.reserve(members.size());
     std::unordered_map<std::string, std::size_t> places;
     for (Member& member : members) {
         const auto [place, isNew] = places.try_emplace(member.key, _members.size());
@@ -261,29 +263,43 @@ void Value::assign(double number) {
 
 namespace {
 
-/// What the allocator adds to each block that it hands out.
-constexpr std::size_t BLOCK_OVERHEAD = 16;
+/// What the allocator takes for a block of so many bytes: a word of its own, the whole rounded up to
+/// 16 bytes, and 32 at the least.
+constexpr std::size_t heapBlock(std::size_t bytes) {
+    constexpr std::size_t WORD = 8;
+    constexpr std::size_t ALIGNMENT = 16;
+    constexpr std::size_t SMALLEST = 32;
+    return std::max(SMALLEST, (bytes + WORD + ALIGNMENT - 1) / ALIGNMENT * ALIGNMENT);
+}
 
 std::size_t heapOf(const std::string& text) {
     // A short text lives inside the string itself.
-    return text.size() < sizeof(std::string) / 2 ? 0 : text.size() + 1 + BLOCK_OVERHEAD;
+    const auto* inside = reinterpret_cast<const char*>(&text);
+    const bool onHeap = text.data() < inside || text.data() >= inside + sizeof(std::string);
+    return onHeap ? heapBlock(text.capacity() + 1) : 0;
 }
 
 } // namespace
 
+std::size_t ValueObject::capacity() const {
+    return _members.capacity();
+}
+
 std::size_t Value::footprint() const {
+    // What a list or an object holds on the heap is its places, filled or not, and what their
+    // values hold in turn.
     std::size_t bytes = sizeof(Value);
     if (const auto* text = std::get_if<std::string>(&_data)) {
         bytes += heapOf(*text);
-    } else if (const auto* list = std::get_if<ValueArray>(&_data); list && !list->empty()) {
-        bytes += BLOCK_OVERHEAD;
+    } else if (const auto* list = std::get_if<ValueArray>(&_data); list && list->capacity() > 0) {
+        bytes += heapBlock(list->capacity() * sizeof(Value));
         for (const Value& item : *list) {
-            bytes += item.footprint();
+            bytes += item.footprint() - sizeof(Value);
         }
-    } else if (const auto* object = std::get_if<ValueObject>(&_data); object && !object->empty()) {
-        bytes += BLOCK_OVERHEAD;
+    } else if (const auto* object = std::get_if<ValueObject>(&_data); object && object->capacity() > 0) {
+        bytes += heapBlock(object->capacity() * sizeof(Member));
         for (const auto& [key, member] : *object) {
-            bytes += sizeof(std::string) + heapOf(key) + member.footprint();
+            bytes += heapOf(key) + member.footprint() - sizeof(Value);
         }
     }
     return bytes;

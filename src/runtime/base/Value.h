@@ -33,6 +33,8 @@ public:
     bool erase(std::string_view key);
 
     [[nodiscard]] std::size_t size() const;
+    /// The places that the members have, filled or not.
+    [[nodiscard]] std::size_t capacity() const;
     [[nodiscard]] bool empty() const;
     [[nodiscard]] const Member* begin() const;
     [[nodiscard]] const Member* end() const;
@@ -119,8 +121,9 @@ public:
     /// Strict: 1 and "1" differ.
     bool operator==(const Value& other) const;
 
-    /// About the bytes of memory that the value takes: its own place, and what its texts, lists and
-    /// objects hold on the heap. Parsed JSON may take many times the size of its text.
+    /// The bytes of memory that the value takes: its own place, and the blocks that its texts, lists
+    /// and objects hold on the heap, with every place that they have, filled or not. Parsed JSON
+    /// may take many times the size of its text.
     [[nodiscard]] std::size_t footprint() const;
 
 private:

@@ -34,7 +34,7 @@ std::array<int, 3> readThresholds(const Directory& package, int level) {
 
 } // namespace
 
-Value FriendRecords::recordOf(const Neighbour& neighbour) {
+std::pair<ValueArray, int> FriendRecords::levelsOf(const Neighbour& neighbour) {
     Random luck(toInt64(parseNumber(neighbour.id)));
     ValueArray levels;
     int allStars = 0;
@@ -54,12 +54,32 @@ Value FriendRecords::recordOf(const Neighbour& neighbour) {
                                     {"points", 0},
                                     {"starsNum", 0},
                                     {"attempts", luck.below(MOST_ATTEMPTS)}}));
+    return {std::move(levels), allStars};
+}
+
+Value FriendRecords::recordOf(const Neighbour& neighbour) {
+    auto [levels, allStars] = levelsOf(neighbour);
     // The rest of a saved state, as a player who has played so far would have it.
     Value record = newPlayer();
     record.set("id", neighbour.id);
     record.set("stars", allStars);
     record.set("levels", std::move(levels));
     return record;
+}
+
+std::string FriendRecords::textOf(const Neighbour& neighbour, Milliseconds lastLoginTime) {
+    if (!_sameInAll) {
+        Value same = newPlayer();
+        for (const char* key : {"id", "stars", "levels", "lastLoginTime"}) {
+            same.erase(key);
+        }
+        const std::string text = toJson(same);
+        // The members without their braces, ready for the record's own.
+        _sameInAll = same.size() == 0 ? std::string() : text.substr(1, text.size() - 2) + ",";
+    }
+    auto [levels, allStars] = levelsOf(neighbour);
+    return fmt::format(R"({{{}"id":{},"stars":{},"levels":{},"lastLoginTime":{}}})", *_sameInAll, toJson(neighbour.id),
+                       allStars, toJson(Value(std::move(levels))), lastLoginTime);
 }
 
 const Value& FriendRecords::newPlayer() {

@@ -206,10 +206,10 @@ ServerAnswer GameServer::friendRecords(const Call& call) {
     default:
         break;
     }
-    ValueArray records;
+    std::vector<std::string> records;
     for (const std::string& id : call.steps) {
         if (const auto neighbour = _neighbours.find(id); neighbour && neighbour->level > 0) {
-            records.push_back(recordOf(*neighbour));
+            records.push_back(_friendRecords.textOf(*neighbour, _startTime));
         }
     }
     if (_friendAnswers == FriendAnswers::padded) {
@@ -218,15 +218,12 @@ ServerAnswer GameServer::friendRecords(const Call& call) {
                 _padding += fmt::format("{}{{\"tinyobject\":{}}}", item == 0 ? "" : ",", item % 10);
             }
         }
-        std::string text = "[";
-        for (const Value& record : records) {
-            std::string padded = toJson(record);
-            padded.pop_back();
-            text += fmt::format("{}{},\"padding\":[{}]}}", text.size() == 1 ? "" : ",", padded, _padding);
+        for (std::string& record : records) {
+            record.pop_back();
+            record += fmt::format(R"(,"padding":[{}]}})", _padding);
         }
-        return {text + "]"};
     }
-    std::string text = toJson(records);
+    std::string text = "[" + join(records, ",") + "]";
     if (_friendAnswers == FriendAnswers::large || _friendAnswers == FriendAnswers::largeBroken) {
         // Written by hand, since bytes that are not UTF-8 would be mended on the way out.
         const char filler = _friendAnswers == FriendAnswers::large ? 'x' : '\xff';

@@ -288,8 +288,8 @@ TEST_F(ServerClient, AFriendsLoadKeepsTheRecordsThatItAskedForEachOnce) {
         {"gives others' records", {"1", "2"}, R"([{"id": "9"}, {"id": "2"}, {"id": "8"}])", R"([{"id":"2"}])"},
         {"gives one twice",
          {"1", "2"},
-         R"([{"id": "1", "n": 1}, {"id": "2"}, {"id": "1", "n": 2}])",
-         R"([{"id":"1","n":1},{"id":"2"}])"},
+         R"([{"id": "1", "name": "a"}, {"id": "2"}, {"id": "1", "name": "b"}])",
+         R"([{"id":"1","name":"a"},{"id":"2"}])"},
         {"is asked for one twice", {"1", "1"}, R"([{"id": "1"}, {"id": "1"}])", R"([{"id":"1"}])"},
         {"gives one record alone", {"1"}, R"({"id": 1})", R"([{"id":1}])", 0},
         {"gives no records", {"1"}, R"(["1", 1, null, [{"id": "1"}], {"n": "1"}])", "[]"},
@@ -357,15 +357,23 @@ TEST(FriendsBound, PassesOverTheRestOfTheLoadWithOneLine) {
 }
 
 /// The record of a friend who has come to the end of the map, as the game uploads it, with as many
-/// credited purchases and letters as it keeps at the most when `credited`.
-Value lastLevelRecord(const std::string& id, bool credited) {
+/// credited purchases and letters as it keeps at the most when `credited`. Shown, it holds only who
+/// the friend is and their scores.
+Value lastLevelRecord(const std::string& id, bool credited, bool shown = false) {
     constexpr int LAST_LEVEL = 240;
     constexpr int MOST_CREDITED = 1000;
-    Value record = Value::object({{"id", id}, {"cash", 10}, {"coin", 100}, {"lives", 5}, {"lastLoginTime", 1}});
+    Value record = Value::object({{"id", id}, {"lastLoginTime", 1}});
     for (int level = 1; level <= LAST_LEVEL; ++level) {
         record.at("levels").push(
-            Value::object({{"ident", std::to_string(level)}, {"points", 12'340}, {"starsNum", 3}, {"attempts", 2}}));
+            Value::object({{"ident", std::to_string(level)}, {"points", 12'340}, {"starsNum", 3}}));
+        if (!shown) {
+            record.at("levels").editItems().back().set("attempts", 2);
+        }
     }
+    if (shown) {
+        return record;
+    }
+    record.set("cash", 10).set("coin", 100).set("lives", 5);
     for (int booster = 0; booster < 12; ++booster) {
         record.at("boosters").push(Value::object({{"ident", std::to_string(booster)}, {"num", 3}, {"level", 1}}));
     }
@@ -376,11 +384,29 @@ Value lastLevelRecord(const std::string& id, bool credited) {
     return record;
 }
 
+TEST_F(ServerClient, OfAFriendsRecordKeepsOnlyWhatTheGameShowsOrUses) {
+    server.answer("/player/getIDs/", R"([{
+        "id": "7", "firstName": "Ann", "lastName": "Lee", "name": "Ann Lee", "gender": "female", "link": "l",
+        "installed": true, "icon": {"url": "http://a/7.png", "size": [1, 2]}, "lastLoginTime": 5, "dateCreated": 3,
+        "levels": [{"ident": "1", "points": 10, "starsNum": 1, "attempts": 2, "moves": [1, 2, 3]}],
+        "creditedPurchases": ["p1"], "creditedMails": ["m1"], "coin": 9, "cash": 9, "lives": 5, "payments": 4,
+        "boosters": [{"ident": "11", "num": 3}], "amulets": [], "settings": {"sound": 1}, "padding": [[], [0]],
+        "appFriends": ["8"], "nonGiftedFriends": ["8"], "levelLockTimes": {"30": 1}, "unlockHelpers": ["8"]}])");
+    const std::string ident = client->loadFriendsInfo({"7"});
+    finishRequests();
+    ASSERT_EQ(heard.size(), 1U);
+    EXPECT_EQ(heard[0].first, ident);
+    EXPECT_EQ(toJson(heard[0].second),
+              R"([{"id":"7","firstName":"Ann","lastName":"Lee","name":"Ann Lee","gender":"female","link":"l",)"
+              R"("installed":true,"icon":{"url":"http://a/7.png"},"lastLoginTime":5,"dateCreated":3,)"
+              R"("levels":[{"ident":"1","points":10,"starsNum":1}]}])");
+}
+
 TEST(FriendsBound, PassesOverRecordsPaddedPastWhatAnyPlayerHas) {
     // A server may pad the records of the very ids asked for, each answer within the size cap, with
-    // values that take many times their text once parsed.
+    // values that take many times their text once parsed, also where the game reads.
     const auto padded = [](const std::string& id, const std::string& item, int count) {
-        std::string text = fmt::format(R"({{"id":"{}","levels":[)", id);
+        std::string text = fmt::format(R"({{"id":"{}","padding":[0],"levels":[)", id);
         for (int copy = 0; copy < count; ++copy) {
             text += (copy == 0 ? "" : ",") + item;
         }
@@ -394,17 +420,46 @@ TEST(FriendsBound, PassesOverRecordsPaddedPastWhatAnyPlayerHas) {
     bench.server.answer("/player/getIDs/", answer);
     const std::string ident = bench.client->loadFriendsInfo({"1", "2", "3", "4"});
     bench.finishRequests();
-    EXPECT_THAT(bench.heard, ElementsAre(Bench::Answer(
-                                 ident, Value::array({lastLevelRecord("1", true), lastLevelRecord("4", false)}))));
+    ASSERT_EQ(bench.heard.size(), 1U);
+    EXPECT_EQ(bench.heard[0].first, ident);
+    const Value& kept = bench.heard[0].second;
+    EXPECT_TRUE(kept == Value::array({lastLevelRecord("1", true, true), lastLevelRecord("4", false, true)}));
     EXPECT_EQ(linesPassingOver(log), 1U);
     EXPECT_TRUE(log.contains("held 2 friends' records"));
 
-    // Nor does a crowd of honest ones ever come to the bound.
+    // Nor does a crowd of honest ones ever come to the bound, counted at what they take as read.
     const Client::FriendsBound bound;
     const std::size_t crowd = 5'000;
-    const Value atTheEnd = lastLevelRecord("100000000000001", false);
-    EXPECT_LT(crowd * atTheEnd.footprint(), bound.parsedBytes);
-    EXPECT_LT(crowd * toJson(atTheEnd).size(), bound.bytes);
+    ASSERT_EQ(kept.size(), 2U);
+    EXPECT_LT(crowd * kept[0].footprint(), bound.parsedBytes);
+    EXPECT_LT(crowd * toJson(kept[0]).size(), bound.bytes);
+}
+
+TEST(FriendsBound, CountsARecordAtWhatItTakesAsHandedOver) {
+    // 2,000 short lists in the levels, where the game reads, each with a block of its own.
+    std::string levels;
+    for (int list = 0; list < 2'000; ++list) {
+        levels += list == 0 ? "[0,1,2]" : ",[0,1,2]";
+    }
+    const std::string answer = R"([{"id":"1","levels":[)" + levels + "]}]";
+    const auto load = [&answer](std::size_t each) {
+        Bench bench;
+        bench.client = make<Client>(StateFile::Writing::atOnce, Client::FriendsBound{.parsedBytesEach = each});
+        bench.client->addEventListener(ServerControllerEvent::REQUEST_COMPLETE,
+                                       {&bench, [&bench](ServerControllerEvent& event) {
+                                            bench.heard.emplace_back(event.ident(), event.data());
+                                        }});
+        bench.server.answer("/player/getIDs/", answer);
+        bench.client->loadFriendsInfo({"1"});
+        bench.finishRequests();
+        return bench.heard.empty() ? Value() : bench.heard[0].second;
+    };
+    const Value kept = load(std::size_t{512} << 10);
+    ASSERT_EQ(kept.size(), 1U);
+    const std::size_t takes = kept[0].footprint();
+    EXPECT_GT(takes, 2'000 * 4 * sizeof(Value));
+    EXPECT_EQ(load(takes).size(), 1U);
+    EXPECT_EQ(load(takes - 1).size(), 0U);
 }
 
 TEST_F(ServerClient, AnswersFromTheDeviceOnTheNextFrameAndKeepsItsOwnTime) {

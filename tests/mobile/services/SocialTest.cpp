@@ -6,6 +6,7 @@
 #include "runtime/base/Json.h"
 #include "runtime/base/Log.h"
 #include "runtime/base/Strings.h"
+#include "sandbox/server/FriendRecords.h"
 
 namespace vavar {
 namespace {
@@ -185,7 +186,13 @@ TEST_F(Social, TheSandboxsCrowdStandsMostlyNearTheStartWithRecordsAsLargeAsAPlay
     UserLevelCollection& hazel = *game.world->getUserById("1003")->levels();
     ASSERT_NE(hazel.findHeld("8"), nullptr);
     EXPECT_TRUE(hazel.findHeld("8")->isPassed());
-    EXPECT_EQ(game.world->getUserById("1003")->getMoneyDataByType("coin")->value(), 100) << "a whole saved state";
+    // The sandbox sends a whole saved state, of which the game keeps only what it shows of a friend.
+    FriendRecords records(files.package());
+    const Neighbour neighbour = *sandbox->neighbours.find("1003");
+    const Value sent = *parseJson(records.textOf(neighbour, 0));
+    EXPECT_EQ(sent["coin"], Value(100)) << "a whole saved state";
+    EXPECT_EQ(sent["levels"], records.recordOf(neighbour)["levels"]);
+    EXPECT_EQ(game.world->getUserById("1003")->getMoneyDataByType("coin")->value(), 0);
 
     sandbox->neighbours.growTo(4000, true);
     std::vector<int> levels;

@@ -112,6 +112,45 @@ TEST(Json, ReadsABrokenCharacterInAStringAsAReplacementAndKeepsTheRest) {
     }
 }
 
+TEST(Json, BuildsOnlyTheMembersThatAreKeptAndMakesThemCompact) {
+    // Asked as a record would be, whether it stands alone or in a list; the rest is read past.
+    const JsonKeep keep = [](std::span<const std::string_view> keys) {
+        return keys[0] == "id" ||
+               (keys[0] == "scores" && (keys.size() == 1 || (keys.size() == 2 && keys[1] == "points")));
+    };
+    const std::string flood = "[" + replaceAll(std::string(600'000, '0'), "0", "[0],") + "0]";
+    const std::string records = R"([{"id": 1, "spent": {"id": 2}, "scores": [{"points": 5, "attempts": {"id": 3}}]},)"
+                                R"( {"flood": )" +
+                                flood + R"(, "id": "2", "scores": {"points": [1, {"x": 1}]}}])";
+    EXPECT_EQ(toJson(*parseJson(records, keep)),
+              R"([{"id":1,"scores":[{"points":5}]},{"id":"2","scores":{"points":[1,{}]}}])");
+    EXPECT_EQ(toJson(*parseJson(R"({"spent": [1, 2], "id": 7})", keep)), R"({"id":7})");
+    // What is read past still has to be JSON.
+    EXPECT_FALSE(parseJson(R"({"spent": [1, 2}, "id": 7})", keep));
+    EXPECT_FALSE(parseJson(flood));
+
+    // A list or an object has no more places than it fills, so that what it is counted at is what it
+    // takes.
+    Value read = *parseJson("[" + replaceAll(std::string(1'000, '0'), "0", R"({"a":0,"b":1,"c":2},)") + "{}]");
+    EXPECT_EQ(read.items().capacity(), 1'001U);
+    EXPECT_EQ(read.items().front().members().capacity(), 3U);
+}
+
+TEST(Value, FootprintCountsThePlacesThatAreNotFilled) {
+    ValueArray roomy;
+    roomy.reserve(1'000);
+    roomy.emplace_back(1);
+    EXPECT_GE(Value(std::move(roomy)).footprint(), 1'001 * sizeof(Value));
+    Value object = Value::object();
+    for (int key = 0; key < 33; ++key) {
+        object.set("key" + std::to_string(key), key);
+    }
+    EXPECT_GE(object.footprint(), object.members().capacity() * sizeof(Member));
+    std::string text(100, 'x');
+    text.reserve(10'000);
+    EXPECT_GE(Value(std::move(text)).footprint(), 10'000U);
+}
+
 TEST(Strings, CaseAndMalformedUtf8) {
     EXPECT_EQ(toLower("ÉCOLE Ёжик ×"), "école ёжик ×");
     EXPECT_EQ(toUpper("twig я 🍒"), "TWIG Я 🍒");
