@@ -54,6 +54,15 @@ struct OutsideRecords {
     bool read(const Value& record, const std::function<void(const Value&)>& reading, RecordWarnings& warnings) const;
     /// One reading, with warnings of its own.
     void readEach(const Value& records, const std::function<void(const Value&)>& reading) const;
+
+    /// The record as its JSON text, with its ident beside it, until `read` parses it back. A record
+    /// of many small members (a friend's levels) takes several times its text once parsed, and a
+    /// crowd's records wait whole before they are read.
+    [[nodiscard]] Value packed(const Value& record, std::string text) const;
+
+private:
+    bool readParsed(const Value& record, const std::function<void(const Value&)>& reading,
+                    RecordWarnings& warnings) const;
 };
 
 /// The friends of a player, as the social network or the game server lists them.
