@@ -62,13 +62,18 @@ bool OutsideRecords::canPlace(const Value& record, RecordWarnings& warnings) con
 
 bool OutsideRecords::read(const Value& record, const std::function<void(const Value&)>& reading,
                           RecordWarnings& warnings) const {
+    // A packed record is parsed only now, and let go of as soon as it has been read.
+    const std::optional<Value> parsed = unpacked(record);
+    return readParsed(parsed ? *parsed : record, reading, warnings);
+}
+
+std::optional<Value> OutsideRecords::unpacked(const Value& record) const {
     const Value* text = record.isObject() ? record.members().find(PACKED_KEY) : nullptr;
     if (text == nullptr || !text->isString()) {
-        return readParsed(record, reading, warnings);
+        return std::nullopt;
     }
-    // Parsed only now, and let go of as soon as it has been read.
-    const Result<Value> parsed = parseJson(text->toString());
-    return readParsed(parsed ? *parsed : Value(), reading, warnings);
+    Result<Value> parsed = parseJson(text->toString());
+    return parsed ? *std::move(parsed) : Value();
 }
 
 Value OutsideRecords::packed(const Value& record, std::string text) const {

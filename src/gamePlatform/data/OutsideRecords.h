@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,6 +60,8 @@ struct OutsideRecords {
     /// of many small members (a friend's levels) takes several times its text once parsed, and a
     /// crowd's records wait whole before they are read.
     [[nodiscard]] Value packed(const Value& record, std::string text) const;
+    /// What a packed record holds, absent where its text is not JSON; nothing for one that is not packed.
+    [[nodiscard]] std::optional<Value> unpacked(const Value& record) const;
 
 private:
     bool readParsed(const Value& record, const std::function<void(const Value&)>& reading,
