@@ -1,12 +1,17 @@
+#include "gamePlatform/data/OutsideRecords.h"
 #include "mobile/services/mergeSyncData.h"
 #include "mobile/social/FacebookSyncData.h"
+#include "runtime/base/Json.h"
 #include "runtime/base/Log.h"
 #include "runtime/base/Strings.h"
 #include "runtime/io/Digests.h"
 #include "support/data/TestWorld.h"
 #include "support/io/TestDevice.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <memory>
 
 namespace vavar {
 namespace {
@@ -86,6 +91,36 @@ TEST(Merge, InPartsOfAnySizeTheOutcomeAndTheOrderAreThoseOfOneGo) {
         EXPECT_EQ(test.world->getUserById("5")->levels()->pointsOn(*test.level(1)->proto()), 0);
         EXPECT_FALSE(data.appFriendsServerState->front().hasValue()) << "a record that has been read is let go of";
     }
+}
+
+TEST(Merge, AFriendsPackedRecordReadsAsTheParsedOneAndABrokenOneLeavesTheProfile) {
+    const Value record = json(R"({"id": "3", "firstName": "Moss", "levels": [
+        {"ident": "1", "points": 50, "starsNum": 2}, {"ident": "2", "points": 7, "starsNum": 1}]})");
+    const auto merged = [](const Value& serverRecord) {
+        auto test = std::make_unique<TestWorld>();
+        mergeSyncData(*test->world, {.godServerState = json(R"({"id": "me"})"),
+                                     .godSocialState = json(R"({"id": "me"})"),
+                                     .appFriendsServerState = ValueArray{serverRecord},
+                                     .appFriendsSocialState = records(R"([{"id": "3", "lastName": "Fell"}])"),
+                                     .invitableFriendsSocialState = ValueArray{},
+                                     .giftedFriendsId = std::vector<std::string>{}});
+        return test;
+    };
+    const auto shown = [](const TestWorld& test) {
+        UserData* friendUser = test.world->getUserById("3");
+        std::string seen = friendUser->name();
+        for (const int level : {1, 2, 3}) {
+            const UserLevelData* result = friendUser->levels()->findHeld(std::to_string(level));
+            seen += result ? fmt::format(" {}:{}/{}", level, result->points(), result->starsNum()) : " -";
+        }
+        return seen;
+    };
+    EXPECT_EQ(shown(*merged(FRIEND_RECORDS.packed(record, toJson(record)))), shown(*merged(record)));
+    EXPECT_EQ(shown(*merged(record)), "Moss Fell 1:50/2 2:7/1 -");
+
+    const LogCapture log;
+    EXPECT_EQ(shown(*merged(FRIEND_RECORDS.packed(record, "{\"id\": \"3\", \"lev"))), " Fell - - -");
+    EXPECT_TRUE(log.contains("passed over"));
 }
 
 TEST(Merge, NoFriendsGiveEmptyLists) {
