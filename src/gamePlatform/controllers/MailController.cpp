@@ -19,6 +19,9 @@ namespace {
 
 constexpr std::string_view TEXTS = "send_gift_window";
 
+// A device that credited all that one check reads still remembers every one of them.
+static_assert(CreditJournal::MOST_LETTERS_CREDITED >= UserGiftsCollection::MOST_LETTERS);
+
 constexpr std::pair<std::string_view, std::string_view> GIFT_NAMES[] = {
     {Gift::LIVE, "life"},
     {Gift::TOAD, "toad"},
@@ -244,7 +247,7 @@ void MailController::take(const Mails& mails, const std::optional<std::string>& 
 
 void MailController::takeSlice() {
     // A slice's credit, its write and the news of its letters fit in a frame.
-    static constexpr std::size_t LETTERS_PER_SLICE = 250;
+    static constexpr std::size_t LETTERS_PER_SLICE = 100;
     Mails slice;
     while (!_toTake.empty() && slice.size() < LETTERS_PER_SLICE) {
         ToTake next = std::move(_toTake.front());
