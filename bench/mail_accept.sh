@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A connected player accepts 4,999 lives at once, or LETTERS, each from a friend who is sent one
-# back. Prints drive's frame figures for the accept against the same script with one letter: each
-# letter is credited once, and no frame passes 100 ms.
+# back. Prints drive's frame figures for the accept against the same script with one letter, and the
+# size of state.json with the letters' ids: each letter is taken, and no frame passes 100 ms.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,7 +31,11 @@ PYTHON
     stats=$(grep '^{"frames"' <<<"$log" | tail -n 1)
     lives=$(/usr/bin/python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))[0]["lives"])' "$data/data/state.json")
     left=$(/usr/bin/python3 -c 'import json, sys; print(len(json.load(open(sys.argv[1]))["mail"]))' "$data/sandbox/server.json")
-    printf '%s letters: lives %s, left on the server %s, %s\n' "$letters" "$lives" "$left" "$stats"
+    local ids size
+    ids=$(/usr/bin/python3 -c 'import json, sys; print(len(json.load(open(sys.argv[1]))[0].get("creditedMails", [])))' "$data/data/state.json")
+    size=$(stat -c %s "$data/data/state.json")
+    printf '%s letters: lives %s, left on the server %s, ids kept %s, state.json %s bytes, %s\n' "$letters" "$lives" \
+        "$left" "$ids" "$size" "$stats"
     rm -rf "$data"
     /usr/bin/python3 -c "import json, sys; s = json.loads(sys.argv[1]); sys.exit(0 if s['frameMsMax'] <= 100 and $left == 0 else 1)" "$stats"
 }
