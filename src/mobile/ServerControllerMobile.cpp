@@ -373,8 +373,7 @@ void ServerControllerMobile::onResponse(const Ident& ident, Answer& answer) {
 
 void ServerControllerMobile::requestFriendsBatch() {
     const std::string route = ApplicationProperties::BASE_SERVER_URL + "/player/getIDs";
-    const Steps steps =
-        stepsThatFit(route.size(), _friensQueryList.begin(), _friensQueryList.end(), FRIENDS_PER_BATCH);
+    const Steps steps = stepsThatFit(route.size(), _friensQueryList.begin(), _friensQueryList.end(), FRIENDS_PER_BATCH);
     Idents batch;
     for (std::size_t taken = 0; taken < steps.taken; ++taken) {
         batch.push_back(std::move(_friensQueryList.front()));

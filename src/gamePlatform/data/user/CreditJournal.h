@@ -129,8 +129,9 @@ public:
 
     /// Takes the keys of another record of the player, the server's, which may lag behind or come
     /// from another device of the account: what either of them has credited stays credited, within
-    /// `MOST_KEPT` digests and `MOST_LETTERS_KEPT` letters. Only keys of their ledger's form are taken. Then forgets the digests that no
-    /// device needs any more. Linear in the lengths of the lists.
+    /// `MOST_KEPT` digests and `MOST_LETTERS_KEPT` letters. Only keys of their ledger's form are
+    /// taken. Then forgets the digests that no device needs any more. Linear in the lengths of the
+    /// lists.
     static void merge(UserData& player, const Value& record);
 
 private:
