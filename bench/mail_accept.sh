@@ -26,7 +26,7 @@ with open(path, "w") as file:
 PYTHON
     local log
     log=$(printf '%s\n' 'until map' 'wait 3' 'tap open:mail' 'until mailboxDialog' 'wait 1' 'stats' 'tap acceptBtn' \
-        'wait 20' 'stats' | "$DRIVE" --data-dir "$data" - 2>&1)
+        'wait 20' 'away 1' 'wait 3' 'stats' | "$DRIVE" --data-dir "$data" - 2>&1)
     local stats lives left
     stats=$(grep '^{"frames"' <<<"$log" | tail -n 1)
     lives=$(/usr/bin/python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))[0]["lives"])' "$data/data/state.json")
@@ -34,8 +34,9 @@ PYTHON
     local ids size
     ids=$(/usr/bin/python3 -c 'import json, sys; print(len(json.load(open(sys.argv[1]))[0].get("creditedMails", [])))' "$data/data/state.json")
     size=$(stat -c %s "$data/data/state.json")
-    printf '%s letters: lives %s, left on the server %s, ids kept %s, state.json %s bytes, %s\n' "$letters" "$lives" \
-        "$left" "$ids" "$size" "$stats"
+    listings=$(stat -c %s "$data/stores/mailListings.json" 2>/dev/null || echo 0)
+    printf '%s letters: lives %s, left on the server %s, ids kept %s, state.json %s bytes, mailListings %s bytes, %s\n' \
+        "$letters" "$lives" "$left" "$ids" "$size" "$listings" "$stats"
     rm -rf "$data"
     /usr/bin/python3 -c "import json, sys; s = json.loads(sys.argv[1]); sys.exit(0 if s['frameMsMax'] <= 100 and $left == 0 else 1)" "$stats"
 }
