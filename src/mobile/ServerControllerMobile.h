@@ -29,6 +29,10 @@ public:
         std::size_t parsedBytesEach = std::size_t{512} << 10;
     };
 
+    /// The longest URL that a request built from a list has: well under the 8 KB that a server
+    /// may refuse beyond. A longer list goes in several requests.
+    static constexpr std::size_t MOST_URL_BYTES = 4096;
+
     /// Set by the launcher before it makes the client.
     static inline std::string state_file_path = "data/state.json";
 
