@@ -54,6 +54,8 @@ TEST_F(Post, AFloodOfRewardsShowsAFewDialogsAtOnceAndTheRestAsThoseClose) {
     list += "]";
     receiveMail(list);
     receiveMail(list);
+    // They are taken a slice a frame.
+    phone.runFrames(10);
     EXPECT_EQ(money("cash"), 300);
 
     const auto onScreen = [](std::string_view key) {
