@@ -92,7 +92,7 @@ Result<CoveringPixels> decodeToCover(const std::string& bytes, Size screenPixels
     return covering;
 }
 
-/// A picture of the splash that decodes on a thread of its own from now on, and is waited for
+/// A picture of the splash that decodes off the frame from now on, and is waited for
 /// when it is first shown. The page keeps the file, to decode more of it if the screen becomes finer.
 StartScreenBackground::Picture pictureDecodedMeanwhile(std::string_view address) {
     auto bytes = std::make_shared<const std::string>(loadText(address));

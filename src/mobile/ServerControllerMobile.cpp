@@ -74,12 +74,14 @@ Value parsed(const std::string& text) {
     return value ? *std::move(value) : Value();
 }
 
-/// The one way to the server. The answer is read on a thread of its own, and `done` gets what
-/// `read` made of it in a later turn, unless `owner` cancels first. Its text goes with that thread.
+/// The one way to the server. The answer is read off the frame, and `done` gets what `read` made of
+/// it in a later turn, unless `owner` cancels first. Its text is moved there, not copied, and freed
+/// there.
 template <class Outcome, class Read>
 void ask(const HttpRequest& request, const Owner& owner, Read read, std::function<void(Outcome&)> done) {
-    const auto onResponse = [&owner, read = std::move(read), done = std::move(done)](const HttpResponse& response) {
-        workOffFrame<Outcome>([read, response]() mutable { return read(response); }, Callback<Outcome&>(&owner, done));
+    const auto onResponse = [&owner, read = std::move(read), done = std::move(done)](HttpResponse& response) {
+        workOffFrame<Outcome>([read, response = std::move(response)]() mutable { return read(response); },
+                              Callback<Outcome&>(&owner, done));
     };
     HttpClient::current().send(request, {&owner, onResponse});
 }

@@ -109,10 +109,10 @@ void FacebookSyncController::synchronize_serverAuthorization() {
     log(fmt::format("Server authorization try #{}", _tries++));
     HttpClient::current().send(
         {.url = _context->BASE_SERVER_URL() + "/fb/auth/" + encodeUriComponent(*_data.facebookToken)},
-        duringSync<const HttpResponse&>(&FacebookSyncController::handler_serverAuthEvent));
+        duringSync<HttpResponse&>(&FacebookSyncController::handler_serverAuthEvent));
 }
 
-void FacebookSyncController::handler_serverAuthEvent(const HttpResponse& response) {
+void FacebookSyncController::handler_serverAuthEvent(HttpResponse& response) {
     if (!response.ok()) {
         log("Server authorization request fail");
         synchronize_serverAuthorization();
@@ -120,7 +120,7 @@ void FacebookSyncController::handler_serverAuthEvent(const HttpResponse& respons
     }
     log("Server authorization response");
     // Read off the frame, as every answer of the game server is, however long it is.
-    workOffFrame<Result<Value>>([body = response.body] { return parseJson(body); },
+    workOffFrame<Result<Value>>([body = std::move(response.body)] { return parseJson(body); },
                                 duringSync<Result<Value>&>(&FacebookSyncController::readServerToken));
 }
 
