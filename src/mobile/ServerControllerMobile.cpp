@@ -184,9 +184,12 @@ IServerController::Ident ServerControllerMobile::facebookSync(const Value& state
     const auto report = [onComplete = std::move(onComplete), onFailure = std::move(onFailure)](Answer& answer) {
         if (!answer.error.empty()) {
             onFailure(answer.error);
-        } else {
-            onComplete(answer.empty ? Value::object() : answer.value);
+            return;
         }
+        if (answer.empty) {
+            answer.value = Value::object();
+        }
+        onComplete(answer.value);
     };
     const FormFields body = {{"data", toJson(state)}, {"id", state["id"].toString()}};
     ask<Answer>(requestTo("/player/sync" + tokenSegment(), body), *this, &Answer::of, report);

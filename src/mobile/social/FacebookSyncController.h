@@ -42,7 +42,7 @@ private:
 
     void handler_serverAuthEvent(HttpResponse& response);
     void readServerToken(const Result<Value>& answer);
-    void handler_serverSyncSuccess(const Value& answer);
+    void handler_serverSyncSuccess(Value& answer);
     void handler_serverGetGiftedFriends(Value& data);
     void handler_serverFriendsInfo(Value& data);
     void handler_fbProfile(const Value& user);

@@ -105,7 +105,7 @@ TEST_F(Leaderboard, AFriendWhoseNameWasCutInsideACharacterCostsTheOthersNothing)
                                  .appFriendsServerState = records.items(),
                                  .appFriendsSocialState = profiles,
                                  .invitableFriendsSocialState = ValueArray{},
-                                 .giftedFriendsId = Idents{}});
+                                 .giftedFriendsId = std::unordered_set<std::string>{}});
     open(UPRIGHT);
     EXPECT_THAT(textsOf("nameTf"), ElementsAre("Ana \uFFFD", "Bo", "Cy"));
     EXPECT_EQ(std::ranges::count_if(ids,
