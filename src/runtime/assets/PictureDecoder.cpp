@@ -37,9 +37,10 @@ struct PictureDecoder::Turn {
         std::map<std::uint64_t, std::shared_ptr<Turn>> waiting;
     };
 
+    /// It outlives the pool's threads, which may still be decoding at the exit.
     static Queue& queue() {
-        static Queue shared;
-        return shared;
+        static auto* const shared = new Queue;
+        return *shared;
     }
 
     /// Starts the turns that may start.

@@ -24,10 +24,9 @@ bool mayRedirect(Redirects policy, const Origin& from, const Origin& to) {
 }
 
 void HttpClient::failLater(std::string error, Completion completion) {
-    Scheduler::current().post(Callback<>::unowned(
-        [response = HttpResponse{.error = std::move(error)}, completion = std::move(completion)]() mutable {
-            completion(response);
-        }));
+    Scheduler::current().post(
+        Callback<>::unowned([response = HttpResponse{.error = std::move(error)},
+                             completion = std::move(completion)]() mutable { completion(response); }));
 }
 
 } // namespace vavar

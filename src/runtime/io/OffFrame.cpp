@@ -48,8 +48,8 @@ bool OffFramePool::makeRoom(std::unique_lock<std::mutex>& /*lock*/) {
     } catch (const std::system_error& error) {
         // The jobs wait for the threads there are, or for the loop.
         if (!std::exchange(_short, true)) {
-            logWarning("OffFramePool: WARNING! No thread could be started beside the {} there are: {}",
-                       _threads.size(), error.what());
+            logWarning("OffFramePool: WARNING! No thread could be started beside the {} there are: {}", _threads.size(),
+                       error.what());
         }
     }
     return !_threads.empty();

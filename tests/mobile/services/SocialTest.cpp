@@ -41,9 +41,7 @@ public:
     void facebookSync(Callback<Value&> success, Callback<> failure) override {
         Value state = Value::object();
         world->god()->writeExternal(state);
-        const auto onAnswer = [success, failure](Value& answer) {
-            answer.isAbsent() ? failure() : success(answer);
-        };
+        const auto onAnswer = [success, failure](Value& answer) { answer.isAbsent() ? failure() : success(answer); };
         server->facebookSync(state, {this, onAnswer}, {this, [failure] { failure(); }});
     }
     void loadFriendsInfo(const Idents& ids, AnswerListener listener) override {

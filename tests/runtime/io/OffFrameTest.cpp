@@ -98,11 +98,12 @@ TEST(OffFrameTest, WithNoThreadToBeHadTheLoopDoesTheWorkInALaterTurn) {
         std::vector<std::thread::id> workedOn;
         int handedOver = 0;
         for (int answer = 0; answer < 6; ++answer) {
-            workOffFrame<int>([&] {
-                workedOn.push_back(std::this_thread::get_id());
-                return 1;
-            },
-                              Callback<int&>(&owner, [&](int& made) { handedOver += made; }), pool);
+            workOffFrame<int>(
+                [&] {
+                    workedOn.push_back(std::this_thread::get_id());
+                    return 1;
+                },
+                Callback<int&>(&owner, [&](int& made) { handedOver += made; }), pool);
         }
         EXPECT_EQ(handedOver, 0);
         time.settle();
