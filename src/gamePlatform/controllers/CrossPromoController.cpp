@@ -5,6 +5,7 @@
 #include "gamePlatform/display/windows/base/DialogBindings.h"
 #include "gamePlatform/display/windows/base/DialogManager.h"
 #include "runtime/base/Json.h"
+#include "runtime/base/Memory.h"
 #include "runtime/base/Random.h"
 #include "runtime/base/Scheduler.h"
 #include "runtime/io/HttpClient.h"
@@ -20,7 +21,7 @@ constexpr int CHECK_DELAY_FRAMES = 30;
 /// in their order. A configuration may carry promotions for every platform and trigger, and
 /// whatever else its server likes; none of that is kept. Absent if it is no object.
 Value usedPart(const std::string& text, const std::set<std::string>& shownIds) {
-    const Result<Value> config = parseJson(text);
+    Result<Value> config = parseJson(text);
     if (!config || !config->isObject()) {
         return {};
     }
@@ -34,6 +35,9 @@ Value usedPart(const std::string& text, const std::set<std::string>& shownIds) {
     if (config->has("lastUpdate")) {
         kept.set("lastUpdate", (*config)["lastUpdate"]);
     }
+    // The rest of a large config is a great many small blocks.
+    config = Value();
+    returnFreedMemory();
     return kept;
 }
 
