@@ -133,12 +133,14 @@ bool keptOfFriend(std::span<const std::string_view> keys) {
     return keys[0] == "icon" && keys.size() == 2 && keys[1] == "url";
 }
 
-/// The one way to the server. The answer is read on a thread of its own, and `done` gets what
-/// `read` made of it in a later turn, unless `owner` cancels first. Its text goes with that thread.
+/// The one way to the server. The answer is read off the frame, and `done` gets what `read` made of
+/// it in a later turn, unless `owner` cancels first. Its text is moved there, not copied, and freed
+/// there.
 template <class Outcome, class Read>
 void ask(const HttpRequest& request, const Owner& owner, Read read, std::function<void(Outcome&)> done) {
-    const auto onResponse = [&owner, read = std::move(read), done = std::move(done)](const HttpResponse& response) {
-        workOffFrame<Outcome>([read, response]() mutable { return read(response); }, Callback<Outcome&>(&owner, done));
+    const auto onResponse = [&owner, read = std::move(read), done = std::move(done)](HttpResponse& response) {
+        workOffFrame<Outcome>([read, response = std::move(response)]() mutable { return read(response); },
+                              Callback<Outcome&>(&owner, done));
     };
     HttpClient::current().send(request, {&owner, onResponse});
 }
@@ -242,9 +244,12 @@ IServerController::Ident ServerControllerMobile::facebookSync(const Value& state
     const auto report = [onComplete = std::move(onComplete), onFailure = std::move(onFailure)](Answer& answer) {
         if (!answer.error.empty()) {
             onFailure(answer.error);
-        } else {
-            onComplete(answer.empty ? Value::object() : answer.value);
+            return;
         }
+        if (answer.empty) {
+            answer.value = Value::object();
+        }
+        onComplete(answer.value);
     };
     const FormFields body = {{"data", toJson(state)}, {"id", state["id"].toString()}};
     ask<Answer>(requestTo("/player/sync" + tokenSegment(), body), *this, &Answer::of, report);

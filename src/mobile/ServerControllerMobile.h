@@ -13,7 +13,7 @@ namespace vavar {
 /// The phone's back end. The player's state lives in a file on the device; mail, friends, quests and
 /// the synchronisation go to the game server over HTTP. A request that fails is answered without data.
 ///
-/// Every answer of the server is read on a thread of its own, however large it is and whatever must
+/// Every answer of the server is read off the frame, however large it is and whatever must
 /// be mended in it, and is handed over read: a list or an object as it is, a text as its JSON text.
 class ServerControllerMobile final : public IServerController {
 public:
