@@ -55,7 +55,7 @@ public:
         }
     }
     // As the server client reads them: no text is an empty object, and text that is no JSON fails.
-    void facebookSync(Callback<const Value&> success, Callback<> failure) override {
+    void facebookSync(Callback<Value&> success, Callback<> failure) override {
         const Value& given = _answers["sync"];
         const Value answer = given.isString() && given.toString().empty() ? Value::object() : answerIn(given);
         if (failed("sync") || answer.isAbsent()) {

@@ -92,7 +92,7 @@ Result<CoveringPixels> decodeToCover(const std::string& bytes, Size screenPixels
     return covering;
 }
 
-/// A picture of the splash that decodes on a thread of its own from now on, and is waited for
+/// A picture of the splash that decodes off the frame from now on, and is waited for
 /// when it is first shown. The page keeps the file, to decode more of it if the screen becomes finer.
 StartScreenBackground::Picture pictureDecodedMeanwhile(std::string_view address) {
     auto bytes = std::make_shared<const std::string>(loadText(address));
@@ -100,7 +100,7 @@ StartScreenBackground::Picture pictureDecodedMeanwhile(std::string_view address)
     const double density = host.nativeStage().contentScaleFactor();
     const Size screenPixels{host.screenSize().width * density, host.screenSize().height * density};
     auto picture = std::make_shared<std::future<Result<CoveringPixels>>>(
-        decodeOnOwnThread([bytes, screenPixels] { return decodeToCover(*bytes, screenPixels); }));
+        decodeOffFrame([bytes, screenPixels] { return decodeToCover(*bytes, screenPixels); }));
     return [address, bytes, picture] {
         Result<CoveringPixels> covering = picture->get();
         if (!covering) {
@@ -121,7 +121,7 @@ StartScreenBackground::Picture pictureDecodedOnDemand(std::string_view address) 
 std::function<Ref<JivClip>()> clipDecodedMeanwhile(std::string_view address) {
     auto bytes = std::make_shared<const std::string>(loadText(address));
     auto parts =
-        std::make_shared<std::future<ArchiveParts>>(decodeOnOwnThread([bytes] { return readArchiveParts(*bytes); }));
+        std::make_shared<std::future<ArchiveParts>>(decodeOffFrame([bytes] { return readArchiveParts(*bytes); }));
     return [address, parts] {
         Result<Timelines> timelines = decodeTimelineArchive(parts->get());
         if (!timelines) {

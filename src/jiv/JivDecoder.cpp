@@ -14,7 +14,7 @@ void JivDecoder::decodeBytes(std::string bytes, double defaultScale, double defa
     _bytes = std::make_shared<const std::string>(std::move(bytes));
     _scale = defaultScale;
     _contentScaleFactor = defaultContentScaleFactor;
-    _parts = decodeOnOwnThread([bytes = _bytes] { return readArchiveParts(*bytes); });
+    _parts = decodeOffFrame([bytes = _bytes] { return readArchiveParts(*bytes); });
     // The job has only just started, and takes longer than a frame: the timelines are made in a
     // later one, never beside whatever started the decode.
     lookAgainSoon({this, &JivDecoder::poll});

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <span>
+#include <limits>
 
 namespace vavar {
 
@@ -38,12 +39,46 @@ std::string tokenSegment() {
     return segment(ApplicationProperties::LOCAL_TOKEN);
 }
 
-std::string segments(const Idents& ids) {
+/// What a URL of the game server holds besides its path: "?anticache=" and the moment.
+constexpr std::size_t ANTICACHE_ROOM = 32;
+
+/// The steps of as many of the ids, from the first, as one request takes: at most `most`, and as
+/// many as keep its URL within `MOST_URL_BYTES` when the rest of it has `fixed` bytes, but at
+/// least one, which no id of a list the game keeps can make too long.
+struct Steps {
     std::string path;
-    for (const std::string& id : ids) {
-        path += segment(id);
+    std::size_t taken = 0;
+};
+
+template <class Iterator>
+Steps stepsThatFit(std::size_t fixed, Iterator first, Iterator last,
+                   std::size_t most = std::numeric_limits<std::size_t>::max()) {
+    Steps steps;
+    for (; first != last && steps.taken < most; ++first) {
+        const std::string step = segment(*first);
+        if (steps.taken > 0 && fixed + steps.path.size() + step.size() > ServerControllerMobile::MOST_URL_BYTES) {
+            break;
+        }
+        steps.path += step;
+        ++steps.taken;
     }
-    return path.empty() ? "/" : path;
+    return steps;
+}
+
+/// The paths of the requests that ask for all the ids after `route`, each within the bound; one
+/// ending in "/" for none.
+std::vector<std::string> pathsOf(const std::string& route, const Idents& ids) {
+    const std::size_t fixed = ApplicationProperties::BASE_SERVER_URL.size() + route.size() + ANTICACHE_ROOM;
+    std::vector<std::string> paths;
+    for (auto first = ids.begin(); first != ids.end();) {
+        Steps steps = stepsThatFit(fixed, first, ids.end());
+        paths.push_back(route + steps.path);
+        first += static_cast<std::ptrdiff_t>(steps.taken);
+    }
+    if (paths.empty()) {
+        paths.push_back(route + "/");
+    }
+    return paths;
 }
 
 /// With a body the request is a POST.
@@ -99,12 +134,14 @@ bool keptOfFriend(std::span<const std::string_view> keys) {
     return keys[0] == "icon" && keys.size() == 2 && keys[1] == "url";
 }
 
-/// The one way to the server. The answer is read on a thread of its own, and `done` gets what
-/// `read` made of it in a later turn, unless `owner` cancels first. Its text goes with that thread.
+/// The one way to the server. The answer is read off the frame, and `done` gets what `read` made of
+/// it in a later turn, unless `owner` cancels first. Its text is moved there, not copied, and freed
+/// there.
 template <class Outcome, class Read>
 void ask(const HttpRequest& request, const Owner& owner, Read read, std::function<void(Outcome&)> done) {
-    const auto onResponse = [&owner, read = std::move(read), done = std::move(done)](const HttpResponse& response) {
-        workOffFrame<Outcome>([read, response]() mutable { return read(response); }, Callback<Outcome&>(&owner, done));
+    const auto onResponse = [&owner, read = std::move(read), done = std::move(done)](HttpResponse& response) {
+        workOffFrame<Outcome>([read, response = std::move(response)]() mutable { return read(response); },
+                              Callback<Outcome&>(&owner, done));
     };
     HttpClient::current().send(request, {&owner, onResponse});
 }
@@ -211,9 +248,12 @@ IServerController::Ident ServerControllerMobile::facebookSync(const Value& state
     const auto report = [onComplete = std::move(onComplete), onFailure = std::move(onFailure)](Answer& answer) {
         if (!answer.error.empty()) {
             onFailure(answer.error);
-        } else {
-            onComplete(answer.empty ? Value::object() : answer.value);
+            return;
         }
+        if (answer.empty) {
+            answer.value = Value::object();
+        }
+        onComplete(answer.value);
     };
     const FormFields body = {{"data", toJson(state)}, {"id", state["id"].toString()}};
     ask<Answer>(requestTo("/player/sync" + tokenSegment(), body), *this, &Answer::of, report);
@@ -246,7 +286,11 @@ IServerController::Ident ServerControllerMobile::checkGifts() {
 }
 
 IServerController::Ident ServerControllerMobile::takeGiftsById(const Idents& mailIds) {
-    return sendIfSignedIn(EVENT_SERVER_TAKE_GIFTS_BY_ID, requestTo("/mail/get" + tokenSegment() + segments(mailIds)));
+    // Each batch is answered on its own: one that fails leaves only its letters with the server.
+    for (const std::string& path : pathsOf("/mail/get" + tokenSegment(), mailIds)) {
+        sendIfSignedIn(EVENT_SERVER_TAKE_GIFTS_BY_ID, requestTo(path));
+    }
+    return Ident(EVENT_SERVER_TAKE_GIFTS_BY_ID);
 }
 
 IServerController::Ident ServerControllerMobile::getGiftsFriends() {
@@ -296,7 +340,12 @@ IServerController::Ident ServerControllerMobile::questGetInfos(const std::vector
     for (const int id : questIds) {
         ids.push_back(std::to_string(id));
     }
-    return sendQuestRequest("questGetInfos", "/quester/getquest" + tokenSegment() + segments(ids));
+    // The quests held are few enough for one request; more would go in several under one ident.
+    Ident ident;
+    for (const std::string& path : pathsOf("/quester/getquest" + tokenSegment(), ids)) {
+        ident = sendQuestRequest("questGetInfos", path);
+    }
+    return ident;
 }
 
 IServerController::Ident ServerControllerMobile::questTrack(const std::vector<QuestProgress>& progress) {
@@ -356,13 +405,14 @@ void ServerControllerMobile::onResponse(const Ident& ident, Answer& answer) {
 }
 
 void ServerControllerMobile::requestFriendsBatch() {
+    const std::string route = ApplicationProperties::BASE_SERVER_URL + "/player/getIDs";
+    const Steps steps = stepsThatFit(route.size(), _friensQueryList.begin(), _friensQueryList.end(), FRIENDS_PER_BATCH);
     Idents batch;
-    while (!_friensQueryList.empty() && batch.size() < FRIENDS_PER_BATCH) {
+    for (std::size_t taken = 0; taken < steps.taken; ++taken) {
         batch.push_back(std::move(_friensQueryList.front()));
         _friensQueryList.pop_front();
     }
-    const HttpRequest request{.url = ApplicationProperties::BASE_SERVER_URL + "/player/getIDs" + segments(batch),
-                              .timeout = REQUEST_TIMEOUT};
+    const HttpRequest request{.url = route + (batch.empty() ? "/" : steps.path), .timeout = REQUEST_TIMEOUT};
     const auto read = [asked = std::unordered_set<std::string>(batch.begin(), batch.end()),
                        largest = _friendsBound.parsedBytesEach](const HttpResponse& response) {
         return FriendsBatch::of(response, asked, largest);

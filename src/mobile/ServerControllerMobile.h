@@ -13,7 +13,7 @@ namespace vavar {
 /// The phone's back end. The player's state lives in a file on the device; mail, friends, quests and
 /// the synchronisation go to the game server over HTTP. A request that fails is answered without data.
 ///
-/// Every answer of the server is read on a thread of its own, however large it is and whatever must
+/// Every answer of the server is read off the frame, however large it is and whatever must
 /// be mended in it, and is handed over read: a list or an object as it is, a text as its JSON text.
 class ServerControllerMobile final : public IServerController {
 public:
@@ -28,6 +28,10 @@ public:
         std::size_t parsedBytes = std::size_t{512} << 20;
         std::size_t parsedBytesEach = std::size_t{512} << 10;
     };
+
+    /// The longest URL that a request built from a list has: well under the 8 KB that a server
+    /// may refuse beyond. A longer list goes in several requests.
+    static constexpr std::size_t MOST_URL_BYTES = 4096;
 
     /// Set by the launcher before it makes the client.
     static inline std::string state_file_path = "data/state.json";

@@ -1,19 +1,45 @@
 #include "gamePlatform/controllers/CrossPromoController.h"
 
 #include "gamePlatform/ApplicationProperties.h"
-#include "gamePlatform/controllers/AwaitedAnswers.h"
 #include "gamePlatform/controllers/SystemController.h"
 #include "gamePlatform/display/windows/base/DialogBindings.h"
 #include "gamePlatform/display/windows/base/DialogManager.h"
+#include "runtime/base/Json.h"
+#include "runtime/base/Memory.h"
 #include "runtime/base/Random.h"
 #include "runtime/base/Scheduler.h"
 #include "runtime/io/HttpClient.h"
+#include "runtime/io/OffFrame.h"
 
 namespace vavar {
 
 namespace {
 
 constexpr int CHECK_DELAY_FRAMES = 30;
+
+/// Of a configuration, what the game reads: its time, and the promotions of the ids it can show,
+/// in their order. A configuration may carry promotions for every platform and trigger, and
+/// whatever else its server likes; none of that is kept. Absent if it is no object.
+Value usedPart(const std::string& text, const std::set<std::string>& shownIds) {
+    Result<Value> config = parseJson(text);
+    if (!config || !config->isObject()) {
+        return {};
+    }
+    ValueArray used;
+    for (const Value& item : (*config)["items"].items()) {
+        if (shownIds.contains(item["item_id"].toString())) {
+            used.push_back(item);
+        }
+    }
+    Value kept = Value::object({{"items", Value(std::move(used))}});
+    if (config->has("lastUpdate")) {
+        kept.set("lastUpdate", (*config)["lastUpdate"]);
+    }
+    // The rest of a large config is a great many small blocks.
+    config = Value();
+    returnFreedMemory();
+    return kept;
+}
 
 bool isDue(const UserCrossPromoData& promotion, int levels) {
     return levels > promotion.minLevel() && levels < promotion.maxLevel() &&
@@ -33,10 +59,24 @@ void CrossPromoController::loadConfig() {
     }
 }
 
-void CrossPromoController::onConfig(const HttpResponse& response) {
+void CrossPromoController::onConfig(HttpResponse& response) {
+    if (!response.ok()) {
+        _loading = false;
+        return;
+    }
+    std::set<std::string> shownIds;
+    for (const std::string_view trigger : {TYPE_1, TYPE_2, TYPE_3}) {
+        shownIds.insert(ApplicationProperties::PLATFORM + std::string(trigger));
+    }
+    // A configuration of a few megabytes takes a few hundred milliseconds to read.
+    workOffFrame<Value>([text = std::move(response.body), shownIds] { return usedPart(text, shownIds); },
+                        {this, &CrossPromoController::onConfigRead});
+}
+
+void CrossPromoController::onConfigRead(Value& config) {
     _loading = false;
-    if (const Value config = parseAnswer(response.body); response.ok() && config.isObject()) {
-        player().readExternal(Value::object({{"cross_promo_config", config}}));
+    if (config.isObject()) {
+        player().readExternal(Value::object({{"cross_promo_config", std::move(config)}}));
     }
 }
 

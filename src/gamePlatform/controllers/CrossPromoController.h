@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamePlatform/controllers/PlatformController.h"
+#include "runtime/base/Value.h"
 
 #include <set>
 
@@ -22,7 +23,8 @@ public:
 
 private:
     void loadConfig();
-    void onConfig(const HttpResponse& response);
+    void onConfig(HttpResponse& response);
+    void onConfigRead(Value& config);
     void check(const std::string& promotionId);
 
     std::set<std::string> _shown;

@@ -19,6 +19,9 @@ namespace {
 
 constexpr std::string_view TEXTS = "send_gift_window";
 
+// A device that credited all that one check reads still remembers every one of them.
+static_assert(CreditJournal::MOST_LETTERS_CREDITED >= UserGiftsCollection::MOST_LETTERS);
+
 constexpr std::pair<std::string_view, std::string_view> GIFT_NAMES[] = {
     {Gift::LIVE, "life"},
     {Gift::TOAD, "toad"},
@@ -110,12 +113,20 @@ void MailController::onMailList(const Value& list) {
     Ids again;
     bool credited = false;
     CreditJournal::MailList listed{.whole = read == letters.size(), .now = server().serverTime()};
+    Ids ids;
+    ids.reserve(read);
     for (std::size_t index = 0; index < read; ++index) {
-        const Value& mail = letters[index];
-        const std::string id = mail["mid"].toString();
+        ids.push_back(letters[index]["mid"].toString());
+    }
+    const std::vector<bool> known = journal.knowsEach(CreditJournal::Ledger::mails, ids);
+    for (std::size_t index = 0; index < read; ++index) {
+        const std::string& id = ids[index];
         listed.ids.insert(id);
-        if (!journal.knows(CreditJournal::Ledger::mails, id)) {
-            fresh.push(mail);
+        if (_beingTaken.contains(id)) {
+            continue;
+        }
+        if (!known[index]) {
+            fresh.push(letters[index]);
             continue;
         }
         credited = true;
@@ -181,7 +192,7 @@ void MailController::acceptMails(const Mails& mails) {
     Mails plain;
     std::map<std::string, Mails> groups;
     for (const auto& mail : mails) {
-        if (waitsForSendBack(*mail)) {
+        if (waitsForSendBack(*mail) || _beingTaken.contains(mail->id())) {
             continue;
         }
         const auto returnGift = returnGiftFor(*mail);
@@ -220,21 +231,76 @@ void MailController::completeSendBack(unsigned request, const SocialAnswer& answ
     }
     const Mails group = std::move(pending->second);
     _sendBacks.erase(pending);
-    for (const auto& mail : group) {
-        social().trackInviteSent("1", answer.request, "sending",
-                                 giftName(mail->attachmentType(), mail->attachedAdditionalData()));
-    }
-    take(group);
+    take(group, answer.request);
 }
 
-void MailController::take(Mails mails) {
+void MailController::take(const Mails& mails, const std::optional<std::string>& sendBackRequest) {
+    for (const auto& mail : mails) {
+        if (_beingTaken.insert(mail->id()).second) {
+            _toTake.push_back({mail, sendBackRequest});
+        }
+    }
+    if (!_sliceAwaited && !_toTake.empty()) {
+        takeSlice();
+    }
+}
+
+void MailController::takeSlice() {
+    // A slice's credit, its write and the news of its letters fit in a frame.
+    static constexpr std::size_t LETTERS_PER_SLICE = 50;
+    Mails slice;
+    while (!_toTake.empty() && slice.size() < LETTERS_PER_SLICE) {
+        ToTake next = std::move(_toTake.front());
+        _toTake.pop_front();
+        _beingTaken.erase(next.mail->id());
+        if (next.sendBackRequest) {
+            social().trackInviteSent("1", *next.sendBackRequest, "sending",
+                                     giftName(next.mail->attachmentType(), next.mail->attachedAdditionalData()));
+        }
+        slice.push_back(std::move(next.mail));
+    }
+    _sliceAwaited = !_toTake.empty();
+    if (_sliceAwaited) {
+        Scheduler::current().frames().afterFrames(1, {this, &MailController::takeSlice});
+    }
+    takeNow(slice);
+}
+
+void MailController::takeNow(const Mails& mails) {
     if (mails.empty()) {
         return;
     }
-    Ids ids;
-    Mails inMailbox = mails;
+    CreditJournal& journal = game().userController()->journal();
+    Ids allIds;
     for (const auto& mail : mails) {
-        ids.push_back(mail->id());
+        allIds.push_back(mail->id());
+    }
+    // While the device holds as many letters' ids as it may, a new letter waits in the mailbox and
+    // on the server: its id would have no place, and a letter whose id is forgotten is paid again.
+    const std::vector<bool> known = journal.knowsEach(CreditJournal::Ledger::mails, allIds);
+    std::size_t room = journal.roomForLetters();
+    Mails taken;
+    Ids ids;
+    std::unordered_set<std::string> admitted;
+    for (std::size_t index = 0; index < mails.size(); ++index) {
+        if (known[index] || admitted.contains(allIds[index]) || room > 0) {
+            if (!known[index] && admitted.insert(allIds[index]).second) {
+                --room;
+            }
+            taken.push_back(mails[index]);
+            ids.push_back(allIds[index]);
+        }
+    }
+    if (taken.size() < mails.size()) {
+        logWarning("WARNING! {} letters wait on the server: the device holds the ids of {} letters, as many as it "
+                   "may credit, until the server has taken and it has forgotten some",
+                   mails.size() - taken.size(), CreditJournal::MOST_LETTERS_CREDITED);
+    }
+    if (taken.empty()) {
+        return;
+    }
+    Mails inMailbox = taken;
+    for (const auto& mail : taken) {
         // A check while the letter waited for its send-back may have listed it in a record of its own.
         if (UserGiftData* listedAgain = _mailbox->getById(mail->id())) {
             inMailbox.emplace_back(listedAgain);
@@ -244,12 +310,12 @@ void MailController::take(Mails mails) {
     Mails credited;
     // The server takes a letter out only once its credit is on disk. Until then it keeps it, and
     // a run that ends first credits it again from there.
-    game().userController()->journal().creditOnce(
+    journal.creditOnce(
         CreditJournal::Ledger::mails, ids,
         [&](std::size_t index) {
-            if (!mails[index]->isRequest()) {
-                credit(*mails[index]);
-                credited.push_back(mails[index]);
+            if (!taken[index]->isRequest()) {
+                credit(*taken[index]);
+                credited.push_back(taken[index]);
             }
         },
         takeOut(ids));

@@ -7,7 +7,9 @@
 #include "runtime/base/Clock.h"
 #include "runtime/base/Value.h"
 
+#include <deque>
 #include <map>
+#include <optional>
 #include <unordered_set>
 
 namespace vavar {
@@ -60,7 +62,13 @@ private:
     [[nodiscard]] bool waitsForSendBack(const UserGiftData& mail) const;
     void sendBack(const std::string& objectId, const Mails& mails);
     void completeSendBack(unsigned request, const SocialAnswer& answer);
-    void take(Mails mails);
+    /// Takes the letters a slice a frame, the first at once; a letter that is being taken already
+    /// is passed over. A send-back's letters carry the social network's request.
+    void take(const Mails& mails, const std::optional<std::string>& sendBackRequest = std::nullopt);
+    void takeSlice();
+    /// Credits the letters that there is room for, and tells the server to take them out once that
+    /// is on disk. The others stay in the mailbox and on the server.
+    void takeNow(const Mails& mails);
     void credit(const UserGiftData& mail);
     void present(UserGiftData& mail);
     void send(const Players& players, const Parcel& parcel);
@@ -79,6 +87,18 @@ private:
     std::unordered_set<std::string> _takesWaiting;
     /// The dialogs of the rewards taken, a few on screen and the rest in turn.
     Ref<RewardShowcase> _rewardDialogs;
+
+    /// A letter that is yet to be taken, with the request of its send-back if it had one.
+    struct ToTake {
+        Ref<UserGiftData> mail;
+        std::optional<std::string> sendBackRequest;
+    };
+    /// Thousands of letters accepted at once are taken a slice a frame, each slice credited in a
+    /// write of its own: a kill between two loses nothing, since what is not credited yet is still
+    /// with the server. A list meanwhile does not show them again.
+    std::deque<ToTake> _toTake;
+    std::unordered_set<std::string> _beingTaken;
+    bool _sliceAwaited = false;
 };
 
 } // namespace vavar

@@ -5,6 +5,7 @@
 #include "runtime/base/Scheduler.h"
 #include "runtime/base/Strings.h"
 #include "runtime/io/HttpClient.h"
+#include "runtime/io/OffFrame.h"
 #include "runtime/io/Xml.h"
 
 #include <fmt/core.h>
@@ -13,9 +14,8 @@ namespace vavar {
 
 namespace {
 
-/// Null for a text that describes no product.
-Ref<BankProductData> readProduct(std::string_view text) {
-    const auto page = Xml::parse(text);
+/// Null for a page that describes no product.
+Ref<BankProductData> readProduct(const std::optional<BankProductData::Page>& page) {
     if (!page) {
         return nullptr;
     }
@@ -25,6 +25,24 @@ Ref<BankProductData> readProduct(std::string_view text) {
 }
 
 } // namespace
+
+/// A product page as read off the frame: absent when the text is no document.
+struct BasePurchaseController::ReadPage {
+    std::string error;
+    bool empty = false;
+    std::optional<BankProductData::Page> page;
+
+    static ReadPage of(const HttpResponse& response) {
+        if (!response.ok()) {
+            return {.error = response.error};
+        }
+        ReadPage read{.empty = response.body.empty()};
+        if (const auto document = Xml::parse(response.body)) {
+            read.page.emplace(*document);
+        }
+        return read;
+    }
+};
 
 BasePurchaseController::BasePurchaseController(PurchaseSettings settings, IPurchaseContext* context)
     : _settings(std::move(settings)), _context(context) {}
@@ -108,8 +126,12 @@ void BasePurchaseController::loadNextPage() {
     showLoadPreloader();
     _currentLoadingConfigURL = std::move(_configNames.front());
     _configNames.pop_front();
-    HttpClient::current().send({.url = addressOf(_currentLoadingConfigURL)},
-                               {&_urlLoader, [this](const HttpResponse& response) { onPage(response); }});
+    // A page is read off the frame, however large the server made it.
+    const auto read = [this](HttpResponse& response) {
+        workOffFrame<ReadPage>([response = std::move(response)] { return ReadPage::of(response); },
+                               {&_urlLoader, [this](ReadPage& page) { onPage(page); }});
+    };
+    HttpClient::current().send({.url = addressOf(_currentLoadingConfigURL)}, {&_urlLoader, read});
 }
 
 std::string BasePurchaseController::addressOf(const std::string& page) const {
@@ -122,10 +144,10 @@ std::string BasePurchaseController::addressOf(const std::string& page) const {
                        Scheduler::current().now(), page);
 }
 
-void BasePurchaseController::onPage(const HttpResponse& response) {
+void BasePurchaseController::onPage(ReadPage& page) {
     const Ref self(this);
-    const auto product = readProduct(response.body);
-    if (!response.ok() || (!product && !response.body.empty())) {
+    const auto product = readProduct(page.page);
+    if (!page.error.empty() || (!product && !page.empty)) {
         onPageFailed();
         return;
     }

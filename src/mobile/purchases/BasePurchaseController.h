@@ -79,7 +79,9 @@ protected:
 private:
     void loadNextPage();
     [[nodiscard]] std::string addressOf(const std::string& page) const;
-    void onPage(const HttpResponse& response);
+    /// A page as read off the frame.
+    struct ReadPage;
+    void onPage(ReadPage& page);
     void onPageFailed();
     void file(BankProductData* product);
 

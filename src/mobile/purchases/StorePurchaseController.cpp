@@ -13,6 +13,7 @@
 #include "runtime/io/Digests.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/HttpClient.h"
+#include "runtime/io/OffFrame.h"
 #include "runtime/io/Xml.h"
 #include "statistic/StatisticManager.h"
 
@@ -27,10 +28,17 @@ std::string digestOf(const std::string& transactionId) {
     return md5Hex(transactionId);
 }
 
-/// The server has taken the report unless it could not be reached or says it refused it.
-bool isAccepted(const HttpResponse& response) {
+/// The server has taken the report unless it could not be reached or says it refused it. Read off
+/// the frame: why it was not taken, or nothing.
+std::optional<std::string> refusalOf(const HttpResponse& response) {
+    if (!response.ok()) {
+        return response.error;
+    }
     const Result<Value> answer = parseJson(response.body);
-    return response.ok() && !(answer && answer->isObject() && answer->has("error"));
+    if (answer && answer->isObject() && answer->has("error")) {
+        return "refused";
+    }
+    return std::nullopt;
 }
 
 void credit(UserData& player, const BankProductData& product) {
@@ -360,16 +368,20 @@ void StorePurchaseController::sendReport(const std::string& digest) {
         {.url = ApplicationProperties::BASE_SERVER_URL + "/money/mobile/realpurchase",
          .method = HttpRequest::Method::post,
          .fields = {{"data", toJson(report.data)}}},
-        {this, [this, digest](const HttpResponse& response) { onReportAnswer(digest, response); }});
+        {this, [this, digest](HttpResponse& response) {
+             workOffFrame<std::optional<std::string>>(
+                 [response = std::move(response)] { return refusalOf(response); },
+                 {this, [this, digest](std::optional<std::string>& refusal) { onReportAnswer(digest, refusal); }});
+         }});
 }
 
-void StorePurchaseController::onReportAnswer(const std::string& digest, const HttpResponse& response) {
+void StorePurchaseController::onReportAnswer(const std::string& digest, const std::optional<std::string>& refusal) {
     const auto report = _reports.find(digest);
     if (report == _reports.end()) {
         return;
     }
-    if (!isAccepted(response)) {
-        logDebug("Purchase report: {}", response.ok() ? "refused" : response.error);
+    if (refusal) {
+        logDebug("Purchase report: {}", *refusal);
         report->second.sending = false;
         // Another device of the account would credit it if its store delivered it: the server's
         // lists learn of it now rather than at this device's next synchronisation.

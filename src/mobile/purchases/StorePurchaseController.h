@@ -149,7 +149,8 @@ private:
     void writeAsks();
     void report(const PaidPurchase& purchase, const BankProductData& product);
     void sendReport(const std::string& digest);
-    void onReportAnswer(const std::string& digest, const HttpResponse& response);
+    /// `refusal` says why the server did not take the report, if it did not.
+    void onReportAnswer(const std::string& digest, const std::optional<std::string>& refusal);
     void resendReports();
 
     Owner _storeStep;

@@ -8,6 +8,7 @@
 #include "mobile/services/mergeSyncData.h"
 #include "runtime/base/Json.h"
 #include "runtime/base/Memory.h"
+#include "runtime/io/OffFrame.h"
 
 namespace vavar {
 
@@ -60,7 +61,7 @@ bool FacebookSyncControllerContext::complete(FacebookSyncData& data, bool begin)
         _friendsRead = false;
     }
     if (!_friendsRead) {
-        if (_merge->addFriends(FRIENDS_PER_PART)) {
+        if (_merge->addFriends(FRIENDS_PER_PART) || _merge->addLevels(LEVELS_PER_PART)) {
             return false;
         }
         _friendsRead = true;
@@ -81,11 +82,21 @@ bool FacebookSyncControllerContext::complete(FacebookSyncData& data, bool begin)
     return true;
 }
 
-void FacebookSyncControllerContext::facebookSync(Callback<const Value&> success, Callback<> failure) {
+void FacebookSyncControllerContext::facebookSync(Callback<Value&> success, Callback<> failure) {
     IServerController& client = server();
     const Value state = root().gameController()->userController()->journal().outgoingState();
-    const auto onAnswer = [success = std::move(success), failure](const Value& answer) {
-        answer.isAbsent() ? failure() : success(answer);
+    const auto onAnswer = [this, success = std::move(success), failure](Value& answer) {
+        if (answer.isAbsent()) {
+            failure();
+            return;
+        }
+        // A record may list any number of levels; those that no map places are dropped where it was read.
+        workOffFrame<Value>(
+            [answer = std::move(answer), placed = root().worldData()->maps()->placedLevels()]() mutable {
+                keepPlacedLevels(answer, placed);
+                return std::move(answer);
+            },
+            {this, [success](Value& record) { success(record); }});
     };
     client.facebookSync(state, {this, onAnswer}, {this, [failure] { failure(); }});
 }

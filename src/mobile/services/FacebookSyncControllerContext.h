@@ -19,10 +19,13 @@ public:
 
     /// Reads this many friends in a part.
     static constexpr std::size_t FRIENDS_PER_PART = 250;
+    /// And this many of the levels that the server's record of the player lists.
+    static constexpr std::size_t LEVELS_PER_PART = 2'000;
 
     bool complete(FacebookSyncData& data, bool begin) override;
 
-    void facebookSync(Callback<const Value&> success, Callback<> failure) override;
+    /// The answer's levels are cut, off the frame, to those that the maps place.
+    void facebookSync(Callback<Value&> success, Callback<> failure) override;
     void loadFriendsInfo(const std::vector<std::string>& ids, AnswerListener listener) override;
     void getGiftedFriends(AnswerListener listener) override;
 

@@ -5,6 +5,7 @@
 #include "gamePlatform/data/user/CreditJournal.h"
 
 #include <limits>
+#include <span>
 #include <unordered_set>
 
 namespace vavar {
@@ -12,14 +13,14 @@ namespace vavar {
 namespace {
 
 /// The server may hold an older record of the player than this device has, one that lags behind or
-/// that another device of the account sent: what either of them has won or credited stays so.
+/// that another device of the account sent: what either of them has won or credited stays so. Its
+/// levels have been read by then, keeping the best of each.
 void readServerRecord(UserData& player, const Value& record) {
     // Of the rest, only who the player is: the upload's answer carries nothing more that the device
     // does not hold better.
     if (record.has("id")) {
         player.readExternal(Value::object({{"id", record["id"]}}));
     }
-    player.levels()->readBest(record["levels"]);
     CreditJournal::merge(player, record);
 }
 
@@ -86,11 +87,21 @@ bool SyncMerge::addFriends(std::size_t most) {
     return _nextPlaying < playing.size() || _nextInvitable < invitable.size();
 }
 
+bool SyncMerge::addLevels(std::size_t most) {
+    const Value& record = _data.godServerState.value();
+    const ValueArray& levels = record["levels"].items();
+    const std::size_t end = levels.size() - _nextLevel > most ? _nextLevel + most : levels.size();
+    _world.god()->levels()->readBest(std::span(levels).subspan(_nextLevel, end - _nextLevel));
+    _nextLevel = end;
+    return _nextLevel < levels.size();
+}
+
 void SyncMerge::finish() {
+    while (addLevels(std::numeric_limits<std::size_t>::max())) {
+    }
     Idents nonGifted = _appFriends;
     nonGifted.insert(nonGifted.end(), _nonAppFriends.begin(), _nonAppFriends.end());
-    const std::unordered_set<std::string> gifted(_data.giftedFriendsId.value().begin(),
-                                                 _data.giftedFriendsId.value().end());
+    const std::unordered_set<std::string>& gifted = _data.giftedFriendsId.value();
     std::erase_if(nonGifted, [&](const auto& id) { return gifted.contains(id); });
 
     const Ref<UserData> player = _world.god();
@@ -102,6 +113,15 @@ void SyncMerge::finish() {
     // The world knows a user by the id that they had when they were added.
     _world.removeChild(player);
     _world.addChild(player);
+}
+
+void keepPlacedLevels(Value& record, const std::unordered_set<std::string>& placed) {
+    if (!record.isObject() || !record["levels"].isArray()) {
+        return;
+    }
+    ValueArray& levels = record.at("levels").editItems();
+    std::erase_if(levels, [&](const Value& entry) { return !placed.contains(entry["ident"].toString()); });
+    levels.shrink_to_fit();
 }
 
 void mergeSyncData(WorldData& world, FacebookSyncData data) {

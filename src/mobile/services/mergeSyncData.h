@@ -5,6 +5,7 @@
 #include "mobile/social/FacebookSyncData.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace vavar {
 
@@ -25,6 +26,8 @@ public:
     /// Reads up to `most` friends, in order: those who play, then those who can be invited. True
     /// while some are left.
     bool addFriends(std::size_t most);
+    /// Then up to `most` of the levels of the server's record of the player. True while some are left.
+    bool addLevels(std::size_t most);
     /// Then the player reads the records and the lists, and is filed again under the id they give.
     void finish();
 
@@ -35,10 +38,15 @@ private:
     std::unordered_map<std::string, Value*> _serverRecords;
     std::size_t _nextPlaying = 0;
     std::size_t _nextInvitable = 0;
+    std::size_t _nextLevel = 0;
     Idents _appFriends;
     Idents _nonAppFriends;
     RecordWarnings _warnings{FRIEND_RECORDS.name};
 };
+
+/// Of a server's record of a player, keeps the levels whose ident is among `placed`, in their order:
+/// no others are read. It touches nothing of the game's, so it may run on any thread.
+void keepPlacedLevels(Value& record, const std::unordered_set<std::string>& placed);
 
 /// The whole merge at once.
 void mergeSyncData(WorldData& world, FacebookSyncData data);

@@ -109,10 +109,10 @@ void FacebookSyncController::synchronize_serverAuthorization() {
     log(fmt::format("Server authorization try #{}", _tries++));
     HttpClient::current().send(
         {.url = _context->BASE_SERVER_URL() + "/fb/auth/" + encodeUriComponent(*_data.facebookToken)},
-        duringSync<const HttpResponse&>(&FacebookSyncController::handler_serverAuthEvent));
+        duringSync<HttpResponse&>(&FacebookSyncController::handler_serverAuthEvent));
 }
 
-void FacebookSyncController::handler_serverAuthEvent(const HttpResponse& response) {
+void FacebookSyncController::handler_serverAuthEvent(HttpResponse& response) {
     if (!response.ok()) {
         log("Server authorization request fail");
         synchronize_serverAuthorization();
@@ -120,7 +120,7 @@ void FacebookSyncController::handler_serverAuthEvent(const HttpResponse& respons
     }
     log("Server authorization response");
     // Read off the frame, as every answer of the game server is, however long it is.
-    workOffFrame<Result<Value>>([body = response.body] { return parseJson(body); },
+    workOffFrame<Result<Value>>([body = std::move(response.body)] { return parseJson(body); },
                                 duringSync<Result<Value>&>(&FacebookSyncController::readServerToken));
 }
 
@@ -139,7 +139,7 @@ void FacebookSyncController::readServerToken(const Result<Value>& answer) {
 }
 
 void FacebookSyncController::synchronize_fetch() {
-    _context->facebookSync(duringSync<const Value&>(&FacebookSyncController::handler_serverSyncSuccess),
+    _context->facebookSync(duringSync<Value&>(&FacebookSyncController::handler_serverSyncSuccess),
                            duringSync<>([this] { fail(FacebookSyncEvent::SERVER_CALL_FACEBOOK_SYNC_FAIL); }));
     _context->getGiftedFriends(duringSync<Value&>(&FacebookSyncController::handler_serverGetGiftedFriends));
 
@@ -162,7 +162,7 @@ void FacebookSyncController::askGraph(std::string path, Value parameters,
                              duringSync<const Result<Value>&>(onAnswer));
 }
 
-void FacebookSyncController::handler_serverSyncSuccess(const Value& answer) {
+void FacebookSyncController::handler_serverSyncSuccess(Value& answer) {
     if (answer.isAbsent() || answer.has("error")) {
         fail(FacebookSyncEvent::SERVER_CALL_FACEBOOK_SYNC_FAIL);
         return;
@@ -172,7 +172,7 @@ void FacebookSyncController::handler_serverSyncSuccess(const Value& answer) {
     // What a device of the account has credited, so that no other credits it again.
     for (const char* key : {"id", "levels", "creditedPurchases", "creditedMails"}) {
         if (answer[key].toBool()) {
-            _data.godServerState->set(key, answer[key]);
+            _data.godServerState->set(key, std::move(answer.at(key)));
         }
     }
     synchronize_checkComplete();
@@ -180,11 +180,20 @@ void FacebookSyncController::handler_serverSyncSuccess(const Value& answer) {
 
 void FacebookSyncController::handler_serverGetGiftedFriends(Value& data) {
     log("Server call giftedFriends() success");
-    auto& ids = _data.giftedFriendsId.emplace();
-    for (const Value& id : data.items()) {
-        ids.push_back(id.toString());
-    }
-    synchronize_checkComplete();
+    using Ids = std::unordered_set<std::string>;
+    // A list of a million ids takes a second to go through, and as long to free.
+    workOffFrame<Ids>(
+        [list = std::move(data)] {
+            Ids ids;
+            for (const Value& id : list.items()) {
+                ids.insert(id.toString());
+            }
+            return ids;
+        },
+        duringSync<Ids&>([this](Ids& ids) {
+            _data.giftedFriendsId = std::move(ids);
+            synchronize_checkComplete();
+        }));
 }
 
 void FacebookSyncController::handler_fbProfile(const Value& user) {
@@ -269,7 +278,8 @@ void FacebookSyncController::dispatchEventComplete(bool success, std::string_vie
     _merging = false;
     _attempt.cancelCallbacks();
     _timeout.close();
-    _data = {};
+    // A crowd's lists take a while to free.
+    letGoOffFrame(std::exchange(_data, {}));
     log(success ? "Dispatch isSuccess = true" : fmt::format("Dispatch isSuccess = false ({})", info));
     dispatchEvent(FacebookSyncEvent(FacebookSyncEvent::COMPLETE, success, info));
 }

@@ -40,9 +40,9 @@ private:
     /// The next part of the merge; `begin` for the first.
     void synchronize_merge(bool begin);
 
-    void handler_serverAuthEvent(const HttpResponse& response);
+    void handler_serverAuthEvent(HttpResponse& response);
     void readServerToken(const Result<Value>& answer);
-    void handler_serverSyncSuccess(const Value& answer);
+    void handler_serverSyncSuccess(Value& answer);
     void handler_serverGetGiftedFriends(Value& data);
     void handler_serverFriendsInfo(Value& data);
     void handler_fbProfile(const Value& user);

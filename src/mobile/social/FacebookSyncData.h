@@ -3,6 +3,8 @@
 #include "runtime/base/Value.h"
 
 #include <optional>
+#include <string>
+#include <unordered_set>
 
 namespace vavar {
 
@@ -20,7 +22,8 @@ struct FacebookSyncData {
     std::optional<ValueArray> appFriendsServerState;
     std::optional<ValueArray> appFriendsSocialState;
     std::optional<ValueArray> invitableFriendsSocialState;
-    std::optional<std::vector<std::string>> giftedFriendsId;
+    /// A set, made where the answer was read: a player may have gifted a great many.
+    std::optional<std::unordered_set<std::string>> giftedFriendsId;
 };
 
 } // namespace vavar

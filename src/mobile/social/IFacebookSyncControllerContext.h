@@ -26,9 +26,9 @@ public:
     /// call, `begin`. It may throw.
     virtual bool complete(FacebookSyncData& data, bool begin) = 0;
 
-    /// Uploads the player's state. `success` gets the answer as read, off the frame: an empty one is
-    /// an empty object, and one that is not JSON is a failure.
-    virtual void facebookSync(Callback<const Value&> success = {}, Callback<> failure = {}) = 0;
+    /// Uploads the player's state. `success` gets the answer as read, off the frame, to keep: an empty
+    /// one is an empty object, and one that is not JSON is a failure.
+    virtual void facebookSync(Callback<Value&> success = {}, Callback<> failure = {}) = 0;
     /// Answers with a list of records.
     virtual void loadFriendsInfo(const std::vector<std::string>& ids, AnswerListener listener) = 0;
     /// Answers with a list of ids, as read; absent if the request failed.

@@ -2,26 +2,61 @@
 
 #include <SDL_thread.h>
 
-#include <condition_variable>
+#include <map>
 #include <mutex>
 
 namespace vavar {
-namespace {
 
-/// Lets a decoder start once all but a few of those made before it have decoded, and all but a
-/// few more have been handed over.
-struct Queue {
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::uint64_t made = 0;
-    std::uint64_t decoded = 0;
-    std::uint64_t handedOver = 0;
+struct PictureDecoder::Turn {
+    std::uint64_t number = 0;
+    std::string bytes;
+    Preparation prepare;
+    /// Set once the turn has come and the picture is being decoded.
+    std::shared_ptr<OffFramePool::Job> job;
+    /// Written by the job, read once it has ended.
+    std::optional<Result<Bitmap>> picture;
+    bool abandoned = false;
+    bool decoded = false;
+    bool handedOver = false;
+
+    /// Decodes, unless the decoder went meanwhile.
+    void decode();
+    void finishDecoding() { count(decoded, &Queue::decoded); }
+    void handOver() {
+        finishDecoding();
+        count(handedOver, &Queue::handedOver);
+    }
+
+    /// Lets a decoder start once all but a few of those made before it have decoded, and all but a
+    /// few more have been handed over. Turns start on the loop's thread, in the order they were made.
+    struct Queue {
+        std::mutex mutex;
+        std::uint64_t made = 0;
+        std::uint64_t decoded = 0;
+        std::uint64_t handedOver = 0;
+        std::map<std::uint64_t, std::shared_ptr<Turn>> waiting;
+    };
+
+    /// It outlives the pool's threads, which may still be decoding at the exit.
+    static Queue& queue() {
+        static auto* const shared = new Queue;
+        return *shared;
+    }
+
+    /// Starts the turns that may start.
+    static void admit();
+
+private:
+    static void count(bool& done, std::uint64_t Queue::*counter) {
+        Queue& all = queue();
+        const std::lock_guard lock(all.mutex);
+        if (!std::exchange(done, true)) {
+            ++(all.*counter);
+        }
+    }
 };
 
-Queue& queue() {
-    static Queue shared;
-    return shared;
-}
+namespace {
 
 /// On a real clock a frame hands over at most one picture, however many were decoded meanwhile: at
 /// most one in any millisecond.
@@ -42,91 +77,85 @@ void forgetThreadPictures() {
 }
 
 std::future<Result<Bitmap>> decodeInBackground(std::string bytes) {
-    return decodeOnOwnThread([bytes = std::move(bytes)] { return Bitmap::decode(bytes); });
+    return decodeOffFrame([bytes = std::move(bytes)] { return Bitmap::decode(bytes); });
 }
 
-struct PictureDecoder::Turn {
-    std::uint64_t number = 0;
-    bool abandoned = false;
-    bool decoded = false;
-    bool handedOver = false;
-
-    /// False if the decoder went before its turn came.
-    bool await() {
-        Queue& all = queue();
-        std::unique_lock lock(all.mutex);
-        all.changed.wait(lock, [&] {
-            return abandoned || (number < all.decoded + MOST_DECODING && number < all.handedOver + MOST_AT_ONCE);
-        });
-        return !abandoned;
+void PictureDecoder::Turn::decode() {
+    bool gone = false;
+    {
+        const std::lock_guard lock(queue().mutex);
+        gone = abandoned;
     }
-
-    void finishDecoding() { count(decoded, &Queue::decoded); }
-
-    void handOver() {
-        finishDecoding();
-        count(handedOver, &Queue::handedOver);
-    }
-
-    void abandon() {
-        Queue& all = queue();
-        {
-            const std::lock_guard lock(all.mutex);
-            abandoned = true;
+    if (!gone) {
+        Result<Bitmap> made = Bitmap::decode(bytes);
+        if (made && prepare) {
+            prepare(*made);
         }
-        all.changed.notify_all();
+        picture.emplace(std::move(made));
     }
+    forgetThreadPictures();
+    std::string().swap(bytes);
+    prepare = nullptr;
+    finishDecoding();
+}
 
-private:
-    static void count(bool& done, std::uint64_t Queue::*counter) {
-        Queue& all = queue();
-        {
-            const std::lock_guard lock(all.mutex);
-            if (std::exchange(done, true)) {
-                return;
+void PictureDecoder::Turn::admit() {
+    Queue& all = queue();
+    std::vector<std::shared_ptr<Turn>> starting;
+    {
+        const std::lock_guard lock(all.mutex);
+        while (!all.waiting.empty()) {
+            const auto first = all.waiting.begin();
+            const std::uint64_t number = first->first;
+            if (number >= all.decoded + MOST_DECODING || number >= all.handedOver + MOST_AT_ONCE) {
+                break;
             }
-            ++(all.*counter);
+            starting.push_back(std::move(first->second));
+            all.waiting.erase(first);
         }
-        all.changed.notify_all();
     }
-};
+    for (const std::shared_ptr<Turn>& turn : starting) {
+        turn->job = OffFramePool::shared().submit([turn] { turn->decode(); });
+    }
+}
 
 PictureDecoder::PictureDecoder(std::string bytes, Completion completion, Preparation prepare)
     : _turn(std::make_shared<Turn>()), _completion(std::move(completion)) {
+    _turn->bytes = std::move(bytes);
+    _turn->prepare = std::move(prepare);
     {
-        const std::lock_guard lock(queue().mutex);
-        _turn->number = queue().made++;
+        Turn::Queue& all = Turn::queue();
+        const std::lock_guard lock(all.mutex);
+        _turn->number = all.made++;
+        all.waiting.emplace(_turn->number, _turn);
     }
-    _picture =
-        decodeOnOwnThread([bytes = std::move(bytes), turn = _turn, prepare = std::move(prepare)]() -> Result<Bitmap> {
-            if (!turn->await()) {
-                return Failure{"The decoder went first"};
-            }
-            auto picture = Bitmap::decode(bytes);
-            if (picture && prepare) {
-                prepare(*picture);
-            }
-            turn->finishDecoding();
-            return picture;
-        });
+    Turn::admit();
     Scheduler::current().post({this, &PictureDecoder::poll});
 }
 
 PictureDecoder::~PictureDecoder() {
-    if (_picture.valid()) {
-        _turn->abandon();
-        _picture.wait();
+    {
+        Turn::Queue& all = Turn::queue();
+        const std::lock_guard lock(all.mutex);
+        _turn->abandoned = true;
+        all.waiting.erase(_turn->number);
     }
+    // A picture that is being decoded is let go of where it was made; the job holds all it needs.
+    _turn->job.reset();
     _turn->handOver();
+    Turn::admit();
 }
 
 void PictureDecoder::poll() {
-    if (!hasEnded(_picture) || !takeTurnToHandOver()) {
+    Turn::admit();
+    if (!_turn->job || !OffFramePool::shared().hasEnded(*_turn->job) || !takeTurnToHandOver()) {
         lookAgainSoon({this, &PictureDecoder::poll});
         return;
     }
-    auto picture = _picture.get();
+    Result<Bitmap> picture = _turn->picture ? std::move(*_turn->picture) : Failure{"The picture was not decoded"};
+    _turn->picture.reset();
     _turn->handOver();
+    Turn::admit();
     const Completion completion = std::move(_completion);
     completion(picture);
 }

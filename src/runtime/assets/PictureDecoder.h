@@ -2,10 +2,8 @@
 
 #include "runtime/base/Callback.h"
 #include "runtime/base/Scheduler.h"
-#include "runtime/base/Threads.h"
 #include "runtime/display/Bitmap.h"
-
-#include <future>
+#include "runtime/io/OffFrame.h"
 
 namespace vavar {
 
@@ -13,24 +11,24 @@ namespace vavar {
 /// threads that it started.
 void forgetThreadPictures();
 
-/// Starts a job that decodes pictures, and touches nothing else, on a thread of its own.
+/// Starts a job that decodes pictures, and touches nothing else, off the frame.
 template <class Job>
-[[nodiscard]] std::future<std::invoke_result_t<Job>> decodeOnOwnThread(Job job) {
-    return std::async(std::launch::async, [job = std::move(job)] {
-        yieldToFrames();
+[[nodiscard]] std::future<std::invoke_result_t<Job>> decodeOffFrame(Job job) {
+    return startOffFrame([job = std::move(job)] {
         auto result = job();
         forgetThreadPictures();
         return result;
     });
 }
 
-/// Starts decoding a picture on a thread of its own.
+/// Starts decoding a picture off the frame.
 [[nodiscard]] std::future<Result<Bitmap>> decodeInBackground(std::string bytes);
 
-/// Decodes a picture on a thread of its own and hands it over in a later turn of the loop, unless
-/// the decoder is destroyed first. On a virtual clock that takes no time. Only a few pictures are
-/// decoded or waiting to be handed over at a time, in the order that their decoders were made, so
-/// that a screenful of large pictures is not all in memory at once.
+/// Decodes a picture off the frame and hands it over in a later turn of the loop, unless the decoder
+/// is destroyed first. On a virtual clock that takes no time. Only a few pictures are decoded or
+/// waiting to be handed over at a time, in the order that their decoders were made, so that a
+/// screenful of large pictures is not all in memory at once; the others wait their turn without
+/// holding a thread.
 class PictureDecoder final : public Owner {
 public:
     using Completion = Callback<Result<Bitmap>&>;
@@ -53,7 +51,6 @@ private:
     void poll();
 
     std::shared_ptr<Turn> _turn;
-    std::future<Result<Bitmap>> _picture;
     Completion _completion;
 };
 

@@ -104,8 +104,8 @@ void fetch(std::string_view address, FetchCompletion completion) {
     }
     const Owner* owner = completion.owner();
     if (isWebAddress(address)) {
-        const auto deliver = [completion = std::move(completion)](const HttpResponse& response) {
-            auto bytes = response.ok() ? Result<std::string>(response.body) : Failure{response.error};
+        const auto deliver = [completion = std::move(completion)](HttpResponse& response) {
+            auto bytes = response.ok() ? Result<std::string>(std::move(response.body)) : Failure{response.error};
             completion(bytes);
         };
         // What is fetched from the web is content (pictures, sounds, the asset host's files), which

@@ -24,9 +24,9 @@ bool mayRedirect(Redirects policy, const Origin& from, const Origin& to) {
 }
 
 void HttpClient::failLater(std::string error, Completion completion) {
-    const HttpResponse response{.error = std::move(error)};
     Scheduler::current().post(
-        Callback<>::unowned([response, completion = std::move(completion)] { completion(response); }));
+        Callback<>::unowned([response = HttpResponse{.error = std::move(error)},
+                             completion = std::move(completion)]() mutable { completion(response); }));
 }
 
 } // namespace vavar

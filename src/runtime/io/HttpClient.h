@@ -72,10 +72,11 @@ struct HttpResponse {
 };
 
 /// The network. Every request is answered exactly once, in a later turn of the loop, unless its
-/// callback's owner goes or cancels its callbacks first: that is how a request is cancelled.
+/// callback's owner goes or cancels its callbacks first: that is how a request is cancelled. The
+/// answer is the callback's to keep: a large body is moved on, not copied.
 class HttpClient : public Service<HttpClient> {
 public:
-    using Completion = Callback<const HttpResponse&>;
+    using Completion = Callback<HttpResponse&>;
 
     /// Throws if this thread has none.
     [[nodiscard]] static HttpClient& current();

@@ -3,6 +3,7 @@
 #include "gamePlatform/data/mailbox/Gift.h"
 #include "runtime/base/Numbers.h"
 
+#include <charconv>
 #include <unordered_set>
 
 namespace vavar {
@@ -97,15 +98,30 @@ Value Account::keepCredited(CreditJournal::Ledger ledger, const Value& keys) {
 }
 
 void Account::post(Value mail) {
-    const std::int64_t id = amountOf(_state.get("lastMailId").toInt64()) + std::int64_t{1};
-    _state.set("lastMailId", id);
+    const std::uint64_t id = lastMailId() + 1;
+    // As text, since a number in JSON keeps no more than 53 bits.
+    _state.set("lastMailId", std::to_string(id));
     mail.set("mid", std::to_string(id));
     addTo("mail", std::move(mail));
 }
 
+std::uint64_t Account::lastMailId() const {
+    // Older accounts noted it as a number.
+    const Value& noted = _state.get("lastMailId");
+    if (noted.isString()) {
+        const std::string& text = noted.toString();
+        std::uint64_t id = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+        return error == std::errc{} && end == text.data() + text.size() ? id : 0;
+    }
+    const double number = noted.toNumber();
+    return number >= 1 && number < 0x1p63 ? static_cast<std::uint64_t>(number) : 0;
+}
+
 void Account::take(const std::vector<std::string>& mailIds) {
+    const std::unordered_set<std::string> taken(mailIds.begin(), mailIds.end());
     ValueArray left = _state.get("mail").items();
-    std::erase_if(left, [&](const Value& mail) { return std::ranges::count(mailIds, mail["mid"].toString()) > 0; });
+    std::erase_if(left, [&](const Value& mail) { return taken.contains(mail["mid"].toString()); });
     store("mail", std::move(left));
 }
 

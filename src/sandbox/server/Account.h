@@ -44,6 +44,8 @@ public:
     void rewardUnlock(const std::string& unlock);
 
 private:
+    /// The id of the last letter posted, counted on 64 bits; 0 before the first.
+    [[nodiscard]] std::uint64_t lastMailId() const;
     void reward(const std::string& occasion, int cash);
     /// False if the list already holds the item.
     bool addTo(std::string_view list, Value item);

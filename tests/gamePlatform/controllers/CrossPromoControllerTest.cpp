@@ -2,6 +2,8 @@
 #include "runtime/base/Log.h"
 #include "runtime/base/Strings.h"
 
+#include <fmt/core.h>
+
 namespace vavar {
 namespace {
 
@@ -10,9 +12,6 @@ protected:
     static constexpr auto OFFERS = R"({"items": [
         {"item_id": "ios_level_end", "chance": 1, "minLevel": 9, "maxLevel": 11},
         {"item_id": "ios_lives_end", "chance": 1},
-        {"item_id": "ios_too_early", "chance": 1, "minLevel": 10},
-        {"item_id": "ios_too_late", "chance": 1, "maxLevel": 10},
-        {"item_id": "ios_unlucky", "chance": 0},
         {"item_id": "android_game_start", "chance": 1}]})";
 
     /// How many banners the triggers bring up.
@@ -29,12 +28,34 @@ protected:
 TEST_F(Promotions, EachShowsOnceAndOneAtATime) {
     web.promotions = OFFERS;
     startQuietly();
-    EXPECT_EQ(fire({"too_early", "too_late", "unlucky", "game_start"}), 0U);
+    EXPECT_EQ(fire({"game_start"}), 0U);
     EXPECT_EQ(fire({"level_end", "lives_end"}), 1U);
     DialogManager::closeAllDialogsByClass(DialogBindings::CROSSPROMO_DIALOG);
     EXPECT_EQ(fire({"level_end"}), 0U);
     EXPECT_EQ(fire({"lives_end"}), 1U);
 }
+
+struct Shown {
+    const char* promotion;
+    bool shown;
+};
+
+class PromotionShown : public Promotions, public testing::WithParamInterface<Shown> {};
+
+TEST_P(PromotionShown, OnlyWithinItsLevelsByItsChanceAndOnItsPlatform) {
+    // The player has ten levels.
+    web.promotions = fmt::format(R"({{"items": [{}]}})", GetParam().promotion);
+    startQuietly();
+    EXPECT_EQ(fire({"level_end"}), GetParam().shown ? 1U : 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Promotions, PromotionShown,
+    testing::Values(Shown{R"({"item_id": "ios_level_end", "chance": 1, "minLevel": 9, "maxLevel": 11})", true},
+                    Shown{R"({"item_id": "ios_level_end", "chance": 1, "minLevel": 10})", false},
+                    Shown{R"({"item_id": "ios_level_end", "chance": 1, "maxLevel": 10})", false},
+                    Shown{R"({"item_id": "ios_level_end", "chance": 0})", false},
+                    Shown{R"({"item_id": "android_level_end", "chance": 1})", false}));
 
 TEST_F(Promotions, ABadAnswerIsAskedForAgainButNotWithoutANetwork) {
     web.promotions = "[1, 2]";
@@ -47,13 +68,19 @@ TEST_F(Promotions, ABadAnswerIsAskedForAgainButNotWithoutANetwork) {
     EXPECT_EQ(fire({"level_end"}), 1U);
 }
 
-TEST_F(Promotions, OneThatCannotBeReadIsPassedOverAndTheOthersAreKept) {
-    const LogCapture log;
-    web.promotions = R"({"items": [{"chance": 1}, "ios_lives_end", {"item_id": "ios_\ud83d", "chance": 1},
-                                   {"item_id": "ios_level_end", "chance": 1, "title": "\udc00"}]})";
+TEST_F(Promotions, OnlyThePromotionsThatTheGameCanShowAreKept) {
+    // A configuration serves every platform and game, and may hold records that cannot be read.
+    std::string items = R"({"chance": 1}, "ios_lives_end", {"item_id": "ios_\ud83d", "chance": 1},
+                           {"item_id": "ios_level_end", "chance": 1, "title": "\udc00"})";
+    for (int other = 0; other < 2000; ++other) {
+        items += fmt::format(R"(, {{"item_id": "android_level_end_{}", "chance": 1, "banner": "{}"}})", other,
+                             std::string(64, 'x'));
+    }
+    web.promotions = fmt::format(R"({{"lastUpdate": 17, "items": [{}]}})", items);
     startQuietly();
     EXPECT_EQ(player().crossPromo()->items().size(), 1U);
-    EXPECT_EQ(std::ranges::count_if(log.lines(), [](const auto& line) { return contains(line, "WARNING!"); }), 3);
+    EXPECT_NE(player().crossPromo()->getById("ios_level_end"), nullptr);
+    EXPECT_EQ(player().crossPromo()->lastUpdate(), 17);
     EXPECT_EQ(fire({"level_end"}), 1U);
 }
 

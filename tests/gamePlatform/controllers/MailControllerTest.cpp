@@ -7,12 +7,15 @@
 
 #include <deque>
 #include <random>
+#include <set>
 
 namespace vavar {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class Post : public ControllerTest {
 protected:
@@ -51,6 +54,8 @@ TEST_F(Post, AFloodOfRewardsShowsAFewDialogsAtOnceAndTheRestAsThoseClose) {
     list += "]";
     receiveMail(list);
     receiveMail(list);
+    // They are taken a slice a frame.
+    phone.runFrames(10);
     EXPECT_EQ(money("cash"), 300);
 
     const auto onScreen = [](std::string_view key) {
@@ -101,11 +106,11 @@ TEST_F(Earlier, AMailCreditedInAnEarlierRunIsAskedForAgainAndForgottenOnceTheSer
     receiveMail(R"([{"mid": 1, "messid": "100", "cash": 5}, {"mid": 2, "messid": "100", "cash": 7}])");
     EXPECT_EQ(money("cash"), 107);
     EXPECT_THAT(server->calls, ElementsAre("takeGiftsById 1", "takeGiftsById 2"));
-    EXPECT_THAT(player().creditedMails(), ElementsAre("3", "1", "2"));
+    EXPECT_THAT(player().creditedMails(), UnorderedElementsAre("3", "1", "2"));
 
     receiveMail("[]");
     pass(1);
-    EXPECT_THAT(player().creditedMails(), ElementsAre("3", "1", "2")) << "one empty list proves nothing";
+    EXPECT_THAT(player().creditedMails(), UnorderedElementsAre("3", "1", "2")) << "one empty list proves nothing";
     for (int list = 0; list < CreditJournal::MAIL_LISTS_MISSING; ++list) {
         pass(CreditJournal::MAIL_KEPT_FOR / 5);
         receiveMail("[]");
@@ -183,7 +188,68 @@ TEST_F(Post, AgainstAFlakyServerEachOf400LettersIsPaidOnce) {
     }
     EXPECT_TRUE(onServer.empty());
     EXPECT_EQ(money("cash"), owed);
-    EXPECT_LE(player().creditedMails().size(), CreditJournal::MOST_KEPT);
+    EXPECT_LE(player().creditedMails().size(), CreditJournal::MOST_LETTERS_CREDITED);
+}
+
+TEST_F(Post, WhileTheListOfIdsIsFullANewLetterWaitsOnTheServerUntilSomeAreForgotten) {
+    for (std::size_t letter = 0; letter < CreditJournal::MOST_LETTERS_CREDITED; ++letter) {
+        player().creditedMails().push_back(fmt::format("old{}", letter));
+    }
+    const std::string list = R"([{"mid": "new", "messid": "100", "cash": 20}])";
+    const LogCapture log;
+    receiveMail(list);
+    EXPECT_EQ(money("cash"), 100);
+    EXPECT_THAT(server->calls, IsEmpty()) << "no take of a letter that was not credited";
+    EXPECT_TRUE(player().gifts()->getById("new"));
+    EXPECT_TRUE(log.contains("1 letters wait on the server"));
+
+    // The old letters have left the server's lists for long enough: their ids go, and it is paid.
+    for (int check = 0; check <= CreditJournal::MAIL_LISTS_MISSING; ++check) {
+        pass(CreditJournal::MAIL_KEPT_FOR / 5);
+        receiveMail(list);
+    }
+    receiveMail(list);
+    EXPECT_EQ(money("cash"), 120);
+    EXPECT_THAT(player().creditedMails(), ElementsAre("new"));
+    std::erase_if(server->calls, [](const std::string& call) { return !call.starts_with("takeGiftsById"); });
+    EXPECT_THAT(server->calls, Each("takeGiftsById new"));
+}
+
+TEST_F(Post, ThousandsOfLettersAreTakenASliceAFrameEachSliceOnDiskBeforeItsTake) {
+    constexpr int LETTERS = 1000;
+    std::string list = "[";
+    for (int letter = 1; letter <= LETTERS; ++letter) {
+        list += fmt::format(R"({}{{"mid": {}, "from": "21", "coin": 1}})", letter > 1 ? "," : "", letter);
+    }
+    list += "]";
+    receiveMail(list);
+    server->saves.clear();
+    mail().acceptAll();
+    ASSERT_EQ(server->saves.size(), 1U);
+    const std::size_t slice = server->saves.back()["creditedMails"].items().size();
+    EXPECT_TRUE(slice > 0 && slice < LETTERS);
+    EXPECT_EQ(money("coin"), 100 + static_cast<int>(slice));
+    ASSERT_EQ(server->calls.size(), 1U);
+    EXPECT_EQ(split(server->calls.front(), ",").size(), slice) << "only what is on disk is taken";
+
+    // A check meanwhile lists them all again: those being taken are neither shown nor accepted twice.
+    receiveMail(list);
+    EXPECT_EQ(waiting(), 0);
+    mail().acceptAll();
+    phone.runFrames(LETTERS);
+    EXPECT_EQ(money("coin"), 100 + LETTERS);
+    EXPECT_EQ(player().creditedMails().size(), static_cast<std::size_t>(LETTERS));
+    // The slice that was credited before that check is asked for again, as any letter listed again is.
+    std::multiset<std::string> taken;
+    for (const std::string& call : server->calls) {
+        if (call.starts_with("takeGiftsById ")) {
+            const auto ids = split(call.substr(call.find(' ') + 1), ",");
+            taken.insert(ids.begin(), ids.end());
+        }
+    }
+    EXPECT_EQ(taken.size(), LETTERS + slice);
+    EXPECT_EQ(taken.count("1") + taken.count(std::to_string(LETTERS)), 3U);
+    EXPECT_EQ(server->saves.size(), (LETTERS + slice - 1) / slice);
 }
 
 TEST_F(Post, TheQuestServiceHearsOfALettersMoneyOnceItsCreditIsOnDisk) {

@@ -251,17 +251,36 @@ TEST_F(Journal, ADamagedCountOfListsThatLeftALetterOutNeitherWrapsNorRunsOver) {
     }
 }
 
-TEST_F(Journal, TheLettersKeptAreFewestWhereTheServerListsMoreThanTheBound) {
-    // Those listed longest ago go first, never one of the last list.
-    for (int letter = 0; letter < 1500; ++letter) {
+TEST_F(Journal, NoCountMakesALettersIdGoAndAFullListCreditsNoMoreLetters) {
+    // 1,502 letters credited; a list cut short, then a whole one, lists 400 of them.
+    for (int letter = 0; letter < 1502; ++letter) {
         test.god->creditedMails().push_back(std::to_string(letter));
     }
-    CreditJournal::MailList list{.now = 0};
-    list.ids.insert("0");
-    EXPECT_EQ(journal.noteListedMails(list), 500U);
-    EXPECT_EQ(test.god->creditedMails().size(), CreditJournal::MOST_KEPT);
-    EXPECT_EQ(test.god->creditedMails().front(), "501");
-    EXPECT_EQ(test.god->creditedMails().back(), "0");
+    for (const bool whole : {false, true}) {
+        CreditJournal::MailList list{.whole = whole, .now = 0};
+        for (int letter = 1102; letter < 1502; ++letter) {
+            list.ids.insert(std::to_string(letter));
+        }
+        EXPECT_EQ(journal.noteListedMails(list), 0U);
+    }
+    EXPECT_EQ(test.god->creditedMails().size(), 1502U);
+    EXPECT_EQ(journal.roomForLetters(), CreditJournal::MOST_LETTERS_CREDITED - 1502);
+
+    // Full, it credits no new letter, and none at all of a batch with one too many.
+    for (std::size_t letter = 1502; letter < CreditJournal::MOST_LETTERS_CREDITED - 1; ++letter) {
+        test.god->creditedMails().push_back(std::to_string(letter));
+    }
+    int credited = 0;
+    const auto take = [&](const Idents& ids) {
+        return journal.creditOnce(Ledger::mails, ids, [&](std::size_t) { ++credited; });
+    };
+    EXPECT_THROW(take({"new", "newer"}), Error);
+    EXPECT_EQ(credited, 0);
+    EXPECT_EQ(take({"new", "7"}), Outcome::durable);
+    EXPECT_EQ(journal.roomForLetters(), 0U);
+    EXPECT_THROW(take({"newer"}), Error);
+    EXPECT_EQ(take({"new"}), Outcome::known);
+    EXPECT_EQ(credited, 1);
 }
 
 TEST_F(Journal, TheServerHearsOnlyOfTheKeysWhoseCreditIsOnDisk) {
@@ -347,7 +366,7 @@ TEST_F(Journal, TheServersListsAreAddedAndADigestIsDroppedOnlyOnceTheStoreIsDone
     EXPECT_EQ(buy(other, 20), Outcome::known);
 }
 
-TEST_F(Journal, ASynchronisationTakesOnlyKeysOfTheirFormAndNoMoreThanTheBound) {
+TEST_F(Journal, ASynchronisationTakesOnlyKeysOfTheirFormAndNoMoreThanTheBounds) {
     const std::string digest(32, 'a');
     CreditJournal::merge(*test.god, json(R"({"creditedPurchases": [1, 2.5, true, {}, [], "", "ABC", ")" + digest +
                                          R"("], "creditedMails": [1, 2.5, true, {}, "", "\u0001", "\ufffd",
@@ -371,9 +390,22 @@ TEST_F(Journal, ASynchronisationTakesOnlyKeysOfTheirFormAndNoMoreThanTheBound) {
     EXPECT_EQ(purchases.size(), CreditJournal::MOST_KEPT);
     EXPECT_EQ(std::ranges::count(purchases, "mine") + std::ranges::count(purchases, std::string(32, 'b')), 2);
     EXPECT_EQ(purchases.back(), fmt::format("{:032x}", 119'999)) << "the newest of the server's stay";
-    EXPECT_EQ(test.god->creditedMails().size(), CreditJournal::MOST_KEPT);
+    EXPECT_EQ(test.god->creditedMails().size(), CreditJournal::MOST_LETTERS_KEPT);
     EXPECT_EQ(test.god->creditedMails().front(), "own");
-    EXPECT_LT(toJson(test.god->toExternal()).size(), 100'000U);
+    EXPECT_LT(toJson(test.god->toExternal()).size(), 400'000U);
+}
+
+TEST_F(Journal, ASynchronisationTakesEveryLetterThatAnotherDeviceCreditedBesidesAFullListOfItsOwn) {
+    for (std::size_t letter = 0; letter < CreditJournal::MOST_LETTERS_CREDITED; ++letter) {
+        test.god->creditedMails().push_back(fmt::format("own{}", letter));
+    }
+    Value record = json(R"({"creditedMails": []})");
+    for (int letter = 0; letter < 1201; ++letter) {
+        record.at("creditedMails").push(std::to_string(letter));
+    }
+    CreditJournal::merge(*test.god, record);
+    EXPECT_EQ(test.god->creditedMails().size(), CreditJournal::MOST_LETTERS_CREDITED + 1201);
+    EXPECT_TRUE(journal.knows(Ledger::mails, "1200"));
 }
 
 } // namespace

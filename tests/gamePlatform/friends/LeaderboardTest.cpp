@@ -72,8 +72,8 @@ public:
     [[nodiscard]] bool isOnline() const override { return true; }
 
     void send(const HttpRequest& /*request*/, Completion completion) override {
-        const HttpResponse response{.status = 200, .body = _body};
-        Scheduler::current().post(Callback<>::unowned([completion, response] { completion(response); }));
+        HttpResponse response{.status = 200, .body = _body};
+        Scheduler::current().post(Callback<>::unowned([completion, response]() mutable { completion(response); }));
     }
 
 private:
@@ -105,7 +105,7 @@ TEST_F(Leaderboard, AFriendWhoseNameWasCutInsideACharacterCostsTheOthersNothing)
                                  .appFriendsServerState = records.items(),
                                  .appFriendsSocialState = profiles,
                                  .invitableFriendsSocialState = ValueArray{},
-                                 .giftedFriendsId = Idents{}});
+                                 .giftedFriendsId = std::unordered_set<std::string>{}});
     open(UPRIGHT);
     EXPECT_THAT(textsOf("nameTf"), ElementsAre("Ana \uFFFD", "Bo", "Cy"));
     EXPECT_EQ(std::ranges::count_if(ids,

@@ -118,8 +118,8 @@ public:
     [[nodiscard]] bool isOnline() const override { return true; }
 
     void send(const HttpRequest& /*request*/, Completion completion) override {
-        const HttpResponse response{.status = 200, .body = description};
-        Scheduler::current().post(Callback<>::unowned([completion, response] { completion(response); }));
+        HttpResponse response{.status = 200, .body = description};
+        Scheduler::current().post(Callback<>::unowned([completion, response]() mutable { completion(response); }));
     }
 };
 

@@ -273,6 +273,60 @@ TEST_F(ServerClient, LoadsFriendsInBatchesAndEndsEachLoadWithOneEvent) {
     EXPECT_EQ(server.requests().size(), 5U);
 }
 
+TEST_F(ServerClient, ARequestBuiltFromAListAsksInBatchesThatFitAndOneRefusedHoldsUpNoOther) {
+    const auto urlLength = [this](const TestServer::Request& request) {
+        return server.url(request.path).size() + request.fields.size() * std::string("?anticache=").size() +
+               (request.fields.empty() ? 0 : NOW.size());
+    };
+    const auto idsAfter = [](const std::vector<TestServer::Request>& requests, std::size_t steps) {
+        Idents ids;
+        for (const TestServer::Request& request : requests) {
+            const auto parts = split(request.path, "/");
+            ids.insert(ids.end(), parts.begin() + static_cast<std::ptrdiff_t>(steps), parts.end());
+        }
+        return ids;
+    };
+
+    // 5,000 letters whose ids are as long as a 64-bit number's; the server refuses one batch.
+    Idents letters;
+    for (int letter = 0; letter < 5000; ++letter) {
+        letters.push_back(std::to_string(9'000'000'000'000'000'000ULL + letter));
+    }
+    server.handle("/mail/get/", [refused = letters[2500]](const TestServer::Request& request) {
+        return contains(request.path, refused) ? TestServer::Answer{"", 414} : TestServer::Answer{"[]"};
+    });
+    EXPECT_EQ(client->takeGiftsById(letters), "takeGiftsById");
+    finishRequests();
+    const auto takes = server.requests();
+    ASSERT_GT(takes.size(), 1U);
+    for (const TestServer::Request& take : takes) {
+        EXPECT_LE(urlLength(take), Client::MOST_URL_BYTES);
+    }
+    Idents asked = idsAfter(takes, 4);
+    std::ranges::sort(asked);
+    EXPECT_EQ(asked, letters);
+    EXPECT_EQ(std::ranges::count(heard, Answer("takeGiftsById", {})), 1);
+    EXPECT_EQ(std::ranges::count(heard, Answer("takeGiftsById", Value::array())), std::ssize(takes) - 1);
+
+    // Friends whose ids are as long as an id may be.
+    answerHonestly(server);
+    Idents friends;
+    for (int id = 0; id < 100; ++id) {
+        friends.push_back(fmt::format("{:0>128}", id));
+    }
+    heard.clear();
+    const std::string ident = client->loadFriendsInfo(friends);
+    finishRequests();
+    EXPECT_THAT(heard, ElementsAre(Answer(ident, recordsOf(friends))));
+    const auto all = server.requests();
+    const std::vector loads(all.begin() + std::ssize(takes), all.end());
+    EXPECT_GT(loads.size(), 2U);
+    for (const TestServer::Request& load : loads) {
+        EXPECT_LE(urlLength(load), Client::MOST_URL_BYTES);
+    }
+    EXPECT_EQ(idsAfter(loads, 3), friends);
+}
+
 TEST_F(ServerClient, ALateAnswerDoesNotPassForThatOfTheNextCall) {
     server.answer("/", "", 503);
     server.answer("/player/getIDs/new", R"([{"id": "new"}])");

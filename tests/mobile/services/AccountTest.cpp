@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace vavar {
 namespace {
 
@@ -44,6 +46,26 @@ TEST(Account, AnUploadOfOldDigestsPushesOutNoneThatAnotherDeviceHasJustUploaded)
     EXPECT_FALSE(holds(answer, old[10]));
     EXPECT_TRUE(holds(answer, old[CreditJournal::MOST_KEPT - 1]));
     EXPECT_EQ(answer.size(), CreditJournal::MOST_KEPT);
+}
+
+// Letters' ids are counted on 64 bits and never stick, whatever an older account file noted.
+TEST(Account, EachLetterGetsAnIdOfItsOwnPastThirtyTwoAndFiftyThreeBits) {
+    for (const auto& [noted, first] : {
+             std::pair<std::string, std::string>{"2147483647", "2147483648"},
+             {R"("9007199254740993")", "9007199254740994"},
+             {R"("18446744073709551613")", "18446744073709551614"},
+         }) {
+        const TemporaryFolder folder;
+        const Neighbours neighbours;
+        std::ofstream(folder.path() / "server.json") << R"({"lastMailId": )" << noted << "}";
+        Account account(folder.path() / "server.json", neighbours);
+        account.post(Value::object({{"cash", 1}}));
+        account.post(Value::object({{"cash", 2}}));
+        const Value mail = account.mail();
+        ASSERT_EQ(mail.size(), 2U) << noted;
+        EXPECT_EQ(mail[0]["mid"], Value(first)) << noted;
+        EXPECT_NE(mail[1]["mid"], mail[0]["mid"]) << noted;
+    }
 }
 
 } // namespace

@@ -32,7 +32,7 @@ TEST(Merge, FriendsJoinTheWorldOnceAndTheListsLeaveOutThePlayerAndTheGifted) {
         .appFriendsServerState = records(R"([{"id": "2", "firstName": "Server", "lastName": "Fern"}])"),
         .appFriendsSocialState = records(R"([{"id": "me"}, {"id": "2", "firstName": "Fern"}, {"id": "3"}])"),
         .invitableFriendsSocialState = records(R"([{"id": "me"}, {"id": "4"}, {"id": "5"}])"),
-        .giftedFriendsId = std::vector<std::string>{"3", "4"},
+        .giftedFriendsId = std::unordered_set<std::string>{"3", "4"},
     };
     const std::size_t users = test.world->numChildren();
     mergeSyncData(*test.world, data);
@@ -56,7 +56,7 @@ TEST(Merge, AFriendWithoutAnIdThatCameThroughWholeIsPassedOverWithAWarning) {
                    .appFriendsServerState = records(R"([{"id": "3", "levels": [{"ident": "1", "points": 5}]}])"),
                    .appFriendsSocialState = records(R"([{"firstName": "Nobody"}, {"id": "\ud83d"}, "2", {"id": "3"}])"),
                    .invitableFriendsSocialState = records(R"([{"id": ""}, {"id": 4}])"),
-                   .giftedFriendsId = std::vector<std::string>{}});
+                   .giftedFriendsId = std::unordered_set<std::string>{}});
     EXPECT_THAT(test.god->appFriendsIDs(), ElementsAre("3"));
     EXPECT_THAT(test.god->nonAppFriendsIDs(), ElementsAre("4"));
     EXPECT_EQ(test.world->numChildren(), users + 2);
@@ -69,12 +69,13 @@ TEST(Merge, InPartsOfAnySizeTheOutcomeAndTheOrderAreThoseOfOneGo) {
         SCOPED_TRACE(part);
         const TestWorld test;
         FacebookSyncData data{
-            .godServerState = json(R"({"id": "me"})"),
+            .godServerState = json(R"({"id": "me", "levels": [{"ident": "1", "points": 7}, {"ident": "1", "points": 3},
+                                                             {"ident": "2", "points": 4}]})"),
             .godSocialState = json(R"({"id": "me"})"),
             .appFriendsServerState = records(R"([{"id": "3", "levels": [{"ident": "1", "points": 5}]}])"),
             .appFriendsSocialState = records(R"([{"id": "2"}, {"id": "me"}, {"id": "3"}])"),
             .invitableFriendsSocialState = records(R"([{"id": "5"}, {"id": "4"}, {"id": "me"}])"),
-            .giftedFriendsId = std::vector<std::string>{"2"},
+            .giftedFriendsId = std::unordered_set<std::string>{"2"},
         };
         SyncMerge merge(*test.world, data);
         int parts = 1;
@@ -82,8 +83,15 @@ TEST(Merge, InPartsOfAnySizeTheOutcomeAndTheOrderAreThoseOfOneGo) {
             ++parts;
         }
         EXPECT_EQ(parts, (6 + part - 1) / part);
+        int levelParts = 1;
+        while (merge.addLevels(part)) {
+            ++levelParts;
+        }
+        EXPECT_EQ(levelParts, (3 + part - 1) / part);
         EXPECT_THAT(test.god->appFriendsIDs(), IsEmpty()) << "the player's lists come last";
         merge.finish();
+        EXPECT_EQ(test.god->levels()->pointsOn(*test.level(1)->proto()), 7) << "the best of a level listed twice";
+        EXPECT_EQ(test.god->levels()->pointsOn(*test.level(2)->proto()), 4);
         EXPECT_THAT(test.god->appFriendsIDs(), ElementsAre("2", "3"));
         EXPECT_THAT(test.god->nonAppFriendsIDs(), ElementsAre("5", "4"));
         EXPECT_THAT(test.god->nonGiftedFriendsIDs(), ElementsAre("3", "5", "4"));
@@ -123,6 +131,15 @@ TEST(Merge, AFriendsPackedRecordReadsAsTheParsedOneAndABrokenOneLeavesTheProfile
     EXPECT_TRUE(log.contains("passed over"));
 }
 
+TEST(Merge, OfTheServersRecordOnlyTheLevelsThatTheMapsPlaceAreKept) {
+    const TestWorld test;
+    Value record = json(R"({"id": "me", "levels": [{"ident": "2", "points": 4}, {"ident": "999999"}, 0, "1",
+                                                   {"points": 9}, {"ident": "1", "points": 7}]})");
+    keepPlacedLevels(record, test.world->maps()->placedLevels());
+    EXPECT_EQ(record["levels"], json(R"([{"ident": "2", "points": 4}, {"ident": "1", "points": 7}])"));
+    EXPECT_EQ(record["id"], "me");
+}
+
 TEST(Merge, NoFriendsGiveEmptyLists) {
     const TestWorld test;
     test.god->readExternal(json(R"({"appFriends": ["9"], "nonGiftedFriends": ["9"]})"));
@@ -131,7 +148,7 @@ TEST(Merge, NoFriendsGiveEmptyLists) {
                                 .appFriendsServerState = ValueArray{},
                                 .appFriendsSocialState = ValueArray{},
                                 .invitableFriendsSocialState = ValueArray{},
-                                .giftedFriendsId = std::vector<std::string>{}});
+                                .giftedFriendsId = std::unordered_set<std::string>{}});
     EXPECT_THAT(test.god->appFriendsIDs(), IsEmpty());
     EXPECT_THAT(test.god->nonGiftedFriendsIDs(), IsEmpty());
     EXPECT_EQ(test.world->getUserById("me"), test.god);
@@ -149,7 +166,7 @@ TEST(Merge, TheServersRecordTakesNoProgressOrMoneyAwayAndCannotWrap) {
                                 .appFriendsServerState = ValueArray{},
                                 .appFriendsSocialState = ValueArray{},
                                 .invitableFriendsSocialState = ValueArray{},
-                                .giftedFriendsId = std::vector<std::string>{}});
+                                .giftedFriendsId = std::unordered_set<std::string>{}});
     const Value saved = test.god->toExternal();
     EXPECT_EQ(std::tuple(saved["cash"], saved["coin"]), std::tuple(before["cash"], before["coin"]));
     EXPECT_EQ(saved["levels"], json(R"([{"ident": "1", "points": 2147483647, "starsNum": 2, "attempts": 0},
@@ -172,7 +189,7 @@ TEST(Merge, TheServersRecordAddsToWhatWasCreditedAndTakesNoneAway) {
                                     .appFriendsServerState = ValueArray{},
                                     .appFriendsSocialState = ValueArray{},
                                     .invitableFriendsSocialState = ValueArray{},
-                                    .giftedFriendsId = std::vector<std::string>{}});
+                                    .giftedFriendsId = std::unordered_set<std::string>{}});
     }
     EXPECT_THAT(test.god->creditedPurchases(), testing::UnorderedElementsAre(a, b, c));
     EXPECT_THAT(test.god->creditedMails(), testing::UnorderedElementsAre("7", "8"));

@@ -39,12 +39,10 @@ public:
     }
 
     // As the game's own, it hands the synchronisation these two answers as the server client read them.
-    void facebookSync(Callback<const Value&> success, Callback<> failure) override {
+    void facebookSync(Callback<Value&> success, Callback<> failure) override {
         Value state = Value::object();
         world->god()->writeExternal(state);
-        const auto onAnswer = [success, failure](const Value& answer) {
-            answer.isAbsent() ? failure() : success(answer);
-        };
+        const auto onAnswer = [success, failure](Value& answer) { answer.isAbsent() ? failure() : success(answer); };
         server->facebookSync(state, {this, onAnswer}, {this, [failure] { failure(); }});
     }
     void loadFriendsInfo(const Idents& ids, AnswerListener listener) override {

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <thread>
 
 namespace vavar {
@@ -29,6 +30,27 @@ TEST(PictureDecoderTest, HandsEachOfManyPicturesOverInALaterTurnUnlessDestroyedF
     for (int i = 0; i < PICTURES; ++i) {
         EXPECT_EQ(sides[i], i == 5 ? -1 : i == 7 ? 0 : i + 1) << i;
     }
+}
+
+std::size_t threadsOfTheProcess() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
+TEST(PictureDecoderTest, PicturesWaitingTheirTurnHoldNoThreads) {
+    VirtualTime time;
+    Owner owner;
+    const std::string file = Bitmap(64, 64, Pixel::of(0x336699)).encodePng();
+    const std::size_t before = threadsOfTheProcess();
+    int handedOver = 0;
+    std::vector<std::unique_ptr<PictureDecoder>> decoders;
+    for (int i = 0; i < 48; ++i) {
+        decoders.push_back(std::make_unique<PictureDecoder>(
+            file, PictureDecoder::Completion(&owner, [&](Result<Bitmap>& picture) { handedOver += picture ? 1 : 0; })));
+    }
+    EXPECT_LE(threadsOfTheProcess(), before + OffFramePool::MOST_THREADS);
+    time.settle();
+    EXPECT_EQ(handedOver, 48);
 }
 
 TEST(PictureDecoderTest, OnARealClockATurnOfTheLoopTakesFewDecodedPicturesAtOnce) {

@@ -128,8 +128,8 @@ public:
             failLater("no such page", std::move(completion));
             return;
         }
-        const HttpResponse response{.status = 200, .body = promotions};
-        Scheduler::current().post(Callback<>::unowned([completion, response] { completion(response); }));
+        HttpResponse response{.status = 200, .body = promotions};
+        Scheduler::current().post(Callback<>::unowned([completion, response]() mutable { completion(response); }));
     }
 };
 

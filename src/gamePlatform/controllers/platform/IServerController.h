@@ -16,7 +16,8 @@ public:
     /// Gets the reason why no answer came.
     using TextCallback = Callback<const std::string&>;
     /// Gets an answer as read: an empty one as an empty object, and one that is not JSON as absent.
-    using AnswerCallback = Callback<const Value&>;
+    /// The answer is the callback's to keep.
+    using AnswerCallback = Callback<Value&>;
 
     static constexpr std::string_view EVENT_SERVER_INIT = "init";
     static constexpr std::string_view EVENT_SERVER_CHECK_GIFTS = "checkGifts";

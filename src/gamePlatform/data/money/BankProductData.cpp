@@ -11,42 +11,38 @@
 
 namespace vavar {
 
-/// The contents of a page's `meta` elements by their property.
-class BankProductData::Page {
-public:
-    explicit Page(const Xml& document) {
-        for (const Xml& meta : document.descendants("meta")) {
-            _contents[meta.attribute("property")].push_back(meta.attribute("content"));
-        }
+BankProductData::Page::Page(const Xml& document) {
+    for (const Xml& meta : document.descendants("meta")) {
+        _contents[meta.attribute("property")].push_back(meta.attribute("content"));
     }
+}
 
-    [[nodiscard]] std::span<const std::string> all(const std::string& property) const {
-        const auto found = _contents.find(property);
-        return found == _contents.end() ? std::span<const std::string>() : found->second;
+std::span<const std::string> BankProductData::Page::all(const std::string& property) const {
+    const auto found = _contents.find(property);
+    return found == _contents.end() ? std::span<const std::string>() : found->second;
+}
+
+const std::string* BankProductData::Page::first(const std::string& property) const {
+    return all(property).empty() ? nullptr : &all(property).front();
+}
+
+void BankProductData::Page::readFirst(const std::string& property, std::string& field) const {
+    if (const std::string* content = first(property)) {
+        field = *content;
     }
+}
 
-    [[nodiscard]] const std::string* first(const std::string& property) const {
-        return all(property).empty() ? nullptr : &all(property).front();
+void BankProductData::Page::readJoined(const std::string& property, std::string& field) const {
+    if (first(property)) {
+        field = join(all(property), "");
     }
-
-    void readFirst(const std::string& property, std::string& field) const {
-        if (const std::string* content = first(property)) {
-            field = *content;
-        }
-    }
-
-    void readJoined(const std::string& property, std::string& field) const {
-        if (first(property)) {
-            field = join(all(property), "");
-        }
-    }
-
-private:
-    std::map<std::string, std::vector<std::string>> _contents;
-};
+}
 
 void BankProductData::readExternal(const Xml& document) {
-    const Page page(document);
+    readExternal(Page(document));
+}
+
+void BankProductData::readExternal(const Page& page) {
     page.readFirst("og:title", _title);
     page.readFirst("og:url", _url);
     page.readFirst("custom:order", _order);

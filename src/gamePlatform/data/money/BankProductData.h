@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,24 @@ class Xml;
 /// come later, from a second page that is read into the same record.
 class BankProductData final : public Object {
 public:
+    /// The contents of a page's `meta` elements by their property. It is plain data, so a page can
+    /// be read on any thread and handed to the record's.
+    class Page {
+    public:
+        explicit Page(const Xml& document);
+
+        [[nodiscard]] std::span<const std::string> all(const std::string& property) const;
+        [[nodiscard]] const std::string* first(const std::string& property) const;
+        void readFirst(const std::string& property, std::string& field) const;
+        void readJoined(const std::string& property, std::string& field) const;
+
+    private:
+        std::map<std::string, std::vector<std::string>> _contents;
+    };
+
     /// Takes the page's `meta` elements. What the page lacks is kept, except for the flags.
     void readExternal(const Xml& page);
+    void readExternal(const Page& page);
 
     /// The money types of the pack, and one amount for each: 0 where the page gives none.
     [[nodiscard]] const std::vector<std::string>& types() const { return _types; }
@@ -60,8 +77,6 @@ public:
     [[nodiscard]] const std::string& currencyID() const { return _currencyID; }
 
 private:
-    class Page;
-
     void readContents(const Page& page);
     void readFlags(const Page& page);
     void readPrices(const Page& page);

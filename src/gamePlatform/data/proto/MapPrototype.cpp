@@ -39,6 +39,14 @@ MapPrototype* MapPrototypeCollection::getMapWithLevel(std::string_view levelIden
     return found == _byLevel.end() ? nullptr : found->second.get();
 }
 
+std::unordered_set<std::string> MapPrototypeCollection::placedLevels() const {
+    std::unordered_set<std::string> idents;
+    for (const auto& [ident, map] : _byLevel) {
+        idents.insert(ident);
+    }
+    return idents;
+}
+
 int MapPrototypeCollection::getMapIndex(std::string_view ident) const {
     const auto found = std::ranges::find(_ordered, find(ident), &Ref<MapPrototype>::get);
     return found == _ordered.end() ? -1 : static_cast<int>(found - _ordered.begin());

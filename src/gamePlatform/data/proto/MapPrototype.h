@@ -4,6 +4,8 @@
 #include "gamePlatform/data/IndexedCollection.h"
 #include "runtime/base/Geometry.h"
 
+#include <unordered_set>
+
 namespace vavar {
 
 /// One long scrolling map and the levels placed on it. The map screen interprets its elements.
@@ -34,6 +36,8 @@ class MapPrototypeCollection final : public IndexedCollection<MapPrototype> {
 public:
     [[nodiscard]] MapPrototype* getMapByIdent(std::string_view ident) const { return find(ident); }
     [[nodiscard]] MapPrototype* getMapWithLevel(std::string_view levelIdent) const;
+    /// The idents of the levels that the maps place.
+    [[nodiscard]] std::unordered_set<std::string> placedLevels() const;
     /// -1 for an unknown map.
     [[nodiscard]] int getMapIndex(std::string_view ident) const;
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 #include <utility>
 
 namespace vavar {
@@ -127,6 +128,22 @@ bool CreditJournal::knows(Ledger ledger, const std::string& key) const {
     return ledger == Ledger::purchases && olderRecord().get(key).toBool();
 }
 
+std::vector<bool> CreditJournal::knowsEach(Ledger ledger, const Idents& keys) const {
+    const Idents& list = this->keys(ledger);
+    const std::unordered_set<std::string_view> held(list.begin(), list.end());
+    std::vector<bool> known;
+    known.reserve(keys.size());
+    for (const std::string& key : keys) {
+        known.push_back(held.contains(key) || (ledger == Ledger::purchases && olderRecord().get(key).toBool()));
+    }
+    return known;
+}
+
+std::size_t CreditJournal::roomForLetters() const {
+    const std::size_t held = keys(Ledger::mails).size();
+    return held < MOST_LETTERS_CREDITED ? MOST_LETTERS_CREDITED - held : 0;
+}
+
 Value CreditJournal::outgoingState() const {
     UserData& player = _player();
     Value state = Value::object();
@@ -154,15 +171,25 @@ CreditJournal::Outcome CreditJournal::creditOnce(Ledger ledger, const std::strin
 
 CreditJournal::Outcome CreditJournal::creditOnce(Ledger ledger, const Idents& keys,
                                                  const std::function<void(std::size_t)>& credit, Tell tell) {
+    const std::vector<bool> known = knowsEach(ledger, keys);
+    std::vector<std::size_t> freshAt;
+    std::unordered_set<std::string_view> seen;
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        if (!known[index] && seen.insert(keys[index]).second) {
+            freshAt.push_back(index);
+        }
+    }
+    // The take that the letters' tell asks for would take out a letter that was never credited.
+    if (ledger == Ledger::mails && freshAt.size() > roomForLetters()) {
+        throw Error("No room for the ids of more letters");
+    }
     Idents fresh;
     {
         const Crediting crediting(_crediting);
-        for (std::size_t index = 0; index < keys.size(); ++index) {
-            if (!knows(ledger, keys[index]) && std::ranges::count(fresh, keys[index]) == 0) {
-                fresh.push_back(keys[index]);
-                this->keys(ledger).push_back(keys[index]);
-                credit(index);
-            }
+        for (const std::size_t index : freshAt) {
+            fresh.push_back(keys[index]);
+            this->keys(ledger).push_back(keys[index]);
+            credit(index);
         }
     }
     if (fresh.empty()) {
@@ -308,13 +335,17 @@ std::size_t CreditJournal::noteListedMails(const MailList& list) {
     const auto mustKeep = [&](const std::string& id) {
         return list.ids.contains(id) || _unsaved.contains({Ledger::mails, id});
     };
-    // The letters listed now go to the back, so that the front holds those listed longest ago.
-    std::ranges::stable_partition(ids, [&](const std::string& id) { return !list.ids.contains(id); });
-    const Value& earlier = listings().get(LISTINGS);
-    Value noted = Value::object();
-    std::size_t forgotten = std::erase_if(ids, [&](const std::string& id) {
+    // Indexed once, and written in one go: thousands of ids cost no more than a pass each.
+    std::unordered_map<std::string_view, const Value*> earlier;
+    for (const Member& note : listings().get(LISTINGS).members()) {
+        earlier.emplace(note.key, &note.value);
+    }
+    std::vector<Member> noted;
+    const std::size_t forgotten = std::erase_if(ids, [&](const std::string& id) {
         // An id that has no note yet counts as listed now.
-        const Value& seen = earlier[id];
+        const auto note = earlier.find(id);
+        static const Value NO_NOTE;
+        const Value& seen = note == earlier.end() ? NO_NOTE : *note->second;
         Milliseconds listed = seen.has("listed") ? toMoment(seen["listed"].toNumber()) : list.now;
         // A count past the bound is the bound: a damaged note neither wraps nor runs over.
         int missing = std::min(amountOf(seen["missing"]), MAIL_LISTS_MISSING);
@@ -328,17 +359,10 @@ std::size_t CreditJournal::noteListedMails(const MailList& list) {
         if (!mustKeep(id) && missing >= MAIL_LISTS_MISSING && list.now - listed >= MAIL_KEPT_FOR) {
             return true;
         }
-        noted.set(id, Value::object({{"listed", listed}, {"missing", missing}}));
+        noted.push_back({id, Value::object({{"listed", listed}, {"missing", missing}})});
         return false;
     });
-    forgotten += keepTheMost(ids, [&](const std::string& id) {
-        if (mustKeep(id)) {
-            return true;
-        }
-        noted.erase(id);
-        return false;
-    });
-    listings().set(LISTINGS, std::move(noted));
+    listings().set(LISTINGS, Value(ValueObject(std::move(noted))));
     listings().flush();
     return forgotten;
 }
@@ -359,9 +383,10 @@ bool CreditJournal::hasKeyForm(Ledger ledger, const Value& key) {
 void CreditJournal::merge(UserData& player, const Value& record) {
     const Idents purchases = keysOfForm(Ledger::purchases, record["creditedPurchases"]);
     addAll(player.creditedPurchases(), purchases, Ledger::purchases);
-    // Another device's letters are added only while there is room: this device's own are the ones
-    // that its next lists may hold.
-    addAll(player.creditedMails(), keysOfForm(Ledger::mails, record["creditedMails"]), Ledger::mails, MOST_KEPT);
+    // Every letter that another device credited may still be listed, and is paid again if it is
+    // passed over; the list's own rule forgets it once the server is done with it.
+    addAll(player.creditedMails(), keysOfForm(Ledger::mails, record["creditedMails"]), Ledger::mails,
+           MOST_LETTERS_KEPT);
 
     // A digest is needed only while a store may deliver its purchase. Once the store is done with
     // it, no store delivers it again; it is kept until the server's record holds it as well, so

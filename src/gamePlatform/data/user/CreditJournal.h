@@ -43,11 +43,20 @@ public:
     /// ...and this long has passed since it last listed it: a list that comes back short, empty or
     /// from a copy of the server that lags behind never makes a letter creditable again.
     static constexpr Milliseconds MAIL_KEPT_FOR = 60 * 60 * 1000;
-    /// The most keys that a list holds of what it may let go of. Of the letters, those listed
-    /// longest ago go first, and a synchronisation adds another device's only while there is
-    /// room; of the purchases, the oldest that another device credited. A key whose credit is in
-    /// memory only, a letter of the last list and a purchase that this device credited all stay.
+    /// The most digests that the list of purchases holds of what it may let go of: the oldest
+    /// that another device credited go first. A digest whose credit is in memory only and a
+    /// purchase that this device credited all stay.
     static constexpr std::size_t MOST_KEPT = 1000;
+    /// No count makes a letter's id go: it goes only by the lists' rule above, since a letter
+    /// whose id is forgotten while the server may still list it is paid again. Instead, while the
+    /// list holds this many ids the device credits no more letters: they wait on the server until
+    /// it has taken and forgotten some. Two checks' worth of letters.
+    static constexpr std::size_t MOST_LETTERS_CREDITED = 10'000;
+    /// What a synchronisation leaves in the list with another device's ids: each device of the
+    /// account credits only while it holds fewer than `MOST_LETTERS_CREDITED`, so four of them
+    /// that credited apart come to no more than this. Past it the newest of the server's are
+    /// passed over, with one line.
+    static constexpr std::size_t MOST_LETTERS_KEPT = 4 * MOST_LETTERS_CREDITED;
 
     /// What one answer of the server's list of letters says of them.
     struct MailList {
@@ -83,7 +92,8 @@ public:
     /// before is still to be taken out.
     Outcome creditOnce(Ledger ledger, const std::string& key, const std::function<void()>& credit, Tell tell = {});
     /// The same for several keys in one write: the credit runs with the index of each key that is
-    /// not known. Known if none was new, and then nothing is written.
+    /// not known. Known if none was new, and then nothing is written. Throws if the new letters
+    /// are more than `roomForLetters`, before any is credited.
     Outcome creditOnce(Ledger ledger, const Idents& keys, const std::function<void(std::size_t)>& credit,
                        Tell tell = {});
     /// For a credit whose own record says that it was made (a level's points and stars, a one-time
@@ -110,6 +120,11 @@ public:
     bool write();
 
     [[nodiscard]] bool knows(Ledger ledger, const std::string& key) const;
+    /// Whether each of the keys is known, in one pass over the list and one over the keys.
+    [[nodiscard]] std::vector<bool> knowsEach(Ledger ledger, const Idents& keys) const;
+    /// How many more letters may be credited now: none while the list holds
+    /// `MOST_LETTERS_CREDITED` ids or more.
+    [[nodiscard]] std::size_t roomForLetters() const;
     /// The player as the game server may be told of them: without the keys whose credit is in
     /// memory only. Another device, or this one after a restart that lost the credit, would take
     /// such a key from the server as credited, and never credit its purchase or letter.
@@ -122,8 +137,7 @@ public:
     /// to any device.
     void noteStoreEnded(const std::string& digest);
     /// Notes which credited letters the server lists, and forgets those that it has stopped
-    /// listing for long enough (`MAIL_LISTS_MISSING`, `MAIL_KEPT_FOR`) or that pass `MOST_KEPT`.
-    /// The number forgotten.
+    /// listing for long enough (`MAIL_LISTS_MISSING`, `MAIL_KEPT_FOR`). The number forgotten.
     std::size_t noteListedMails(const MailList& list);
 
     /// True for a key that a list of that ledger may hold: a digest, or a letter's id as the
@@ -132,8 +146,9 @@ public:
 
     /// Takes the keys of another record of the player, the server's, which may lag behind or come
     /// from another device of the account: what either of them has credited stays credited, within
-    /// `MOST_KEPT`. Only keys of their ledger's form are taken. Then forgets the digests that no
-    /// device needs any more. Linear in the lengths of the lists.
+    /// `MOST_KEPT` digests and `MOST_LETTERS_KEPT` letters. Only keys of their ledger's form are
+    /// taken. Then forgets the digests that no device needs any more. Linear in the lengths of the
+    /// lists.
     static void merge(UserData& player, const Value& record);
 
 private:

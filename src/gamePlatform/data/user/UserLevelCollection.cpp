@@ -86,7 +86,11 @@ void UserLevelCollection::deserialize(const Value& input) {
 }
 
 void UserLevelCollection::readBest(const Value& levels) {
-    for (const Value& entry : levels.items()) {
+    readBest(std::span<const Value>(levels.items()));
+}
+
+void UserLevelCollection::readBest(std::span<const Value> entries) {
+    for (const Value& entry : entries) {
         if (UserLevelData* level = getLevelByIdent(entry["ident"].toString())) {
             level->readBest(entry);
         }

@@ -2,6 +2,8 @@
 
 #include "gamePlatform/data/user/UserLevelData.h"
 
+#include <span>
+
 namespace vavar {
 
 /// A player's records of the levels. A record is made for any level that is asked about, but only
@@ -52,6 +54,8 @@ public:
     /// Reads a list of level entries into the records of their levels, each keeping the best of
     /// what it held and what the entry gives. Entries whose ident names no level are passed over.
     void readBest(const Value& levels);
+    /// The same for a part of such a list.
+    void readBest(std::span<const Value> entries);
 
     void clear() override;
 

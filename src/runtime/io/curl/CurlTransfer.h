@@ -29,7 +29,7 @@ public:
 
     void finish(CURLcode outcome);
     void checkTimeout();
-    void deliver() const { _completion(_response); }
+    void deliver() { _completion(_response); }
 
 private:
     static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* transfer);
