@@ -111,7 +111,7 @@ TEST(Merge, AFriendsPackedRecordReadsAsTheParsedOneAndABrokenOneLeavesTheProfile
                                      .appFriendsServerState = ValueArray{serverRecord},
                                      .appFriendsSocialState = records(R"([{"id": "3", "lastName": "Fell"}])"),
                                      .invitableFriendsSocialState = ValueArray{},
-                                     .giftedFriendsId = std::vector<std::string>{}});
+                                     .giftedFriendsId = std::unordered_set<std::string>{}});
         return test;
     };
     const auto shown = [](const TestWorld& test) {
