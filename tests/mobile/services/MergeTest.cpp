@@ -101,6 +101,39 @@ TEST(Merge, InPartsOfAnySizeTheOutcomeAndTheOrderAreThoseOfOneGo) {
     }
 }
 
+TEST(Merge, APartEndsWithTheFriendWhoseRecordsFillItsBytesAndReadsOneAtLeast) {
+    // A packed record is parsed as it is read, so a part is bounded by the records' bytes too.
+    const auto packed = [](const char* id) {
+        const Value record = json(fmt::format(R"({{"id": "{}", "levels": [{{"ident": "1", "points": 5}}]}})", id));
+        return FRIEND_RECORDS.packed(record, toJson(record));
+    };
+    for (const std::size_t perPart : {1, 2, 3}) {
+        SCOPED_TRACE(perPart);
+        const TestWorld test;
+        FacebookSyncData data{
+            .godServerState = json(R"({"id": "me"})"),
+            .godSocialState = json(R"({"id": "me"})"),
+            .appFriendsServerState = ValueArray{packed("2"), packed("3"), packed("4"), packed("5")},
+            .appFriendsSocialState = records(R"([{"id": "2"}, {"id": "3"}, {"id": "4"}, {"id": "5"}])"),
+            .invitableFriendsSocialState = ValueArray{},
+            .giftedFriendsId = std::unordered_set<std::string>{},
+        };
+        const std::size_t each = data.appFriendsServerState->front().footprint();
+        SyncMerge merge(*test.world, data);
+        std::vector<std::size_t> parts;
+        for (bool more = true; more;) {
+            const std::size_t users = test.world->numChildren();
+            more = merge.addFriends(100, perPart == 1 ? 1 : perPart * each);
+            parts.push_back(test.world->numChildren() - users);
+        }
+        const std::vector<std::size_t> expected =
+            perPart == 3 ? std::vector<std::size_t>{3, 1} : std::vector<std::size_t>(4 / perPart, perPart);
+        EXPECT_EQ(parts, expected);
+        merge.finish();
+        EXPECT_EQ(test.world->getUserById("5")->levels()->pointsOn(*test.level(1)->proto()), 5);
+    }
+}
+
 TEST(Merge, AFriendsPackedRecordReadsAsTheParsedOneAndABrokenOneLeavesTheProfile) {
     const Value record = json(R"({"id": "3", "firstName": "Moss", "levels": [
         {"ident": "1", "points": 50, "starsNum": 2}, {"ident": "2", "points": 7, "starsNum": 1}]})");
