@@ -52,8 +52,11 @@ TEST_F(Post, AFloodOfRewardsShowsAFewDialogsAtOnceAndTheRestAsThoseClose) {
                             letter % 10 == 0 ? "101" : "100");
     }
     list += "]";
+    // They are taken a slice a frame.
     receiveMail(list);
+    phone.runFrames(4);
     receiveMail(list);
+    phone.runFrames(4);
     EXPECT_EQ(money("cash"), 300);
 
     const auto onScreen = [](std::string_view key) {
