@@ -6,10 +6,10 @@
 #include "gamePlatform/display/windows/base/DialogManager.h"
 #include "runtime/base/Json.h"
 #include "runtime/base/Memory.h"
+#include "runtime/base/OffFrame.h"
 #include "runtime/base/Random.h"
 #include "runtime/base/Scheduler.h"
 #include "runtime/io/HttpClient.h"
-#include "runtime/io/OffFrame.h"
 
 namespace vavar {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "runtime/base/Callback.h"
+#include "runtime/base/OffFrame.h"
 #include "runtime/base/Scheduler.h"
 #include "runtime/display/Bitmap.h"
-#include "runtime/io/OffFrame.h"
 
 namespace vavar {
 

@@ -1,6 +1,6 @@
 #include "runtime/display/UploadQueue.h"
 
-#include "runtime/base/Threads.h"
+#include "runtime/base/OffFrame.h"
 
 #include <SDL.h>
 
@@ -8,7 +8,6 @@ namespace vavar {
 namespace {
 
 Result<Bitmap> decode(const std::string& bytes, int divisor) {
-    yieldToFrames();
     auto pixels = Bitmap::decode(bytes);
     // Here rather than on the main thread, where the page would.
     for (; pixels && divisor > 1; divisor /= 2) {
@@ -19,13 +18,18 @@ Result<Bitmap> decode(const std::string& bytes, int divisor) {
     return pixels;
 }
 
+/// On the threads that decode the other pictures and read the answers: a resize or a restored
+/// window asks again for every page at once.
+std::future<Result<Bitmap>> startDecoding(const TexturePage& page) {
+    return startOffFrame([bytes = page.encoded(), divisor = page.wantedDivisor()] { return decode(bytes, divisor); });
+}
+
 bool isReady(const std::future<Result<Bitmap>>& pixels) {
     return pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 } // namespace
 
-// A decoding thread cannot be stopped, only waited for.
 UploadQueue::~UploadQueue() {
     for (const Entry& entry : _pages) {
         if (entry.refining) {
@@ -38,13 +42,13 @@ UploadQueue::~UploadQueue() {
 void UploadQueue::add(TexturePage& page) {
     Entry entry{&page, {}};
     if (page.isReleased()) {
-        entry.pixels = std::async(std::launch::async, decode, page.encoded(), page.wantedDivisor());
+        entry.pixels = startDecoding(page);
     }
     _pages.push_back(std::move(entry));
 }
 
 void UploadQueue::refine(TexturePage& page) {
-    _pages.push_back({&page, std::async(std::launch::async, decode, page.encoded(), page.wantedDivisor()), true});
+    _pages.push_back({&page, startDecoding(page), true});
 }
 
 void UploadQueue::run(GraphicsDevice& device) {

@@ -1,4 +1,4 @@
-#include "runtime/io/OffFrame.h"
+#include "runtime/base/OffFrame.h"
 
 #include "runtime/base/Log.h"
 
