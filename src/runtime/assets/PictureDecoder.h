@@ -7,10 +7,6 @@
 
 namespace vavar {
 
-/// Frees what the picture library keeps for the calling thread, which it does by itself only on
-/// threads that it started.
-void forgetThreadPictures();
-
 /// Starts a job that decodes pictures, and touches nothing else, off the frame.
 template <class Job>
 [[nodiscard]] std::future<std::invoke_result_t<Job>> decodeOffFrame(Job job) {

@@ -2,8 +2,6 @@
 
 #include "runtime/base/OffFrame.h"
 
-#include <SDL.h>
-
 namespace vavar {
 namespace {
 
@@ -13,8 +11,7 @@ Result<Bitmap> decode(const std::string& bytes, int divisor) {
     for (; pixels && divisor > 1; divisor /= 2) {
         *pixels = pixels->halved();
     }
-    // SDL frees what it keeps for a thread by itself only on the threads that it started.
-    SDL_TLSCleanup();
+    forgetThreadPictures();
     return pixels;
 }
 
