@@ -114,7 +114,13 @@ TEST(BitmapTest, WhatTheLibraryKeepsForAThreadIsFreedOnThePoolsButNotOnTheLoops)
     };
     EXPECT_EQ(keptAfterForgetting(), "kept");
     OffFramePool pool;
-    EXPECT_EQ(startOffFrame(keptAfterForgetting, pool).get(), "");
+    const auto onThePool = [&] {
+        std::string kept = keptAfterForgetting();
+        // Reading the error made it again.
+        forgetThreadPictures();
+        return kept;
+    };
+    EXPECT_EQ(startOffFrame(onThePool, pool).get(), "");
 }
 
 TEST(BitmapTest, FramesScalesAndBlurs) {
