@@ -3,7 +3,8 @@
 Each case connects a device, puts the letters straight into the sandbox server's account (as many
 friends would have sent them), and plays a script on. The status is not 0 unless every case holds:
 - a take of 5,000 letters reaches the server, so that a reward posted behind them is read and paid;
-- a device credits 1,201 letters whose takes fail; a second device of the account, connecting
+- a device credits 1,201 letters whose takes fail, and their two dozen failed takes upload its
+  credits twice, not two dozen times; a second device of the account, connecting
   before the first starts again, credits none of them again and shows an empty mailbox: it knows
   every id from the server.
 """
@@ -49,6 +50,7 @@ saved cash 5053
 
 SECOND_DEVICE = """fail all /mail/get/
 """ + ACCEPT + """saved cash 1225
+received 3 /player/sync/
 restart
 newdevice
 until startScreen

@@ -189,14 +189,30 @@ void MailController::acceptAll() {
 }
 
 void MailController::acceptMails(const Mails& mails) {
+    // A letter that there is no room to credit stays in the mailbox (`takeNow`), so its gift is
+    // not sent back before: accepted again once there is room, it would be sent back twice. The
+    // room is what the letters being taken and those waiting for a send-back leave.
+    const CreditJournal& journal = game().userController()->journal();
+    std::size_t held = _toTake.size();
+    for (const auto& pending : _sendBacks) {
+        held += pending.second.size();
+    }
+    std::size_t room = journal.roomForLetters() - std::min(journal.roomForLetters(), held);
     Mails plain;
     std::map<std::string, Mails> groups;
     for (const auto& mail : mails) {
         if (waitsForSendBack(*mail) || _beingTaken.contains(mail->id())) {
             continue;
         }
-        const auto returnGift = returnGiftFor(*mail);
-        (returnGift ? groups[*returnGift] : plain).push_back(mail);
+        const bool known = journal.knows(CreditJournal::Ledger::mails, mail->id());
+        if (const auto returnGift = returnGiftFor(*mail); returnGift && (known || room > 0)) {
+            groups[*returnGift].push_back(mail);
+        } else if (!returnGift) {
+            plain.push_back(mail);
+        }
+        if (!known && room > 0) {
+            --room;
+        }
     }
     take(plain);
     for (const auto& [objectId, group] : groups) {

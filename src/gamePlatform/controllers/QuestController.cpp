@@ -62,7 +62,14 @@ void QuestController::trackProgress(const QuestProgress& item) {
     _batch.push_back(item);
 }
 
+void QuestController::sendNow() {
+    if (!_batch.empty()) {
+        sendBatch();
+    }
+}
+
 void QuestController::sendBatch() {
+    _batchTimer.cancel();
     const auto onCounted = [this](const Value& answer) {
         if (amountOf(objectIn(answer)["changed"]) > 0) {
             refresh(true);

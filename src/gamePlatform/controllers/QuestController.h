@@ -60,6 +60,8 @@ public:
     void trackProgressRaw(DirectProgressType itemType, int itemId, int count, int area = 0);
     /// The reward comes by mail.
     void complete(const UserQuestData& quest);
+    /// Sends the batch without waiting for its delay, for when the game may not get another turn.
+    void sendNow();
 
 private:
     void onCreate() override;

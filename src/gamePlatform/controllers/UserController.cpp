@@ -11,12 +11,15 @@
 #include "runtime/base/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vavar {
 
 namespace {
 
 constexpr Milliseconds SAVE_DELAY = 1;
+/// The least time between the end of an upload of the credits and the next.
+constexpr Milliseconds UPLOAD_SPACING = 1000;
 constexpr std::string_view SAVE_ANSWER = "saveState";
 constexpr std::string_view OFFERS_ANSWER = "checkOffers";
 
@@ -216,6 +219,14 @@ void UserController::flush() {
     if (_saveTimer.pending() || _journal.waitsForWrite() || player().godModeSeconds() > 0) {
         write();
     }
+    // The progress that the write told, and any other in the quest service's batch, would wait for
+    // a delay that may never end; so would an upload of the credits.
+    if (_uploadAgain && !_uploading) {
+        upload();
+    }
+    if (QuestController* quests = game().questsController()) {
+        quests->sendNow();
+    }
 }
 
 bool UserController::saveNow() {
@@ -225,9 +236,34 @@ bool UserController::saveNow() {
 }
 
 void UserController::uploadCredits() {
-    if (FacebookSyncManager::instance().isSynchronized()) {
-        server().facebookSync(_journal.outgoingState());
+    // Every take that fails asks for an upload, and thousands of letters fail in many takes over a
+    // few frames. The first ask uploads at once; those made while an upload is under way, or within
+    // a second after it, become one more upload of all that the device holds by then. The second
+    // always ends, so that upload always comes.
+    if (_uploading || _uploadSpacing.pending()) {
+        _uploadAgain = true;
+    } else {
+        upload();
     }
+}
+
+void UserController::upload() {
+    _uploadAgain = false;
+    _uploadSpacing.cancel();
+    if (!FacebookSyncManager::instance().isSynchronized()) {
+        return;
+    }
+    _uploading = true;
+    const auto ended = [this] {
+        _uploading = false;
+        _uploadSpacing = Scheduler::current().after(UPLOAD_SPACING, {this, [this] {
+                                                        if (_uploadAgain) {
+                                                            upload();
+                                                        }
+                                                    }});
+    };
+    server().facebookSync(_journal.outgoingState(), {this, [ended](const Value&) { ended(); }},
+                          {this, [ended](const std::string&) { ended(); }});
 }
 
 void UserController::write() {

@@ -26,7 +26,8 @@ public:
     /// Every credit goes through it, and is made durable before the outside world hears of it.
     [[nodiscard]] CreditJournal& journal() { return _journal; }
     /// While the player is connected, uploads what they hold on disk, credits included: another
-    /// device of the account knows of those at its next synchronisation.
+    /// device of the account knows of those at its next synchronisation. The first ask uploads at
+    /// once; those made while one is under way, or a second after it, become one more upload.
     void uploadCredits();
 
     /// It has no meaning while the player's life timer is 0.
@@ -68,12 +69,18 @@ private:
     /// Hands the player to the server's state file; the write may still be under way.
     void writeState();
     void onServerAnswer(ServerControllerEvent& answer);
+    void upload();
 
     CreditJournal _journal;
     Timer _lifeCall;
     Timer _unlimitedLivesEnd;
     Timer _saveTimer;
     bool _awaitsOffers = false;
+    /// An upload of the credits is under way, or ended less than a second ago, and another was
+    /// asked for meanwhile.
+    Timer _uploadSpacing;
+    bool _uploading = false;
+    bool _uploadAgain = false;
 };
 
 } // namespace vavar

@@ -238,6 +238,22 @@ TEST(Bank, BothTabsStayWhenEverythingOnSaleIsOfOneCurrency) {
     EXPECT_TRUE(game.shows("buy_cash_20"));
 }
 
+TEST_F(Shop, ACountersTenDigitsKeepBetweenItsPictureAndItsButton) {
+    UIVariablesManager::current().setVariable("cash", 2147483647);
+    UIVariablesManager::current().setVariable("coin", 2147483647);
+    for (const char* key : {"cacheBigWindow", "cacheWindowVert", "coinWindow", "coinWindowVert"}) {
+        SCOPED_TRACE(key);
+        const auto counter = make<LayoutController>()->initByKey(key);
+        game.phone().stage().addChild(counter->view());
+        game.run(1);
+        const Rectangle text = Simulator::windowBounds(counter->child("tfValueAmount"));
+        EXPECT_EQ(counter->child<UITextField>("tfValueAmount")->text(), "2147483647");
+        EXPECT_GE(text.x, Simulator::windowBounds(counter->child("counterIcon")).right() - 1e-6);
+        EXPECT_LE(text.right(), Simulator::windowBounds(counter->child("buttonPlus")).x + 1e-6);
+        counter->destroy();
+    }
+}
+
 TEST_F(Shop, ACounterHopsAndComesToRestWhereItWas) {
     const auto counter = make<LayoutController>()->initByKey("cacheBigWindow");
     game.phone().stage().addChild(counter->view());

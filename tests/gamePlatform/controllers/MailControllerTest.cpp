@@ -52,10 +52,11 @@ TEST_F(Post, AFloodOfRewardsShowsAFewDialogsAtOnceAndTheRestAsThoseClose) {
                             letter % 10 == 0 ? "101" : "100");
     }
     list += "]";
-    receiveMail(list);
-    receiveMail(list);
     // They are taken a slice a frame.
-    phone.runFrames(10);
+    receiveMail(list);
+    phone.runFrames(4);
+    receiveMail(list);
+    phone.runFrames(4);
     EXPECT_EQ(money("cash"), 300);
 
     const auto onScreen = [](std::string_view key) {
@@ -335,6 +336,26 @@ TEST_F(Post, ASendBackWaitsAsLongAsThePlayerTakesAndHoldsUpNoOtherLetter) {
     EXPECT_EQ(std::tuple(player().lives(), waiting()), std::tuple(3, 0));
     EXPECT_THAT(server->calls, ElementsAre("takeGiftsById 3", "takeGiftsById 2,1"));
     EXPECT_THAT(network->invitesTracked, ElementsAre("1 r sending life", "1 r sending life"));
+}
+
+TEST_F(Post, ALetterThatThereIsNoRoomToCreditSendsNoGiftBack) {
+    for (std::size_t letter = 1; letter < CreditJournal::MOST_LETTERS_CREDITED; ++letter) {
+        player().creditedMails().push_back(fmt::format("old{}", letter));
+    }
+    receiveMail(R"([{"mid": 1, "from": "11", "lives": 1, "sendBack": 1},
+                    {"mid": 2, "from": "12", "lives": 1, "sendBack": 1}])");
+    mail().acceptAll();
+    ASSERT_EQ(network->queueLength(), 1U);
+    EXPECT_EQ(network->invitation().to, "12");
+    network->answer({.to = {"12"}, .request = "r"});
+    EXPECT_EQ(std::tuple(player().lives(), waiting()), std::tuple(1, 1));
+    EXPECT_THAT(network->invitesTracked, ElementsAre("1 r sending life"));
+
+    // Full: the other waits in the mailbox, its gift not sent back.
+    mail().acceptAll();
+    EXPECT_EQ(network->queueLength(), 0U);
+    EXPECT_EQ(std::tuple(player().lives(), waiting()), std::tuple(1, 1));
+    EXPECT_THAT(server->calls, ElementsAre("takeGiftsById 2"));
 }
 
 TEST_F(Post, ALetterWhoseCreditIsNotOnDiskStaysWithTheServerAndIsCreditedOnceWhenAWriteHolds) {

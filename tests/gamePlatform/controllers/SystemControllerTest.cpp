@@ -153,7 +153,8 @@ TEST_F(Running, AFatalErrorLeavesOnlyTheMessageAndNoTimer) {
 
     EXPECT_THAT(happened, ElementsAre("messageDialog " + translate("messages", "maintenance_text")));
     EXPECT_FALSE(Application::components()->isOpened(ComponentRegistry::MAP));
-    EXPECT_THAT(server->calls, IsEmpty());
+    // The progress made before the error goes as the controllers go, and nothing after it.
+    EXPECT_THAT(server->calls, ElementsAre("questTrack 37:0x1"));
     EXPECT_EQ(server->saves.size(), 1U);
 }
 

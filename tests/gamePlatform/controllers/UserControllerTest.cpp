@@ -116,6 +116,20 @@ TEST_F(Lives, ARewardIsCreditedWithinTheLimits) {
 
 using Saving = Lives;
 
+TEST_F(Saving, AFlushWritesACreditThatWaitedAndSendsItsProgressWithoutTheBatchDelay) {
+    startQuietly();
+    server->savesHold = false;
+    EXPECT_FALSE(user().journal().credit([this] { user().takeReward({.money = {make<MoneyData>("cash", 7)}}); }));
+    pass(QuestController::BATCH_DELAY * 2);
+    EXPECT_THAT(server->calls, IsEmpty());
+    server->savesHold = true;
+    // The quit: the game gets no turn after this.
+    user().flush();
+    EXPECT_THAT(server->calls, ElementsAre("questTrack 4:0x7"));
+    pass(QuestController::BATCH_DELAY * 2);
+    EXPECT_THAT(server->calls, ElementsAre("questTrack 4:0x7"));
+}
+
 TEST_F(Saving, ManyRequestsGiveOneWriteAndADeveloperNone) {
     startQuietly();
     player().settings()->setMusicMuted(true);

@@ -140,6 +140,35 @@ TEST_F(Leaderboard, ANameIsOneLineAndIsCutShortRatherThanShrinkBeyondReading) {
     }
 }
 
+TEST_F(Leaderboard, ANameKeepsAboveItsScoreInBothPresentations) {
+    // The marks of a name are drawn to the edge of its field, so the fields must not share a line.
+    const int own = game.level(1)->points();
+    addFriend("Top", own + 2);
+    addFriend("Next", own + 1);
+    addFriend("Stranger");
+    for (const Size window : {UPRIGHT, SIDEWAYS}) {
+        SCOPED_TRACE(window.width);
+        open(window);
+        game.run(2);
+        const auto names = drive::elementsNamed(game.phone(), "nameTf");
+        ASSERT_GE(names.size(), 3U);
+        for (const char* below : {"scoreTf", "tfNonApp"}) {
+            for (const drive::Element& other : drive::elementsNamed(game.phone(), below)) {
+                for (const drive::Element& name : names) {
+                    const Rectangle& a = name.bounds;
+                    const Rectangle& b = other.bounds;
+                    const bool share = a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+                    EXPECT_FALSE(share) << below << " [" << b.x << " " << b.y << " " << b.width << " " << b.height
+                                        << "] under a name [" << a.x << " " << a.y << " " << a.width << " "
+                                        << a.height << "]";
+                }
+            }
+        }
+        DialogManager::closeAllDialogsByClass(Keys::START_LEVEL_DIALOG);
+        game.run(1);
+    }
+}
+
 TEST_F(Leaderboard, ALetterUnderAFloodOfMarksIsCutShortAsALongNameIs) {
     // ICU counts the accented "o" as one character, yet it is a hundred kilobytes to lay out and draw.
     std::string name = "Zo";

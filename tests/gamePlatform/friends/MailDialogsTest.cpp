@@ -53,6 +53,32 @@ TEST_F(Mailbox, ARowSaysWhatItsMailIs) {
     }
 }
 
+TEST_F(Mailbox, AnAmountFromOutsideIsShownWholeClearOfTheAcceptButton) {
+    addFriend("Fern", 5);
+    deliverMail(game, json(R"([{"from": "100", "cash": 2147483647}, {"from": "100", "boosters": "12|2147483647"},
+        {"from": "0", "godminute": 2147483647}])"));
+    for (const Size window : {Size{540, 960}, Size{960, 540}}) {
+        SCOPED_TRACE(window.width);
+        game.phone().resize(window);
+        DialogManager::open(Keys::MAILBOX_DIALOG);
+        game.run(2);
+        EXPECT_THAT(textsOf("tfAmount"), Contains("x2147483647"));
+        const auto buttons = drive::elementsNamed(game.phone(), "mailAcceptBtn");
+        ASSERT_EQ(buttons.size(), 3U);
+        for (const drive::Element& amount : drive::elementsNamed(game.phone(), "tfAmount")) {
+            for (const drive::Element& button : buttons) {
+                const Rectangle& a = amount.bounds;
+                const Rectangle& b = button.bounds;
+                EXPECT_FALSE(a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom())
+                    << "an amount [" << a.x << " " << a.y << " " << a.width << " " << a.height
+                    << "] under a button at " << b.x;
+            }
+        }
+        DialogManager::closeAllDialogsByClass(Keys::MAILBOX_DIALOG);
+        game.run(1);
+    }
+}
+
 TEST_F(Mailbox, ItStaysOpenWhenOpenedEmptyAndClosesWithTheLastMail) {
     DialogManager::open(Keys::MAILBOX_DIALOG);
     game.run(1);
