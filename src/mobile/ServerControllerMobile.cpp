@@ -4,15 +4,15 @@
 #include "gamePlatform/data/OutsideRecords.h"
 #include "runtime/base/Json.h"
 #include "runtime/base/Log.h"
+#include "runtime/base/OffFrame.h"
 #include "runtime/base/Scheduler.h"
 #include "runtime/base/Strings.h"
-#include "runtime/io/OffFrame.h"
 
 #include <fmt/core.h>
 
 #include <array>
-#include <span>
 #include <limits>
+#include <span>
 
 namespace vavar {
 

@@ -1,5 +1,7 @@
 #include "mobile/StateFile.h"
 
+#include "runtime/base/Threads.h"
+
 #include "gamePlatform/data/user/SavedState.h"
 #include "runtime/base/Log.h"
 #include "runtime/io/FileSystem.h"
@@ -110,7 +112,8 @@ void StateFile::write(std::string text) {
         return succeeded(storage.write(address, text));
     };
     if (_writing == Writing::inBackground) {
-        _lastWrite = std::async(std::launch::async, std::move(job));
+        // Not on the shared pool: the player's write must not queue behind the answers being read.
+        _lastWrite = startOnThreadOfItsOwn(std::move(job));
     } else {
         _lastWriteSucceeded = job();
     }

@@ -101,7 +101,8 @@ void mail(Driver& driver, Arguments& arguments) {
 }
 
 void promote(Driver& driver, Arguments& arguments) {
-    sandboxOf(driver).server.promote(arguments.word());
+    const std::string trigger = arguments.word();
+    sandboxOf(driver).server.promote(trigger, arguments.empty() ? 0 : static_cast<std::size_t>(arguments.amount()));
 }
 
 void lagging(Driver& driver, Arguments& arguments) {
@@ -142,7 +143,8 @@ constexpr Command COMMANDS[]{
      friendAnswers},
     {"friend LEVEL NAME", "adds a friend; one at level 0 can be invited", addFriend},
     {"mail JSON", "puts a mail into the player's mailbox on the server", mail},
-    {"promote TRIGGER", "the server offers a promotion at that trigger", promote},
+    {"promote TRIGGER [PADDING]",
+     "the server offers a promotion at that trigger, described with so many tiny objects more", promote},
     {"newdevice [samestore]",
      "after 'restart': empties the data directory but for the server's account, and the store's with samestore",
      newDevice},

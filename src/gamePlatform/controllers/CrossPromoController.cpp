@@ -6,10 +6,10 @@
 #include "gamePlatform/display/windows/base/DialogManager.h"
 #include "runtime/base/Json.h"
 #include "runtime/base/Memory.h"
+#include "runtime/base/OffFrame.h"
 #include "runtime/base/Random.h"
 #include "runtime/base/Scheduler.h"
 #include "runtime/io/HttpClient.h"
-#include "runtime/io/OffFrame.h"
 
 namespace vavar {
 
@@ -19,15 +19,18 @@ constexpr int CHECK_DELAY_FRAMES = 30;
 
 /// Of a configuration, what the game reads: its time, and the promotions of the ids it can show,
 /// in their order. A configuration may carry promotions for every platform and trigger, and
-/// whatever else its server likes; none of that is kept. Absent if it is no object.
-Value usedPart(const std::string& text, const std::set<std::string>& shownIds) {
+/// whatever else its server likes; none of that is kept. A record that names no promotion is
+/// passed over as a broken one. Absent if it is no object.
+Value usedPart(const std::string& text, const std::set<std::string>& shownIds, PassedOverRecords& passedOver) {
     Result<Value> config = parseJson(text);
     if (!config || !config->isObject()) {
         return {};
     }
     ValueArray used;
     for (const Value& item : (*config)["items"].items()) {
-        if (shownIds.contains(item["item_id"].toString())) {
+        if (!PROMOTION_RECORDS.isNamed(item)) {
+            passedOver.add(item);
+        } else if (shownIds.contains(item["item_id"].toString())) {
             used.push_back(item);
         }
     }
@@ -69,13 +72,19 @@ void CrossPromoController::onConfig(HttpResponse& response) {
         shownIds.insert(ApplicationProperties::PLATFORM + std::string(trigger));
     }
     // A configuration of a few megabytes takes a few hundred milliseconds to read.
-    workOffFrame<Value>([text = std::move(response.body), shownIds] { return usedPart(text, shownIds); },
-                        {this, &CrossPromoController::onConfigRead});
+    workOffFrame<ReadConfig>(
+        [text = std::move(response.body), shownIds] {
+            ReadConfig read;
+            read.config = usedPart(text, shownIds, read.passedOver);
+            return read;
+        },
+        {this, &CrossPromoController::onConfigRead});
 }
 
-void CrossPromoController::onConfigRead(Value& config) {
+void CrossPromoController::onConfigRead(ReadConfig& read) {
     _loading = false;
-    if (config.isObject()) {
+    read.passedOver.tell(PROMOTION_RECORDS);
+    if (Value& config = read.config; config.isObject()) {
         player().readExternal(Value::object({{"cross_promo_config", std::move(config)}}));
     }
 }

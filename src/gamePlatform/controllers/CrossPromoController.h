@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamePlatform/controllers/PlatformController.h"
+#include "gamePlatform/data/OutsideRecords.h"
 #include "runtime/base/Value.h"
 
 #include <set>
@@ -22,9 +23,15 @@ public:
     void tryShowCrossPromo(std::string_view trigger);
 
 private:
+    /// What the game reads of a configuration, and the records that it passed over.
+    struct ReadConfig {
+        Value config;
+        PassedOverRecords passedOver;
+    };
+
     void loadConfig();
     void onConfig(HttpResponse& response);
-    void onConfigRead(Value& config);
+    void onConfigRead(ReadConfig& read);
     void check(const std::string& promotionId);
 
     std::set<std::string> _shown;

@@ -107,4 +107,22 @@ void OutsideRecords::readEach(const Value& records, const std::function<void(con
     }
 }
 
+void PassedOverRecords::add(const Value& record) {
+    if (_first.size() < RecordWarnings::MOST_WRITTEN) {
+        _first.push_back(record);
+    } else {
+        ++_more;
+    }
+}
+
+void PassedOverRecords::tell(const OutsideRecords& list) const {
+    RecordWarnings warnings(list.name);
+    for (const Value& record : _first) {
+        (void)list.canPlace(record, warnings);
+    }
+    for (std::size_t counted = 0; counted < _more; ++counted) {
+        (void)warnings.add();
+    }
+}
+
 } // namespace vavar

@@ -68,6 +68,20 @@ private:
                     RecordWarnings& warnings) const;
 };
 
+/// The records of a list that were passed over off the frame, for the loop to tell as `canPlace`
+/// does: a worker's lines would miss whoever listens to the loop's log. It keeps the first few
+/// whole and only counts the rest.
+class PassedOverRecords {
+public:
+    void add(const Value& record);
+    /// Tells them as records of the list that cannot be placed.
+    void tell(const OutsideRecords& list) const;
+
+private:
+    ValueArray _first;
+    std::size_t _more = 0;
+};
+
 /// The friends of a player, as the social network or the game server lists them.
 inline constexpr OutsideRecords FRIEND_RECORDS{"friends", "id"};
 

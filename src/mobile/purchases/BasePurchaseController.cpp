@@ -2,10 +2,10 @@
 
 #include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/data/user/UserData.h"
+#include "runtime/base/OffFrame.h"
 #include "runtime/base/Scheduler.h"
 #include "runtime/base/Strings.h"
 #include "runtime/io/HttpClient.h"
-#include "runtime/io/OffFrame.h"
 #include "runtime/io/Xml.h"
 
 #include <fmt/core.h>

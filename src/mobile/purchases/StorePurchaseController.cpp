@@ -9,11 +9,11 @@
 #include "runtime/base/Json.h"
 #include "runtime/base/Log.h"
 #include "runtime/base/Numbers.h"
+#include "runtime/base/OffFrame.h"
 #include "runtime/base/Scheduler.h"
 #include "runtime/io/Digests.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/HttpClient.h"
-#include "runtime/io/OffFrame.h"
 #include "runtime/io/Xml.h"
 #include "statistic/StatisticManager.h"
 
@@ -295,8 +295,7 @@ bool StorePurchaseController::waitsForAccountLists(const std::string& transactio
 
 void StorePurchaseController::tellPurchaseWaits() {
     Host::current().showMessage(translate("messages", "bank_waits_for_connection_title"),
-                                translate("messages", "bank_waits_for_connection"),
-                                {translate("buttons", "continue")});
+                                translate("messages", "bank_waits_for_connection"), {translate("buttons", "continue")});
 }
 
 void StorePurchaseController::deliver(const PaidPurchase& purchase, const Ref<BankProductData>& product) {

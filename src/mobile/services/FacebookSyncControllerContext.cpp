@@ -8,7 +8,7 @@
 #include "mobile/services/mergeSyncData.h"
 #include "runtime/base/Json.h"
 #include "runtime/base/Memory.h"
-#include "runtime/io/OffFrame.h"
+#include "runtime/base/OffFrame.h"
 
 namespace vavar {
 

@@ -3,11 +3,11 @@
 #include "mobile/social/formatUserInfo.h"
 #include "runtime/base/Json.h"
 #include "runtime/base/Log.h"
+#include "runtime/base/OffFrame.h"
 #include "runtime/base/Scheduler.h"
 #include "runtime/base/Strings.h"
 #include "runtime/io/FileSystem.h"
 #include "runtime/io/HttpClient.h"
-#include "runtime/io/OffFrame.h"
 
 namespace vavar {
 

@@ -1,7 +1,5 @@
 #include "runtime/assets/PictureDecoder.h"
 
-#include <SDL_thread.h>
-
 #include <map>
 #include <mutex>
 
@@ -71,10 +69,6 @@ bool takeTurnToHandOver() {
 }
 
 } // namespace
-
-void forgetThreadPictures() {
-    SDL_TLSCleanup();
-}
 
 std::future<Result<Bitmap>> decodeInBackground(std::string bytes) {
     return decodeOffFrame([bytes = std::move(bytes)] { return Bitmap::decode(bytes); });

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "runtime/base/Callback.h"
+#include "runtime/base/OffFrame.h"
 #include "runtime/base/Scheduler.h"
 #include "runtime/display/Bitmap.h"
-#include "runtime/io/OffFrame.h"
 
 namespace vavar {
-
-/// Frees what the picture library keeps for the calling thread, which it does by itself only on
-/// threads that it started.
-void forgetThreadPictures();
 
 /// Starts a job that decodes pictures, and touches nothing else, off the frame.
 template <class Job>

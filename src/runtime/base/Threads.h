@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <future>
+#include <memory>
+#include <system_error>
 
 namespace vavar {
 
@@ -40,6 +42,31 @@ template <class Future>
         return true;
     }
     return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// Starts work on a thread of its own, as `std::async` does, for work that must neither wait for
+/// the pool's turn behind the answers nor yield to the frames: the future waits for the work when
+/// it goes. Where the system has no thread to give, the work is done here and now.
+template <class Work>
+[[nodiscard]] std::future<std::invoke_result_t<Work>> startOnThreadOfItsOwn(Work work) {
+    using Made = std::invoke_result_t<Work>;
+    const auto shared = std::make_shared<Work>(std::move(work));
+    try {
+        return std::async(std::launch::async, [shared] { return (*shared)(); });
+    } catch (const std::system_error&) {
+        std::promise<Made> promise;
+        try {
+            if constexpr (std::is_void_v<Made>) {
+                (*shared)();
+                promise.set_value();
+            } else {
+                promise.set_value((*shared)());
+            }
+        } catch (...) {
+            promise.set_exception(std::current_exception());
+        }
+        return promise.get_future();
+    }
 }
 
 /// Calls back a little later, to look again at a job that has not ended. Meanwhile the loop may sleep.

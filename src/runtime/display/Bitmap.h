@@ -91,4 +91,9 @@ private:
     bool _surelyOpaque = false;
 };
 
+/// Frees what the picture library keeps for the calling thread, which it does by itself only on
+/// threads that it started, if that is a thread of the pool (`OffFramePool`). A job that the loop
+/// does itself, for want of a thread, leaves the loop's alone: it holds the window's drawing context.
+void forgetThreadPictures();
+
 } // namespace vavar

@@ -1,8 +1,10 @@
 // How a `Bitmap` is read from and written to picture files.
 
 #include "runtime/base/Numbers.h"
+#include "runtime/base/OffFrame.h"
 #include "runtime/display/Bitmap.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <bit>
@@ -171,6 +173,12 @@ std::string Bitmap::encodePng() const {
         throw Error(fmt::format("Cannot encode the picture: {}", IMG_GetError()));
     }
     return file;
+}
+
+void forgetThreadPictures() {
+    if (OffFramePool::onItsThread()) {
+        SDL_TLSCleanup();
+    }
 }
 
 } // namespace vavar

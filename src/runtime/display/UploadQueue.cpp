@@ -1,22 +1,24 @@
 #include "runtime/display/UploadQueue.h"
 
-#include "runtime/base/Threads.h"
-
-#include <SDL.h>
+#include "runtime/base/OffFrame.h"
 
 namespace vavar {
 namespace {
 
 Result<Bitmap> decode(const std::string& bytes, int divisor) {
-    yieldToFrames();
     auto pixels = Bitmap::decode(bytes);
     // Here rather than on the main thread, where the page would.
     for (; pixels && divisor > 1; divisor /= 2) {
         *pixels = pixels->halved();
     }
-    // SDL frees what it keeps for a thread by itself only on the threads that it started.
-    SDL_TLSCleanup();
+    forgetThreadPictures();
     return pixels;
+}
+
+/// On the threads that decode the other pictures and read the answers: a resize or a restored
+/// window asks again for every page at once.
+std::future<Result<Bitmap>> startDecoding(const TexturePage& page) {
+    return startOffFrame([bytes = page.encoded(), divisor = page.wantedDivisor()] { return decode(bytes, divisor); });
 }
 
 bool isReady(const std::future<Result<Bitmap>>& pixels) {
@@ -25,7 +27,6 @@ bool isReady(const std::future<Result<Bitmap>>& pixels) {
 
 } // namespace
 
-// A decoding thread cannot be stopped, only waited for.
 UploadQueue::~UploadQueue() {
     for (const Entry& entry : _pages) {
         if (entry.refining) {
@@ -38,13 +39,13 @@ UploadQueue::~UploadQueue() {
 void UploadQueue::add(TexturePage& page) {
     Entry entry{&page, {}};
     if (page.isReleased()) {
-        entry.pixels = std::async(std::launch::async, decode, page.encoded(), page.wantedDivisor());
+        entry.pixels = startDecoding(page);
     }
     _pages.push_back(std::move(entry));
 }
 
 void UploadQueue::refine(TexturePage& page) {
-    _pages.push_back({&page, std::async(std::launch::async, decode, page.encoded(), page.wantedDivisor()), true});
+    _pages.push_back({&page, startDecoding(page), true});
 }
 
 void UploadQueue::run(GraphicsDevice& device) {

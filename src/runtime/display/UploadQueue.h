@@ -8,9 +8,9 @@
 namespace vavar {
 
 /// Gets texture pages ready in the frames before they are drawn, a little in each: a page that has
-/// let go of its pixels is decoded on a thread of its own, and waiting pixels move to the device a
-/// band of rows at a time, within a budget of bytes a frame. Pages are served in the order asked.
-/// It also decodes more pixels for pages that are drawn larger than they hold.
+/// let go of its pixels is decoded off the frame, on the shared pool (`OffFramePool`), and waiting pixels move to the
+/// device a band of rows at a time, within a budget of bytes a frame. Pages are served in the order asked. It also
+/// decodes more pixels for pages that are drawn larger than they hold.
 class UploadQueue {
 public:
     /// Half a page of 1024 x 1024: well under a millisecond of a software driver's time once the

@@ -67,8 +67,9 @@ void GameServer::postMail(Value mail) {
     _account.post(std::move(mail));
 }
 
-void GameServer::promote(const std::string& trigger) {
+void GameServer::promote(const std::string& trigger, std::size_t padding) {
     const std::scoped_lock lock(_mutex);
+    _bannerPadding = padding;
     for (const char* platform : {"android_", "ios_"}) {
         _promotions.push_back(Value::object({{"item_id", platform + trigger}, {"chance", 1}, {"minLevel", 0}}));
     }
@@ -289,9 +290,18 @@ ServerAnswer GameServer::promotions(const Call&) {
 }
 
 ServerAnswer GameServer::banner(const Call&) {
-    return json(Value::object({{"project", "pond"},
-                               {"banner", address().append(BANNER_ROUTE)},
-                               {"link", "https://promo.vavarurira.invalid/pond"}}));
+    ServerAnswer answer = json(Value::object({{"project", "pond"},
+                                              {"banner", address().append(BANNER_ROUTE)},
+                                              {"link", "https://promo.vavarurira.invalid/pond"}}));
+    if (_bannerPadding > 0) {
+        std::string padding = R"(, "padding": [{})";
+        padding.reserve(padding.size() + 3 * _bannerPadding);
+        for (std::size_t more = 1; more < _bannerPadding; ++more) {
+            padding += ",{}";
+        }
+        answer.body.insert(answer.body.size() - 1, padding + "]");
+    }
+    return answer;
 }
 
 ServerAnswer GameServer::bannerPicture(const Call&) {

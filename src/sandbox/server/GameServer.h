@@ -21,7 +21,8 @@ public:
     /// Puts a mail into the mailbox, and gives it its "mid".
     void postMail(Value mail);
     /// Has a promotion shown at "game_start", "level_end" or "lives_end".
-    void promote(const std::string& trigger);
+    /// Offers a promotion at the trigger. Its description comes with that many tiny objects more.
+    void promote(const std::string& trigger, std::size_t padding = 0);
     /// Answers every upload with this older record of the player's levels (null: with the best).
     void lagBehind(Value levels);
 
@@ -93,6 +94,7 @@ private:
     std::string _everyone;
     std::string _padding;
     ValueArray _promotions;
+    std::size_t _bannerPadding = 0;
 
     /// Last, so that its threads have ended before anything that they use goes.
     LoopbackServer _http;

@@ -75,9 +75,16 @@ TEST_F(Promotions, OnlyThePromotionsThatTheGameCanShowAreKept) {
     for (int other = 0; other < 2000; ++other) {
         items += fmt::format(R"(, {{"item_id": "android_level_end_{}", "chance": 1, "banner": "{}"}})", other,
                              std::string(64, 'x'));
+        items += other < 4 ? R"(, {"item_id": "", "chance": 1})" : "";
     }
     web.promotions = fmt::format(R"({{"lastUpdate": 17, "items": [{}]}})", items);
+    const LogCapture log;
     startQuietly();
+    // The broken ones are told as such, a few whole and the rest in one line; the others' are not.
+    EXPECT_TRUE(
+        log.contains(R"(A record of "cross_promo_config" without its "item_id" is passed over: "ios_lives_end")"));
+    EXPECT_TRUE(log.contains(R"(2 more records of "cross_promo_config" were passed over)"));
+    EXPECT_FALSE(log.contains("android_level_end"));
     EXPECT_EQ(player().crossPromo()->items().size(), 1U);
     EXPECT_NE(player().crossPromo()->getById("ios_level_end"), nullptr);
     EXPECT_EQ(player().crossPromo()->lastUpdate(), 17);

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
 #include <unistd.h>
 
 namespace vavar {
@@ -191,6 +192,35 @@ TEST_F(SavedPlayer, AFullDiskIsLoggedAndLeavesTheOldState) {
     EXPECT_EQ(files.storage().list().size(), 1U);
     file.save(stateOf(3));
     EXPECT_TRUE(file.finishSaving());
+}
+
+TEST_F(SavedPlayer, ASaveInTheBackgroundIsWrittenAtOnceWhenNoThreadCanBeStarted) {
+    file.save(stateOf(1));
+    const pid_t saver = ::fork();
+    ASSERT_NE(saver, -1);
+    if (saver == 0) {
+        // A limit on the user's processes holds for anybody but the superuser, and a thread counts.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(storage.path())) {
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
+        }
+        std::filesystem::permissions(storage.path(), std::filesystem::perms::all);
+        constexpr uid_t NOBODY = 65534;
+        const rlimit none{0, 0};
+        if (::setresgid(NOBODY, NOBODY, NOBODY) != 0 || ::setresuid(NOBODY, NOBODY, NOBODY) != 0 ||
+            ::setrlimit(RLIMIT_NPROC, &none) != 0) {
+            ::_exit(2);
+        }
+        StateFile background(ADDRESS, StateFile::Writing::inBackground);
+        background.save(stateOf(2));
+        ::_exit(background.finishSaving() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(saver, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) {
+        GTEST_SKIP() << "cannot take the rights to start threads";
+    }
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(*parseSavedState(storage.read(ADDRESS)), stateOf(2));
 }
 
 } // namespace

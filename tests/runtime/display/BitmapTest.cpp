@@ -1,6 +1,8 @@
+#include "runtime/base/OffFrame.h"
 #include "runtime/base/Random.h"
 #include "support/display/TestStage.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 namespace vavar {
@@ -101,6 +103,24 @@ TEST(BitmapTest, RefusesCutOffAndOversizedPicturesAndSurvivesGarbledOnes) {
         }
     }
     testing::internal::GetCapturedStderr();
+}
+
+TEST(BitmapTest, WhatTheLibraryKeepsForAThreadIsFreedOnThePoolsButNotOnTheLoops) {
+    // Its error stands for the rest: on the loop, that is the window's drawing context.
+    const auto keptAfterForgetting = [] {
+        SDL_SetError("kept");
+        forgetThreadPictures();
+        return std::string(SDL_GetError());
+    };
+    EXPECT_EQ(keptAfterForgetting(), "kept");
+    OffFramePool pool;
+    const auto onThePool = [&] {
+        std::string kept = keptAfterForgetting();
+        // Reading the error made it again.
+        forgetThreadPictures();
+        return kept;
+    };
+    EXPECT_EQ(startOffFrame(onThePool, pool).get(), "");
 }
 
 TEST(BitmapTest, FramesScalesAndBlurs) {

@@ -1,3 +1,5 @@
+#include "runtime/base/OffFrame.h"
+#include "runtime/base/Random.h"
 #include "runtime/display/ColorMatrixFilter.h"
 #include "runtime/display/GlowFilter.h"
 #include "runtime/display/Painter.h"
@@ -8,6 +10,7 @@
 #include "runtime/display/TexturePage.h"
 #include "support/display/TestStage.h"
 
+#include <filesystem>
 #include <thread>
 
 namespace vavar {
@@ -298,6 +301,47 @@ TEST_F(PixelsTest, FramesThatTouchNoPixelStillDecodeAPreparedPage) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_FALSE(page.isReleased());
+}
+
+/// The threads that the process runs now.
+std::size_t runningThreads() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
+TEST_F(PixelsTest, ManyPagesDecodedAgainAtOnceShareTheFewThreadsOfThePool) {
+    // A restored window asks again for every page at once; noise takes a while to decode.
+    Random random(3);
+    Bitmap noise(512, 512, Pixel::of(BLACK));
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) {
+            noise.at(x, y) = Pixel::of(static_cast<Color>(random.below(1 << 24)));
+        }
+    }
+    const std::string file = noise.encodePng();
+    std::vector<Ref<Texture>> textures;
+    for (int page = 0; page < 40; ++page) {
+        textures.push_back(Texture::fromBitmap(noise));
+        textures.back()->page().keepEncoded(file);
+        textures.back()->page().release();
+    }
+    const std::size_t before = runningThreads();
+    std::size_t most = before;
+    for (const Ref<Texture>& texture : textures) {
+        texture->page().prepare();
+        most = std::max(most, runningThreads());
+    }
+    for (int frame = 0;
+         frame < 5000 &&
+         std::ranges::any_of(textures, [](const Ref<Texture>& texture) { return texture->page().isReleased(); });
+         ++frame) {
+        phone.runFrames(1);
+        most = std::max(most, runningThreads());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(
+        std::ranges::none_of(textures, [](const Ref<Texture>& texture) { return texture->page().isReleased(); }));
+    EXPECT_LE(most, before + OffFramePool::MOST_THREADS);
 }
 
 TEST_F(PixelsTest, APageDrawnAtHalfItsSizeHoldsHalfItsPixelsUntilTheScreenIsFiner) {

@@ -2,7 +2,6 @@
 
 #include "gamePlatform/ApplicationProperties.h"
 #include "gamePlatform/data/Fields.h"
-#include "gamePlatform/data/OutsideRecords.h"
 #include "gamePlatform/utils/translate.h"
 #include "runtime/io/Url.h"
 
@@ -39,8 +38,8 @@ void UserCrossPromoData::serialize(Value& output) const {
 void UserCrossPromoCollection::deserialize(const Value& input) {
     const Value& config = input[CONFIG_KEY];
     readField(config, "lastUpdate", _lastUpdate);
-    static constexpr OutsideRecords PROMOTIONS{"cross_promo_config", "item_id"};
-    PROMOTIONS.readEach(config["items"], [this](const Value& entry) { readInto(entry["item_id"].toString(), entry); });
+    PROMOTION_RECORDS.readEach(config["items"],
+                               [this](const Value& entry) { readInto(entry["item_id"].toString(), entry); });
 }
 
 void UserCrossPromoCollection::serialize(Value& output) const {

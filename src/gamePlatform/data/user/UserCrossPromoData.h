@@ -1,10 +1,14 @@
 #pragma once
 
 #include "gamePlatform/data/IndexedCollection.h"
+#include "gamePlatform/data/OutsideRecords.h"
 
 #include <limits>
 
 namespace vavar {
+
+/// The promotions of a configuration, each known by its id.
+inline constexpr OutsideRecords PROMOTION_RECORDS{"cross_promo_config", "item_id"};
 
 /// A banner for another game, and when it may be shown.
 class UserCrossPromoData final : public DataValueObjectContainer {

@@ -11,6 +11,7 @@
 #include <array>
 #include <future>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace vavar {
@@ -135,7 +136,8 @@ private:
 
     /// Decoding a sound takes a millisecond or more, which a frame can hardly spare, so each is
     /// decoded once, on a thread of its own, the first time it is played. That thread keeps the
-    /// loop's priority, since the loop may wait for its turn at the loaders to start the music.
+    /// loop's priority, since the loop may wait for its turn at the loaders to start the music: so
+    /// not the pool's, which yield to the frames and may be busy with answers.
     DecodedSamples decode(const MixerLibrary& mixer, Sound& sound) {
         std::erase_if(_decoded, [](const Decoded& entry) { return !entry.sound; });
         for (const Decoded& entry : _decoded) {
@@ -143,12 +145,16 @@ private:
                 return entry.samples;
             }
         }
-        DecodedSamples samples = std::async(std::launch::async, [&mixer, bytes = sound.bytes()] {
-                                     auto samples = decodeWhole(mixer, bytes);
-                                     // SDL frees what it keeps for a thread only on its own threads.
-                                     SDL_TLSCleanup();
-                                     return samples;
-                                 }).share();
+        const auto decoding = [&mixer, bytes = sound.bytes(), asker = std::this_thread::get_id()] {
+            auto samples = decodeWhole(mixer, bytes);
+            // SDL frees what it keeps for a thread only on its own threads. The loop's, where no
+            // thread could be started, holds the window's drawing context.
+            if (std::this_thread::get_id() != asker) {
+                SDL_TLSCleanup();
+            }
+            return samples;
+        };
+        DecodedSamples samples = startOnThreadOfItsOwn(decoding).share();
         _decoded.push_back({&sound, samples});
         return samples;
     }

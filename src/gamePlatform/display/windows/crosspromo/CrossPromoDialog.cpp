@@ -7,6 +7,8 @@
 #include "gamePlatform/utils/SystemUtils.h"
 #include "mobile/extensions/StoreLinks.h"
 #include "runtime/app/Host.h"
+#include "runtime/base/Json.h"
+#include "runtime/base/OffFrame.h"
 #include "runtime/base/Strings.h"
 #include "runtime/input/Gesture.h"
 #include "runtime/io/HttpClient.h"
@@ -57,20 +59,38 @@ void CrossPromoDialog::destruct() {
     LayoutDialog::destruct();
 }
 
-void CrossPromoDialog::onAnswer(const HttpResponse& response) {
-    const Value answer = parseAnswer(response.body);
-    if (!response.ok() || !answer.isObject() || answer["error"].toBool()) {
+void CrossPromoDialog::onAnswer(HttpResponse& response) {
+    if (!response.ok()) {
         close();
         return;
     }
-    _banner = {answer["project"].toString(), answer["link"].toString(), answer["androidLink"].toString(),
-               answer["iosLink"].toString()};
+    // Read off the frame, like every answer of the server, and only for what the dialog shows.
+    workOffFrame<std::optional<Description>>(
+        [text = std::move(response.body)]() -> std::optional<Description> {
+            const Result<Value> answer = parseJson(text);
+            if (!answer || !answer->isObject() || (*answer)["error"].toBool()) {
+                return std::nullopt;
+            }
+            const Value& read = *answer;
+            return Description{{read["project"].toString(), read["link"].toString(), read["androidLink"].toString(),
+                                read["iosLink"].toString()},
+                               read["banner"].toString()};
+        },
+        {this, &CrossPromoDialog::onDescription});
+}
+
+void CrossPromoDialog::onDescription(std::optional<Description>& description) {
+    if (!description) {
+        close();
+        return;
+    }
+    _banner = std::move(description->banner);
     _background->setTouchable(true);
     _background->setUseHandCursor(true);
 
     _imageLoader = _background->addNew<AvatarLoader>();
     _imageLoader->addEventListener(Event::COMPLETE, {this, &CrossPromoDialog::fitPicture});
-    _imageLoader->setSource(answer["banner"].toString());
+    _imageLoader->setSource(description->picture);
     track(_banner.project);
 }
 

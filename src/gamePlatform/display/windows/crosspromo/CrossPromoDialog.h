@@ -2,6 +2,8 @@
 
 #include "gamePlatform/display/windows/base/LayoutDialog.h"
 
+#include <optional>
+
 namespace vavar {
 
 class AvatarLoader;
@@ -22,11 +24,17 @@ private:
         std::string androidLink;
         std::string iosLink;
     };
+    /// What the dialog takes of the server's description of a promotion.
+    struct Description {
+        Banner banner;
+        std::string picture;
+    };
 
     void initLayoutContent() override;
     void destruct() override;
 
-    void onAnswer(const HttpResponse& response);
+    void onAnswer(HttpResponse& response);
+    void onDescription(std::optional<Description>& description);
     void fitPicture();
     void onTap();
     void track(const std::string& event) const;

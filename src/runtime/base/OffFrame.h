@@ -74,6 +74,10 @@ public:
     /// How many threads the pool has started.
     [[nodiscard]] std::size_t threads() const;
 
+    /// Whether the calling thread is one of a pool's, rather than one that does a job itself, such
+    /// as the loop when no thread could be started.
+    [[nodiscard]] static bool onItsThread();
+
 private:
     template <class Work>
     class JobOf final : public Job {

@@ -1,10 +1,14 @@
-#include "runtime/io/OffFrame.h"
+#include "runtime/base/OffFrame.h"
 
 #include "runtime/base/Log.h"
 
 #include <system_error>
 
 namespace vavar {
+
+namespace {
+thread_local bool servingAPool = false;
+} // namespace
 
 OffFramePool& OffFramePool::shared() {
     static OffFramePool pool;
@@ -56,6 +60,7 @@ bool OffFramePool::makeRoom(std::unique_lock<std::mutex>& /*lock*/) {
 }
 
 void OffFramePool::serve() {
+    servingAPool = true;
     yieldToFrames();
     std::unique_lock lock(_mutex);
     while (true) {
@@ -96,6 +101,10 @@ bool OffFramePool::hasEnded(Job& job) {
     const WaitingForOthers waiting;
     _ended.wait(lock, [&] { return job._stage == Job::Stage::ended; });
     return true;
+}
+
+bool OffFramePool::onItsThread() {
+    return servingAPool;
 }
 
 std::size_t OffFramePool::threads() const {

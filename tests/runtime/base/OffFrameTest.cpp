@@ -1,4 +1,4 @@
-#include "runtime/io/OffFrame.h"
+#include "runtime/base/OffFrame.h"
 
 #include "runtime/base/VirtualTime.h"
 
@@ -96,11 +96,13 @@ TEST(OffFrameTest, WithNoThreadToBeHadTheLoopDoesTheWorkInALaterTurn) {
         VirtualTime time;
         Owner owner;
         std::vector<std::thread::id> workedOn;
+        int onAThreadOfThePool = 0;
         int handedOver = 0;
         for (int answer = 0; answer < 6; ++answer) {
             workOffFrame<int>(
                 [&] {
                     workedOn.push_back(std::this_thread::get_id());
+                    onAThreadOfThePool += OffFramePool::onItsThread() ? 1 : 0;
                     return 1;
                 },
                 Callback<int&>(&owner, [&](int& made) { handedOver += made; }), pool);
@@ -111,6 +113,7 @@ TEST(OffFrameTest, WithNoThreadToBeHadTheLoopDoesTheWorkInALaterTurn) {
         EXPECT_EQ(pool.threads(), static_cast<std::size_t>(test.spare));
         const bool onTheLoop = test.spare == 0;
         EXPECT_EQ(std::ranges::count(workedOn, std::this_thread::get_id()), onTheLoop ? 6 : 0);
+        EXPECT_EQ(onAThreadOfThePool, onTheLoop ? 0 : 6);
     }
 }
 
