@@ -1,6 +1,7 @@
 #include "mobile/ServerControllerMobile.h"
 
 #include "gamePlatform/ApplicationProperties.h"
+#include "gamePlatform/data/OutsideRecords.h"
 #include "runtime/base/Json.h"
 #include "runtime/base/Log.h"
 #include "runtime/base/OffFrame.h"
@@ -169,7 +170,7 @@ struct ServerControllerMobile::FriendsBatch {
     };
 
     std::string error;
-    /// The records of the ids that the batch asked for, each once, and the size of each.
+    /// The records of the ids that the batch asked for, each once and packed, and the size of each.
     ValueArray records;
     std::vector<Size> sizes;
     /// The other records that it held, and those that were too large.
@@ -190,8 +191,11 @@ struct ServerControllerMobile::FriendsBatch {
         const auto take = [&](Value& record) {
             const Size size{.parsed = record.footprint()};
             if (record.isObject() && size.parsed <= largestRecord && asked.erase(record["id"].toString()) > 0) {
-                batch.sizes.push_back({.text = toJson(record).size(), .parsed = size.parsed});
-                batch.records.push_back(std::move(record));
+                // Held as its text until the merge reads it: the levels of a friend at the end of the
+                // map take several times as much parsed.
+                std::string text = toJson(record);
+                batch.sizes.push_back({.text = text.size(), .parsed = size.parsed});
+                batch.records.push_back(FRIEND_RECORDS.packed(record, std::move(text)));
             } else {
                 ++batch.passedOver;
             }

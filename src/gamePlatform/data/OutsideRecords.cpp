@@ -14,6 +14,8 @@ namespace {
 /// Enough of a record to find it; a name of 100 KB would drown the log.
 constexpr std::size_t MOST_SHOWN = 300;
 constexpr std::string_view REPLACEMENT = "\uFFFD";
+/// Where a packed record keeps its text.
+constexpr std::string_view PACKED_KEY = "packedRecord";
 
 std::string shown(const Value& record) {
     std::string text = toJson(record);
@@ -60,6 +62,29 @@ bool OutsideRecords::canPlace(const Value& record, RecordWarnings& warnings) con
 
 bool OutsideRecords::read(const Value& record, const std::function<void(const Value&)>& reading,
                           RecordWarnings& warnings) const {
+    // A packed record is parsed only now, and let go of as soon as it has been read.
+    const std::optional<Value> parsed = unpacked(record);
+    return readParsed(parsed ? *parsed : record, reading, warnings);
+}
+
+std::optional<Value> OutsideRecords::unpacked(const Value& record) const {
+    const Value* text = record.isObject() ? record.members().find(PACKED_KEY) : nullptr;
+    if (text == nullptr || !text->isString()) {
+        return std::nullopt;
+    }
+    Result<Value> parsed = parseJson(text->toString());
+    return parsed ? *std::move(parsed) : Value();
+}
+
+Value OutsideRecords::packed(const Value& record, std::string text) const {
+    Value packed = Value::object();
+    packed.set(identKey, record[identKey]);
+    packed.set(PACKED_KEY, std::move(text));
+    return packed;
+}
+
+bool OutsideRecords::readParsed(const Value& record, const std::function<void(const Value&)>& reading,
+                                RecordWarnings& warnings) const {
     if (!canPlace(record, warnings)) {
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,6 +55,17 @@ struct OutsideRecords {
     bool read(const Value& record, const std::function<void(const Value&)>& reading, RecordWarnings& warnings) const;
     /// One reading, with warnings of its own.
     void readEach(const Value& records, const std::function<void(const Value&)>& reading) const;
+
+    /// The record as its JSON text, with its ident beside it, until `read` parses it back. A record
+    /// of many small members (a friend's levels) takes several times its text once parsed, and a
+    /// crowd's records wait whole before they are read.
+    [[nodiscard]] Value packed(const Value& record, std::string text) const;
+    /// What a packed record holds, absent where its text is not JSON; nothing for one that is not packed.
+    [[nodiscard]] std::optional<Value> unpacked(const Value& record) const;
+
+private:
+    bool readParsed(const Value& record, const std::function<void(const Value&)>& reading,
+                    RecordWarnings& warnings) const;
 };
 
 /// The records of a list that were passed over off the frame, for the loop to tell as `canPlace`

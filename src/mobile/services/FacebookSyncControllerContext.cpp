@@ -61,7 +61,7 @@ bool FacebookSyncControllerContext::complete(FacebookSyncData& data, bool begin)
         _friendsRead = false;
     }
     if (!_friendsRead) {
-        if (_merge->addFriends(FRIENDS_PER_PART) || _merge->addLevels(LEVELS_PER_PART)) {
+        if (_merge->addFriends(FRIENDS_PER_PART, FRIEND_BYTES_PER_PART) || _merge->addLevels(LEVELS_PER_PART)) {
             return false;
         }
         _friendsRead = true;

@@ -19,6 +19,9 @@ public:
 
     /// Reads this many friends in a part.
     static constexpr std::size_t FRIENDS_PER_PART = 250;
+    /// Or as many as hold this many bytes of server records: a record waits packed, and is parsed
+    /// as it is read, so fifty friends at the end of the map take a part.
+    static constexpr std::size_t FRIEND_BYTES_PER_PART = 512 * 1024;
     /// And this many of the levels that the server's record of the player lists.
     static constexpr std::size_t LEVELS_PER_PART = 2'000;
 

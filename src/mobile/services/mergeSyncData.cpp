@@ -60,11 +60,12 @@ SyncMerge::SyncMerge(WorldData& world, FacebookSyncData& data)
     _serverRecords = recordsById(data.appFriendsServerState.value());
 }
 
-bool SyncMerge::addFriends(std::size_t most) {
+bool SyncMerge::addFriends(std::size_t most, std::size_t mostBytes) {
     ValueArray& playing = _data.appFriendsSocialState.value();
     ValueArray& invitable = _data.invitableFriendsSocialState.value();
     static const Value NONE;
-    for (; most > 0 && _nextPlaying + _nextInvitable < playing.size() + invitable.size(); --most) {
+    std::size_t bytes = 0;
+    for (; most > 0 && bytes < mostBytes && _nextPlaying + _nextInvitable < playing.size() + invitable.size(); --most) {
         const bool plays = _nextPlaying < playing.size();
         Value& profile = plays ? playing[_nextPlaying++] : invitable[_nextInvitable++];
         if (const std::string id = profile["id"].toString(); id != _ownId) {
@@ -77,6 +78,7 @@ bool SyncMerge::addFriends(std::size_t most) {
                     if (record != _serverRecords.end()) {
                         _serverRecords.erase(record);
                     }
+                    bytes += server.footprint();
                     addFriend(_world, id, profile, server, _warnings);
                     (plays ? _appFriends : _nonAppFriends).push_back(id);
                 },

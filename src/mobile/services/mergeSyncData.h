@@ -4,6 +4,7 @@
 #include "gamePlatform/data/OutsideRecords.h"
 #include "mobile/social/FacebookSyncData.h"
 
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -23,9 +24,10 @@ public:
     /// Throws when the player's profile has no id.
     SyncMerge(WorldData& world, FacebookSyncData& data);
 
-    /// Reads up to `most` friends, in order: those who play, then those who can be invited. True
-    /// while some are left.
-    bool addFriends(std::size_t most);
+    /// Reads up to `most` friends, in order: those who play, then those who can be invited, and
+    /// stops after the friend whose server records come to `mostBytes` as held (`Value::footprint`),
+    /// having read at least one. True while some are left.
+    bool addFriends(std::size_t most, std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
     /// Then up to `most` of the levels of the server's record of the player. True while some are left.
     bool addLevels(std::size_t most);
     /// Then the player reads the records and the lists, and is filed again under the id they give.

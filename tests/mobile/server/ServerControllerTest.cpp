@@ -1,4 +1,5 @@
 #include "gamePlatform/ApplicationProperties.h"
+#include "gamePlatform/data/OutsideRecords.h"
 #include "mobile/ServerControllerMobile.h"
 #include "runtime/base/Json.h"
 #include "runtime/base/Log.h"
@@ -22,16 +23,31 @@ struct Bench : TestDevice, Owner {
     Bench() {
         ApplicationProperties::BASE_SERVER_URL = server.url();
         ApplicationProperties::LOCAL_TOKEN = TOKEN;
-        client->addEventListener(
-            ServerControllerEvent::REQUEST_COMPLETE,
-            {this, [this](ServerControllerEvent& event) { heard.emplace_back(event.ident(), event.data()); }});
+        listen();
     }
 
     using Answer = std::pair<std::string, Value>;
 
+    void listen() {
+        client->addEventListener(ServerControllerEvent::REQUEST_COMPLETE, {this, &Bench::hear});
+    }
+
+    /// Keeps the answer as handed over, and as it reads: a friend's record comes packed.
+    void hear(ServerControllerEvent& event) {
+        handedOver.push_back(event.data());
+        Value read = event.data();
+        if (read.isArray()) {
+            for (Value& item : read.editItems()) {
+                item = FRIEND_RECORDS.unpacked(item).value_or(item);
+            }
+        }
+        heard.emplace_back(event.ident(), std::move(read));
+    }
+
     TestServer server;
     Ref<Client> client = make<Client>();
     std::vector<Answer> heard;
+    std::vector<Value> handedOver;
 };
 
 struct ServerClient : testing::Test, Bench {};
@@ -395,10 +411,7 @@ TEST(FriendsBound, PassesOverTheRestOfTheLoadWithOneLine) {
         const LogCapture log;
         Bench bench;
         bench.client = make<Client>(StateFile::Writing::atOnce, bound);
-        bench.client->addEventListener(ServerControllerEvent::REQUEST_COMPLETE,
-                                       {&bench, [&bench](ServerControllerEvent& event) {
-                                            bench.heard.emplace_back(event.ident(), event.data());
-                                        }});
+        bench.listen();
         answerHonestly(bench.server);
         const std::string ident = bench.client->loadFriendsInfo(numbered(150));
         bench.finishRequests();
@@ -487,6 +500,13 @@ TEST(FriendsBound, PassesOverRecordsPaddedPastWhatAnyPlayerHas) {
     ASSERT_EQ(kept.size(), 2U);
     EXPECT_LT(crowd * kept[0].footprint(), bound.parsedBytes);
     EXPECT_LT(crowd * toJson(kept[0]).size(), bound.bytes);
+
+    // Until the merge reads it, a record waits as its text, which takes a fraction of it parsed:
+    // parsed, a crowd at the end of the map would hold hundreds of megabytes at once.
+    const Value& handedOver = bench.handedOver.at(0);
+    ASSERT_EQ(handedOver.size(), 2U);
+    EXPECT_LT(handedOver[0].footprint(), toJson(kept[0]).size() + 256);
+    EXPECT_LT(4 * handedOver[0].footprint(), kept[0].footprint());
 }
 
 TEST(FriendsBound, CountsARecordAtWhatItTakesAsHandedOver) {
@@ -499,10 +519,7 @@ TEST(FriendsBound, CountsARecordAtWhatItTakesAsHandedOver) {
     const auto load = [&answer](std::size_t each) {
         Bench bench;
         bench.client = make<Client>(StateFile::Writing::atOnce, Client::FriendsBound{.parsedBytesEach = each});
-        bench.client->addEventListener(ServerControllerEvent::REQUEST_COMPLETE,
-                                       {&bench, [&bench](ServerControllerEvent& event) {
-                                            bench.heard.emplace_back(event.ident(), event.data());
-                                        }});
+        bench.listen();
         bench.server.answer("/player/getIDs/", answer);
         bench.client->loadFriendsInfo({"1"});
         bench.finishRequests();

@@ -1,12 +1,17 @@
+#include "gamePlatform/data/OutsideRecords.h"
 #include "mobile/services/mergeSyncData.h"
 #include "mobile/social/FacebookSyncData.h"
+#include "runtime/base/Json.h"
 #include "runtime/base/Log.h"
 #include "runtime/base/Strings.h"
 #include "runtime/io/Digests.h"
 #include "support/data/TestWorld.h"
 #include "support/io/TestDevice.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <memory>
 
 namespace vavar {
 namespace {
@@ -94,6 +99,69 @@ TEST(Merge, InPartsOfAnySizeTheOutcomeAndTheOrderAreThoseOfOneGo) {
         EXPECT_EQ(test.world->getUserById("5")->levels()->pointsOn(*test.level(1)->proto()), 0);
         EXPECT_FALSE(data.appFriendsServerState->front().hasValue()) << "a record that has been read is let go of";
     }
+}
+
+TEST(Merge, APartEndsWithTheFriendWhoseRecordsFillItsBytesAndReadsOneAtLeast) {
+    // A packed record is parsed as it is read, so a part is bounded by the records' bytes too.
+    const auto packed = [](const char* id) {
+        const Value record = json(fmt::format(R"({{"id": "{}", "levels": [{{"ident": "1", "points": 5}}]}})", id));
+        return FRIEND_RECORDS.packed(record, toJson(record));
+    };
+    for (const std::size_t perPart : {1, 2, 3}) {
+        SCOPED_TRACE(perPart);
+        const TestWorld test;
+        FacebookSyncData data{
+            .godServerState = json(R"({"id": "me"})"),
+            .godSocialState = json(R"({"id": "me"})"),
+            .appFriendsServerState = ValueArray{packed("2"), packed("3"), packed("4"), packed("5")},
+            .appFriendsSocialState = records(R"([{"id": "2"}, {"id": "3"}, {"id": "4"}, {"id": "5"}])"),
+            .invitableFriendsSocialState = ValueArray{},
+            .giftedFriendsId = std::unordered_set<std::string>{},
+        };
+        const std::size_t each = data.appFriendsServerState->front().footprint();
+        SyncMerge merge(*test.world, data);
+        std::vector<std::size_t> parts;
+        for (bool more = true; more;) {
+            const std::size_t users = test.world->numChildren();
+            more = merge.addFriends(100, perPart == 1 ? 1 : perPart * each);
+            parts.push_back(test.world->numChildren() - users);
+        }
+        const std::vector<std::size_t> expected =
+            perPart == 3 ? std::vector<std::size_t>{3, 1} : std::vector<std::size_t>(4 / perPart, perPart);
+        EXPECT_EQ(parts, expected);
+        merge.finish();
+        EXPECT_EQ(test.world->getUserById("5")->levels()->pointsOn(*test.level(1)->proto()), 5);
+    }
+}
+
+TEST(Merge, AFriendsPackedRecordReadsAsTheParsedOneAndABrokenOneLeavesTheProfile) {
+    const Value record = json(R"({"id": "3", "firstName": "Moss", "levels": [
+        {"ident": "1", "points": 50, "starsNum": 2}, {"ident": "2", "points": 7, "starsNum": 1}]})");
+    const auto merged = [](const Value& serverRecord) {
+        auto test = std::make_unique<TestWorld>();
+        mergeSyncData(*test->world, {.godServerState = json(R"({"id": "me"})"),
+                                     .godSocialState = json(R"({"id": "me"})"),
+                                     .appFriendsServerState = ValueArray{serverRecord},
+                                     .appFriendsSocialState = records(R"([{"id": "3", "lastName": "Fell"}])"),
+                                     .invitableFriendsSocialState = ValueArray{},
+                                     .giftedFriendsId = std::unordered_set<std::string>{}});
+        return test;
+    };
+    const auto shown = [](const TestWorld& test) {
+        UserData* friendUser = test.world->getUserById("3");
+        std::string seen = friendUser->name();
+        for (const int level : {1, 2, 3}) {
+            const UserLevelData* result = friendUser->levels()->findHeld(std::to_string(level));
+            seen += result ? fmt::format(" {}:{}/{}", level, result->points(), result->starsNum()) : " -";
+        }
+        return seen;
+    };
+    EXPECT_EQ(shown(*merged(FRIEND_RECORDS.packed(record, toJson(record)))), shown(*merged(record)));
+    EXPECT_EQ(shown(*merged(record)), "Moss Fell 1:50/2 2:7/1 -");
+
+    const LogCapture log;
+    EXPECT_EQ(shown(*merged(FRIEND_RECORDS.packed(record, "{\"id\": \"3\", \"lev"))), " Fell - - -");
+    EXPECT_TRUE(log.contains("passed over"));
 }
 
 TEST(Merge, OfTheServersRecordOnlyTheLevelsThatTheMapsPlaceAreKept) {
