@@ -27,6 +27,8 @@ start() {
     # The game server keeps its records on a disk of its own, which is not full.
     ln -s "$work/server" "$disk/sandbox"
     mkfifo "$work/commands"
+    # The game opens its output only once this script opens the commands, and it may be read first.
+    : >"$work/out"
     "$DRIVE" --fast --data-dir "$disk" - <"$work/commands" >"$work/out" 2>&1 &
     game=$!
     exec 3>"$work/commands"
