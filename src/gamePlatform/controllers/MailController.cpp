@@ -263,7 +263,7 @@ void MailController::take(const Mails& mails, const std::optional<std::string>& 
 
 void MailController::takeSlice() {
     // A slice's credit, its write and the news of its letters fit in a frame.
-    static constexpr std::size_t LETTERS_PER_SLICE = 50;
+    static constexpr std::size_t LETTERS_PER_SLICE = 25;
     Mails slice;
     while (!_toTake.empty() && slice.size() < LETTERS_PER_SLICE) {
         ToTake next = std::move(_toTake.front());
