@@ -245,11 +245,14 @@ void FacebookSyncController::synchronize_checkComplete() {
     }
     log("SyncData is ready begin data synchronization");
     _merging = true;
+    // The time-out bounds the waits on the network, which are over. The merge's parts are bounded
+    // and end of themselves; cut off, they would leave the world half merged.
+    _timeout.close();
     synchronize_merge(true);
 }
 
-// A crowd of friends is read over several frames, behind the connecting screen; the time limit of the
-// synchronisation still holds.
+// A crowd of friends is read over several frames, behind the connecting screen, with the time limit
+// of the synchronisation closed.
 void FacebookSyncController::synchronize_merge(bool begin) {
     bool done = false;
     try {

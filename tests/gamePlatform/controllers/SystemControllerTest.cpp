@@ -4,6 +4,7 @@
 #include "gamePlatform/ConfigBubbles.h"
 #include "gamePlatform/controllers/IdleController.h"
 #include "gamePlatform/controllers/platform/LevelAssetFiles.h"
+#include "gamePlatform/data/OutsideRecords.h"
 #include "gamePlatform/display/components/AbstractComponent.h"
 #include "gamePlatform/display/ui/managers/UIVariablesManager.h"
 #include "gamePlatform/display/ui/view/UIButtonEvent.h"
@@ -53,7 +54,9 @@ TEST_F(StartUp, AWebHostBringsTheDailyBonusAndTheFriends) {
     server->answer("mailbox", R"({"5": {"type": 1, "messid": "9"}, "6": {"type": 2, "messid": "1"}})");
     phone.runFrames(3);
     network->answer({.friends = parseJson(R"([{"id": "11", "installed": true}, {"id": "21"}])")->items()});
-    server->answer("friends", *parseJson(R"([{"id": "11", "levels": [{"ident": "1", "points": 5, "starsNum": 3}]}])"));
+    // As the server client hands it over: packed as its text until it is read.
+    const Value record = *parseJson(R"({"id": "11", "levels": [{"ident": "1", "points": 5, "starsNum": 3}]})");
+    server->answer("friends", Value(ValueArray{FRIEND_RECORDS.packed(record, toJson(record))}));
     server->answer("getGiftsFriends", R"(["11"])");
 
     EXPECT_THAT(happened, ElementsAre("show map", "dailyDialog", "sendGiftDialog", "bonusDialog no_lives"));

@@ -298,6 +298,20 @@ TEST_F(Social, ACrowdIsMergedInPartsAndTheSynchronisationEndsAfterTheLast) {
     EXPECT_EQ(game.god->appFriendsIDs().size(), 120);
 }
 
+TEST_F(Social, AMergeUnderWayIsNotCutShortByTheTimeOut) {
+    // Everything has come, and the crowd is being read over several frames when the time-out is due:
+    // ending there would leave the world half merged and throw away what was fetched.
+    sandbox->neighbours.growTo(120, true);
+    sync->synchronize();
+    ASSERT_TRUE(stage.runUntil([this] { return context->parts > 0; }));
+    ASSERT_LT(context->parts, 3);
+    stage.time().pass(Deadline::OUTSIDE_WORLD);
+    settle();
+    EXPECT_THAT(outcomes, ElementsAre("success"));
+    EXPECT_EQ(context->parts, 3);
+    EXPECT_EQ(game.god->appFriendsIDs().size(), 120);
+}
+
 TEST_F(Social, APlayerWhoTakesTheirTimeInTheNetworksWindowsIsNotCutShort) {
     constexpr Milliseconds A_WHILE = 5 * 60'000;
     UnhurriedSocial player(sandbox->social);
